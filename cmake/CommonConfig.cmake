@@ -1,0 +1,22 @@
+# One place for the language level, warnings and strict Qt macros; every target links it.
+add_library(varnel_options INTERFACE)
+target_compile_features(varnel_options INTERFACE cxx_std_20)
+target_compile_options(varnel_options INTERFACE -Wall -Wextra)
+target_compile_definitions(varnel_options INTERFACE
+  QT_NO_CAST_FROM_ASCII
+  QT_NO_CAST_TO_ASCII
+  QT_NO_CAST_FROM_BYTEARRAY
+  QT_NO_NARROWING_CONVERSIONS_IN_CONNECT
+  QT_USE_QSTRINGBUILDER
+  QT_NO_URL_CAST_FROM_STRING
+  QT_NO_KEYWORDS
+  QT_DISABLE_DEPRECATED_BEFORE=0x060400)
+
+option(VARNEL_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+if(VARNEL_SANITIZE)
+  target_compile_options(varnel_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer)
+  target_link_options(varnel_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+set(CMAKE_AUTOMOC ON)
+set(CMAKE_AUTORCC ON)
