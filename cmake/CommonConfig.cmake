@@ -1,7 +1,8 @@
 # One place for the language level, warnings and strict Qt macros; every target links it.
 add_library(varnel_options INTERFACE)
 target_compile_features(varnel_options INTERFACE cxx_std_20)
-target_compile_options(varnel_options INTERFACE -Wall -Wextra)
+# Aggregates with default member values are initialised partly on purpose.
+target_compile_options(varnel_options INTERFACE -Wall -Wextra -Wno-missing-field-initializers)
 target_compile_definitions(varnel_options INTERFACE
   QT_NO_CAST_FROM_ASCII
   QT_NO_CAST_TO_ASCII

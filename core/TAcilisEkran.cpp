@@ -2,8 +2,7 @@
 
 #include <array>
 
-std::span<const TransferField<TAcilisEkran>> TAcilisEkran::fields()
-{
+std::span<const TransferField<TAcilisEkran>> TAcilisEkran::fields() {
     using T = TAcilisEkran;
     static const std::array table{
         VARNEL_FIELD(T, SiraNo),

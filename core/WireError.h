@@ -8,8 +8,6 @@
 class WireError : public std::runtime_error {
 public:
     explicit WireError(const QString &message)
-        : std::runtime_error(message.toStdString())
-    {
-    }
+        : std::runtime_error(message.toStdString()) {}
     QString message() const { return QString::fromUtf8(what()); }
 };

@@ -55,8 +55,7 @@ template <class T> T objectFromWire(const WireObjectData &data);
 
 #include "WireReader_impl.h"
 
-template <class T> std::optional<T> WireReader::object(int i) const
-{
+template <class T> std::optional<T> WireReader::object(int i) const {
     std::optional<WireObjectData> data = objectData(i);
     if (!data)
         return std::nullopt;

@@ -11,8 +11,7 @@ namespace wiredetail {
 [[noreturn]] void fieldError(const char *type, const QByteArray &field, const char *expected);
 }
 
-template <class T> T objectFromWire(const WireObjectData &data)
-{
+template <class T> T objectFromWire(const WireObjectData &data) {
     if (data.type != T::TypeName)
         throw WireError(QStringLiteral("expected an object of type %1, got \"%2\"")
                             .arg(QLatin1String(T::TypeName), QString::fromUtf8(data.type)));

@@ -21,12 +21,12 @@ public:
     WireWriter &addNull();
     WireWriter &add(const DataTable &table);
     WireWriter &addStream(const QByteArray &bytes); // array of byte values
-    template <class T> WireWriter &add(const std::optional<T> &object)
-    {
+    template <class T> WireWriter &add(const std::optional<T> &object) {
         return object ? add(*object) : addNull();
     }
-    template <class T> requires requires { T::TypeName; } WireWriter &add(const T &object)
-    {
+    template <class T>
+    requires requires { T::TypeName; }
+    WireWriter &add(const T &object) {
         beginValue();
         writeObject(object);
         return *this;

@@ -4,8 +4,7 @@
 
 #include "TAcilisEkran.h"
 
-template <class T> void WireWriter::writeObject(const T &object)
-{
+template <class T> void WireWriter::writeObject(const T &object) {
     m_values += "{\"type\":\"";
     m_values += T::TypeName;
     m_values += "\",\"id\":";
