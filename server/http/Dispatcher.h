@@ -1,0 +1,46 @@
+#pragma once
+
+#include "CallError.h"
+#include "MethodTable.h"
+#include "SessionRegistry.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// One call as it came off the socket, and its answer; the socket itself is elsewhere.
+struct WireRequest {
+    QByteArray verb;   // GET, POST, ...
+    QByteArray target; // the raw request target, still percent-encoded
+    QByteArray body;
+    QByteArray pragma; // the Pragma header, carrying dssession=<id>
+};
+
+struct WireResponse {
+    int status = 200;
+    QByteArray body;
+    QByteArray pragma; // dssession=<id>,dssessionexpires=<ms>
+    QString method;    // for the request log
+    QString fault;     // the cause of a 500, for the log only
+};
+
+// Route ► session ► decode ► authorise ► method ► encode, and the one place where a
+// refusal or a fault becomes an HTTP status and an error body.
+class Dispatcher {
+public:
+    Dispatcher(const MethodTable &methods, SessionRegistry &sessions);
+
+    WireResponse handle(const WireRequest &request) const;
+
+    static int statusOf(CallError::Kind kind);
+    // The session id of a Pragma header value; empty when it names none.
+    static QString sessionIdOf(const QByteArray &pragma);
+
+private:
+    Session openSession(const QString &id, bool login, bool &expired) const;
+    QByteArray call(const MethodEntry &entry, const QStringList &pathInputs, const QByteArray &body,
+                    const Session &session) const;
+
+    const MethodTable &m_methods;
+    SessionRegistry &m_sessions;
+};
