@@ -1,0 +1,70 @@
+#include "ServerMethodCommand.h"
+
+#include "ServerError.h"
+#include "SessionStore.h"
+
+#include <WireWriter.h>
+
+namespace {
+
+// "dssession=<id>,dssessionexpires=<ms>" → <id>
+QByteArray sessionIdOf(const QByteArray &pragma) {
+    static const QByteArray key = QByteArrayLiteral("dssession=");
+    for (const QByteArray &part : pragma.split(',')) {
+        const QByteArray item = part.trimmed();
+        if (item.startsWith(key))
+            return item.mid(key.size());
+    }
+    return {};
+}
+
+} // namespace
+
+ServerMethodCommand::ServerMethodCommand(Connection &connection, const QString &method)
+    : m_connection(connection)
+    , m_method(method)
+    // The quoted name is called as it is, without the verb prefixes REST adds otherwise.
+    , m_path(connection.restPath() + "TServerMethods1/%22" + method.toStdString() + "%22/") {}
+
+QByteArray ServerMethodCommand::execute(const QByteArray &requestBody) {
+    HttpAnswer answer = send(requestBody);
+    std::optional<WireReader::Fault> fault = faultOf(answer);
+    if (fault && fault->sessionExpired && renewSession()) {
+        answer = send(requestBody);
+        fault = faultOf(answer);
+    }
+    if (fault)
+        throw ServerError(fault->message, answer.status);
+    return answer.body;
+}
+
+HttpAnswer ServerMethodCommand::send(const QByteArray &requestBody) {
+    SessionStore &sessions = SessionStore::shared();
+    const QString address = m_connection.address();
+    HttpAnswer answer = m_connection.post(m_path, requestBody, sessions.session(address));
+    const QByteArray session = sessionIdOf(answer.pragma);
+    if (!session.isEmpty())
+        sessions.setSession(address, session);
+    return answer;
+}
+
+// The server binds a new session to this computer's registration when it is asked for it.
+bool ServerMethodCommand::renewSession() {
+    const QString computerId = SessionStore::shared().computerId();
+    if (computerId.isEmpty())
+        return false;
+    SessionStore::shared().forget(m_connection.address());
+    ServerMethodCommand(m_connection, QStringLiteral("BuyukGetir"))
+        .send(WireWriter().add(computerId).requestBody());
+    return true;
+}
+
+std::optional<WireReader::Fault> ServerMethodCommand::faultOf(const HttpAnswer &answer) {
+    if (answer.status == 200)
+        return std::nullopt;
+    if (std::optional<WireReader::Fault> fault = WireReader::fault(answer.body))
+        return fault;
+    const QString text = QString::fromUtf8(answer.body).trimmed();
+    return WireReader::Fault{false,
+                             text.isEmpty() ? QStringLiteral("HTTP %1").arg(answer.status) : text};
+}

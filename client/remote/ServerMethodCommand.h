@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Connection.h"
+
+#include <WireReader.h>
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+#include <string>
+
+// One server method prepared on one connection: its path is built once and reused. Every
+// execution carries the session id of the server's address and keeps the one the server
+// answers with; an expired session is renewed once, silently, and the call repeated; the
+// server's error form comes back as ServerError.
+class ServerMethodCommand {
+public:
+    ServerMethodCommand(Connection &connection, const QString &method);
+
+    QString text() const { return QStringLiteral("TServerMethods1.") + m_method; }
+    // The body of the successful answer.
+    QByteArray execute(const QByteArray &requestBody);
+
+private:
+    HttpAnswer send(const QByteArray &requestBody);
+    bool renewSession();
+    static std::optional<WireReader::Fault> faultOf(const HttpAnswer &answer);
+
+    Connection &m_connection;
+    QString m_method;
+    std::string m_path;
+};
