@@ -1,0 +1,66 @@
+#include "ArkaPlan.h"
+
+#include "MessageBoxes.h"
+
+#include <QCoreApplication>
+#include <QThread>
+#include <QThreadPool>
+
+#include <exception>
+#include <optional>
+
+namespace {
+
+// Jobs mostly wait for the server, so the pool is larger than the number of cores. It is
+// never destroyed: the process may end while a job still waits.
+QThreadPool &havuz() {
+    static QThreadPool *const pool = [] {
+        auto *p = new QThreadPool;
+        p->setMaxThreadCount(qMax(8, QThread::idealThreadCount()));
+        return p;
+    }();
+    return *pool;
+}
+
+// Runs a part of the job; the text of what it threw, if it threw.
+std::optional<QString> calistir(const std::function<void()> &parca) {
+    try {
+        parca();
+    } catch (const std::exception &e) {
+        return QString::fromUtf8(e.what());
+    } catch (...) {
+        return QStringLiteral("Beklenmeyen hata");
+    }
+    return std::nullopt;
+}
+
+void devamEt(const std::function<void()> &devam, const std::optional<QString> &isHatasi) {
+    if (const std::optional<QString> hata = calistir(devam))
+        MessageBoxes::showError(*hata);
+    if (isHatasi)
+        MessageBoxes::showError(*isHatasi);
+}
+
+class TAwait : public IAwait {
+public:
+    explicit TAwait(std::function<void()> is)
+        : FAsync(std::move(is)) {}
+
+    void Await(std::function<void()> devam) override {
+        havuz().start([is = FAsync, devam = std::move(devam)] {
+            const std::optional<QString> hata = calistir(is);
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(), [devam, hata] { devamEt(devam, hata); },
+                Qt::QueuedConnection);
+        });
+    }
+
+private:
+    std::function<void()> FAsync;
+};
+
+} // namespace
+
+std::shared_ptr<IAwait> ArkaPlan(std::function<void()> is) {
+    return std::make_shared<TAwait>(std::move(is));
+}

@@ -1,0 +1,65 @@
+#include "MessageBoxes.h"
+
+#include "QtMessageBoxes.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QThread>
+
+#include <atomic>
+
+namespace {
+
+std::atomic<MessageBoxes *> installed{nullptr};
+
+MessageBoxes &realBoxes() {
+    static QtMessageBoxes boxes;
+    return boxes;
+}
+
+} // namespace
+
+MessageBoxes *MessageBoxes::install(MessageBoxes *boxes) {
+    return installed.exchange(boxes);
+}
+
+MessageBoxes &MessageBoxes::current() {
+    MessageBoxes *boxes = installed.load();
+    return boxes ? *boxes : realBoxes();
+}
+
+int MessageBoxes::ask(const MessageBoxRequest &request) {
+    QCoreApplication *app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() == app->thread())
+        return current().show(request);
+    int result = mrNone;
+    QMetaObject::invokeMethod(
+        app, [&result, &request] { result = current().show(request); },
+        Qt::BlockingQueuedConnection);
+    return result;
+}
+
+void MessageBoxes::showPlain(const QString &text, MsgDlgType type) {
+    ask({MessageBoxRequest::Kind::Plain,
+         type,
+         applicationTitle(),
+         text,
+         {MsgDlgBtn::OK},
+         MsgDlgBtn::OK});
+}
+
+void MessageBoxes::showError(const QString &text) {
+    QString shown = text;
+    if (!shown.isEmpty() && shown.back() > u'.')
+        shown += u'.';
+    ask({MessageBoxRequest::Kind::Error,
+         MsgDlgType::Error,
+         applicationTitle(),
+         shown,
+         {MsgDlgBtn::OK},
+         MsgDlgBtn::OK});
+}
+
+QString MessageBoxes::applicationTitle() {
+    return QGuiApplication::applicationDisplayName();
+}

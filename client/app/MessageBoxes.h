@@ -1,0 +1,34 @@
+#pragma once
+
+#include "MessageBoxRequest.h"
+
+// Every message box of the application goes through here, so that tests can answer and
+// record them. The installed implementation is a real one unless a test installs its own.
+class MessageBoxes {
+public:
+    virtual ~MessageBoxes() = default;
+
+    // Shows the box modally on the user-interface thread and returns its modal result.
+    virtual int show(const MessageBoxRequest &request) = 0;
+
+    // Makes `boxes` the implementation in use (nullptr: the real one); returns the one
+    // that was in use. Install before background jobs start.
+    static MessageBoxes *install(MessageBoxes *boxes);
+    static MessageBoxes &current();
+
+    // Shows the box through the current implementation on the user-interface thread. From
+    // another thread the call is carried there and waits for the answer, so the user-interface
+    // thread must not be waiting for the calling thread meanwhile.
+    static int ask(const MessageBoxRequest &request);
+
+    // The plain box: the application title as caption, the text and one OK button. The type
+    // only chooses the icon and the sound.
+    static void showPlain(const QString &text, MsgDlgType type = MsgDlgType::Custom);
+
+    // The box of an error nobody caught: the application title as caption, a stop icon, the
+    // error text ending in a full stop, one OK button.
+    static void showError(const QString &text);
+
+    // The caption of boxes without one of their own.
+    static QString applicationTitle();
+};

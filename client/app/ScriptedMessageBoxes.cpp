@@ -1,0 +1,15 @@
+#include "ScriptedMessageBoxes.h"
+
+ScriptedMessageBoxes::ScriptedMessageBoxes()
+    : m_previous(install(this)) {}
+
+ScriptedMessageBoxes::~ScriptedMessageBoxes() {
+    install(m_previous);
+}
+
+int ScriptedMessageBoxes::show(const MessageBoxRequest &request) {
+    m_shown.append(request);
+    if (!m_answers.isEmpty())
+        return m_answers.dequeue();
+    return request.defaultButton ? modalResultOf(*request.defaultButton) : mrOk;
+}
