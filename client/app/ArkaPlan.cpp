@@ -49,9 +49,11 @@ public:
     void Await(std::function<void()> devam) override {
         havuz().start([is = FAsync, devam = std::move(devam)] {
             const std::optional<QString> hata = calistir(is);
-            QMetaObject::invokeMethod(
-                QCoreApplication::instance(), [devam, hata] { devamEt(devam, hata); },
-                Qt::QueuedConnection);
+            // Without an application there is no user-interface thread left to continue on.
+            if (QCoreApplication *app = QCoreApplication::instance()) {
+                QMetaObject::invokeMethod(
+                    app, [devam, hata] { devamEt(devam, hata); }, Qt::QueuedConnection);
+            }
         });
     }
 
