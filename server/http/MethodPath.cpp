@@ -11,7 +11,8 @@ QString decoded(const QByteArray &segment) {
 } // namespace
 
 std::optional<MethodPath> MethodPath::parse(const QByteArray &target) {
-    QByteArray path = target.left(target.indexOf('?'));
+    const qsizetype query = target.indexOf('?');
+    QByteArray path = query < 0 ? target : target.left(query);
     if (!path.startsWith(prefix))
         return std::nullopt;
     path = path.mid(prefix.size());

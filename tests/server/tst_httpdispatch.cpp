@@ -1,0 +1,300 @@
+#include "CallContext.h"
+#include "Dispatcher.h"
+#include "WireReader.h"
+
+#include <QRegularExpression>
+#include <QTest>
+
+namespace {
+
+QByteArray j(const char *text) {
+    return QByteArray(text).replace('\'', '"');
+}
+
+// A small table of methods that shows every path of the dispatcher.
+QList<MethodEntry> fakeMethods() {
+    QList<MethodEntry> m;
+    m.append({QStringLiteral("Yankila"),
+              {{"sayi", ParamKind::Integer},
+               {"oran", ParamKind::Double},
+               {"metin", ParamKind::String},
+               {"bayrak", ParamKind::Boolean}},
+              ResultKind::String,
+              Access::Open,
+              [](CallContext &c) {
+                  const CallArgs &a = c.args();
+                  return WireWriter().add(QStringLiteral("%1|%2|%3|%4")
+                                              .arg(a.integer("sayi"))
+                                              .arg(a.number("oran"))
+                                              .arg(a.string("metin"))
+                                              .arg(a.boolean("bayrak")));
+              }});
+    m.append({QStringLiteral("Hicbir"), {}, ResultKind::Integer, Access::Open, [](CallContext &) {
+                  return WireWriter().add(7);
+              }});
+    m.append({QStringLiteral("Kayit"),
+              {{"bil", ParamKind::Record}},
+              ResultKind::Integer,
+              Access::Open,
+              [](CallContext &c) { return WireWriter().add(c.args().record("bil").CARINO); }});
+    m.append({QStringLiteral("Akis"),
+              {{"stokno", ParamKind::Integer}, {"boy", ParamKind::OutInt64}},
+              ResultKind::Stream,
+              Access::Open,
+              [](CallContext &c) {
+                  const QByteArray bytes(c.args().integer("stokno"), 'x');
+                  return WireWriter().add(qint64(bytes.size())).addStream(bytes);
+              }});
+    m.append({QStringLiteral("Giris"),
+              {{"idsi", ParamKind::String}},
+              ResultKind::Boolean,
+              Access::Login,
+              [](CallContext &c) {
+                  const bool known = c.args().string("idsi") == QLatin1String("PC-1");
+                  c.bind(known ? std::optional(SessionUser{5, QStringLiteral("PC-1"), 0, 1001})
+                               : std::nullopt);
+                  return WireWriter().add(known);
+              }});
+    m.append({QStringLiteral("Gizli"), {}, ResultKind::Integer, Access::Bound, [](CallContext &c) {
+                  return WireWriter().add(c.requireUser().customer);
+              }});
+    m.append({QStringLiteral("Patla"),
+              {},
+              ResultKind::Integer,
+              Access::Open,
+              [](CallContext &) -> WireWriter { throw std::runtime_error("disk on fire"); }});
+    m.append(
+        {QStringLiteral("EksikYazar"), {}, ResultKind::Integer, Access::Open, [](CallContext &) {
+             return WireWriter();
+         }});
+    m.append({QStringLiteral("Sonra"), {}, ResultKind::Integer, Access::Open, {}});
+    m.append(
+        {QStringLiteral("updateGuncel"), {}, ResultKind::Integer, Access::Open, [](CallContext &) {
+             return WireWriter().add(2);
+         }});
+    m.append({QStringLiteral("Guncel"), {}, ResultKind::Integer, Access::Open, [](CallContext &) {
+                  return WireWriter().add(1);
+              }});
+    return m;
+}
+
+QByteArray path(const char *rest) {
+    return QByteArray("/datasnap/rest/TServerMethods1/") + rest;
+}
+
+} // namespace
+
+class HttpDispatchTest : public QObject {
+    Q_OBJECT
+
+    qint64 m_now = 1000;
+    SessionRegistry m_sessions{60'000, [this] { return m_now; }};
+    MethodTable m_methods{fakeMethods()};
+    Dispatcher m_dispatcher{m_methods, m_sessions};
+
+    WireResponse send(const QByteArray &verb, const QByteArray &target, const QByteArray &body = {},
+                      const QByteArray &pragma = {}) {
+        return m_dispatcher.handle({verb, target, body, pragma});
+    }
+
+    QString loggedInSession() {
+        const WireResponse r = send("POST", path("%22Giris%22/"), "\"PC-1\"");
+        return Dispatcher::sessionIdOf(r.pragma);
+    }
+
+private Q_SLOTS:
+    void init() { m_now = 1000; }
+
+    // Every form of the method path and of the inputs, and what the handler then sees.
+    void callForms_data() {
+        QTest::addColumn<QByteArray>("verb");
+        QTest::addColumn<QByteArray>("target");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QByteArray>("expected");
+
+        QTest::newRow("post, no inputs, empty body")
+            << QByteArray("POST") << path("%22Hicbir%22/") << QByteArray() << j("{'result':[7]}");
+        QTest::newRow("post, one input as the body")
+            << QByteArray("POST") << path("%22Kayit%22/")
+            << j("{'type':'baglantiu.TSonucBilgisi','id':1,'fields':{'FCARINO':1001}}")
+            << j("{'result':[1001]}");
+        QTest::newRow("post, inputs in _parameters")
+            << QByteArray("POST") << path("%22Yankila%22/")
+            << j("{'_parameters':[3,2.5,'Şanzıman',true]}") << j("{'result':['3|2.5|Şanzıman|1']}");
+        QTest::newRow("integer sent as 5.0")
+            << QByteArray("POST") << path("%22Yankila%22/") << j("{'_parameters':[5.0,1,'',false]}")
+            << j("{'result':['5|1||0']}");
+        QTest::newRow("get, inputs in the path, percent-decoded after splitting")
+            << QByteArray("GET") << path("Yankila/12/0.5/a%2Fb%20%C5%9F/true/") << QByteArray()
+            << j("{'result':['12|0.5|a/b ş|1']}");
+        QTest::newRow("get, // is an empty string")
+            << QByteArray("GET") << path("Yankila/1/2//false/") << QByteArray()
+            << j("{'result':['1|2||0']}");
+        QTest::newRow("get, missing trailing inputs are null")
+            << QByteArray("GET") << path("Yankila/4/") << QByteArray()
+            << j("{'result':['4|0||0']}");
+        QTest::newRow("get without the final slash")
+            << QByteArray("GET") << path("Yankila/4") << QByteArray() << j("{'result':['4|0||0']}");
+        QTest::newRow("mixed: leading inputs in the path, the rest in the body")
+            << QByteArray("POST") << path("%22Yankila%22/8/1.25/")
+            << j("{'_parameters':['x',true]}") << j("{'result':['8|1.25|x|1']}");
+        QTest::newRow("null inputs read as their defaults")
+            << QByteArray("POST") << path("%22Yankila%22/")
+            << j("{'_parameters':[null,null,null,null]}") << j("{'result':['0|0||0']}");
+        QTest::newRow("name without regard to case")
+            << QByteArray("POST") << path("%22hicBIR%22/") << QByteArray() << j("{'result':[7]}");
+        QTest::newRow("out length before the stream")
+            << QByteArray("POST") << path("%22Akis%22/") << QByteArray("3")
+            << j("{'result':[3,[120,120,120]]}");
+        QTest::newRow("unquoted post prefers the update method")
+            << QByteArray("POST") << path("Guncel/") << QByteArray() << j("{'result':[2]}");
+        QTest::newRow("quoted post calls the name itself")
+            << QByteArray("POST") << path("%22Guncel%22/") << QByteArray() << j("{'result':[1]}");
+        QTest::newRow("unquoted post falls back to the name")
+            << QByteArray("POST") << path("Hicbir/") << QByteArray() << j("{'result':[7]}");
+        QTest::newRow("query string ignored")
+            << QByteArray("GET") << path("Hicbir/?x=1") << QByteArray() << j("{'result':[7]}");
+    }
+    void callForms() {
+        QFETCH(QByteArray, verb);
+        QFETCH(QByteArray, target);
+        QFETCH(QByteArray, body);
+        QFETCH(QByteArray, expected);
+        const WireResponse r = send(verb, target, body);
+        QCOMPARE(r.body, expected);
+        QCOMPARE(r.status, 200);
+    }
+
+    // Refusals: status, error form and a message that says what was wrong.
+    void refusals_data() {
+        QTest::addColumn<QByteArray>("target");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("messagePart");
+
+        QTest::newRow("malformed JSON") << path("%22Kayit%22/") << QByteArray("{\"type\":") << 400
+                                        << QStringLiteral("malformed JSON");
+        QTest::newRow("too many inputs")
+            << path("%22Hicbir%22/") << QByteArray("[1]") << 400
+            << QStringLiteral("1 input(s) given where the method takes 0");
+        QTest::newRow("too few inputs in a body")
+            << path("%22Yankila%22/") << j("{'_parameters':[1,2]}") << 400
+            << QStringLiteral("2 input(s) given where the method takes 4");
+        QTest::newRow("text where an integer is declared")
+            << path("%22Yankila%22/") << j("{'_parameters':['1',2,'',true]}") << 400
+            << QStringLiteral("input 1 (sayi)");
+        QTest::newRow("fraction where an integer is declared")
+            << path("%22Yankila%22/") << j("{'_parameters':[1.5,2,'',true]}") << 400
+            << QStringLiteral("input 1 (sayi)");
+        QTest::newRow("integer beyond 32 bits")
+            << path("%22Yankila%22/") << j("{'_parameters':[4294967296,2,'',true]}") << 400
+            << QStringLiteral("input 1 (sayi)");
+        QTest::newRow("number where a boolean is declared")
+            << path("%22Yankila%22/") << j("{'_parameters':[1,2,'',1]}") << 400
+            << QStringLiteral("input 4 (bayrak)");
+        QTest::newRow("path segment not a number")
+            << path("Yankila/abc/") << QByteArray() << 400 << QStringLiteral("input 1 (sayi)");
+        QTest::newRow("object of another type")
+            << path("%22Kayit%22/") << j("{'type':'baglantiu.TTusSonuclari','id':1,'fields':{}}")
+            << 400 << QStringLiteral("TSonucBilgisi");
+        QTest::newRow("record sent as null") << path("%22Kayit%22/") << QByteArray("null") << 400
+                                             << QStringLiteral("session record is required");
+        QTest::newRow("unknown method")
+            << path("%22Yok%22/") << QByteArray() << 404 << QStringLiteral("unknown method: Yok");
+        QTest::newRow("not the server class")
+            << QByteArray("/datasnap/rest/Baska/%22Hicbir%22/") << QByteArray() << 404
+            << QStringLiteral("unknown method");
+        QTest::newRow("published but not implemented")
+            << path("%22Sonra%22/") << QByteArray() << 501 << QStringLiteral("not implemented yet");
+        QTest::newRow("needs a bound session")
+            << path("%22Gizli%22/") << QByteArray() << 403 << QStringLiteral("BuyukGetir");
+        QTest::newRow("fault inside the server, cause not shown")
+            << path("%22Patla%22/") << QByteArray() << 500
+            << QStringLiteral("internal server error");
+        QTest::newRow("handler writes fewer values than declared")
+            << path("%22EksikYazar%22/") << QByteArray() << 500
+            << QStringLiteral("internal server error");
+    }
+    void refusals() {
+        QFETCH(QByteArray, target);
+        QFETCH(QByteArray, body);
+        QFETCH(int, status);
+        QFETCH(QString, messagePart);
+        const WireResponse r = send("POST", target, body);
+        QCOMPARE(r.status, status);
+        const auto fault = WireReader::fault(r.body);
+        QVERIFY2(fault, r.body.constData());
+        QVERIFY(!fault->sessionExpired);
+        QVERIFY2(fault->message.contains(messagePart), qPrintable(fault->message));
+        QVERIFY(!r.pragma.isEmpty());
+    }
+
+    void faultCauseGoesToTheLogOnly() {
+        const WireResponse r = send("POST", path("%22Patla%22/"));
+        QVERIFY(!r.body.contains("disk on fire"));
+        QCOMPARE(r.fault, QStringLiteral("disk on fire"));
+    }
+
+    void sessionIdsAreIssuedAndUnguessable() {
+        const WireResponse a = send("POST", path("%22Hicbir%22/"));
+        const WireResponse b = send("POST", path("%22Hicbir%22/"));
+        static const QRegularExpression form(
+            QStringLiteral("^dssession=(\\d+\\.\\d+\\.\\d+),dssessionexpires=60000$"));
+        const auto ma = form.match(QString::fromLatin1(a.pragma));
+        const auto mb = form.match(QString::fromLatin1(b.pragma));
+        QVERIFY2(ma.hasMatch(), a.pragma.constData());
+        QVERIFY(mb.hasMatch());
+        QVERIFY(ma.captured(1) != mb.captured(1));
+        QVERIFY(ma.captured(1).size() >= 20); // far more than a counter's digits
+    }
+
+    void knownSessionIsKept() {
+        const QString id = loggedInSession();
+        const WireResponse r = send("POST", path("%22Gizli%22/"), {}, "dssession=" + id.toLatin1());
+        QCOMPARE(r.body, j("{'result':[1001]}"));
+        QCOMPARE(Dispatcher::sessionIdOf(r.pragma), id);
+    }
+
+    void pragmaWithExpiryIsUnderstood() {
+        const QString id = loggedInSession();
+        const WireResponse r = send("POST", path("%22Gizli%22/"), {},
+                                    "dssession=" + id.toLatin1() + ",dssessionexpires=1234");
+        QCOMPARE(r.status, 200);
+    }
+
+    void unknownLoginLeavesSessionUnbound() {
+        const WireResponse login = send("POST", path("%22Giris%22/"), "\"PC-9\"");
+        QCOMPARE(login.body, j("{'result':[false]}"));
+        const WireResponse r = send("POST", path("%22Gizli%22/"), {}, login.pragma);
+        QCOMPARE(r.status, 403);
+    }
+
+    void idleSessionExpires() {
+        const QString id = loggedInSession();
+        m_now += 60'000; // exactly the timeout: still alive, and touched
+        QCOMPARE(send("POST", path("%22Gizli%22/"), {}, "dssession=" + id.toLatin1()).status, 200);
+        m_now += 60'001;
+        const WireResponse r = send("POST", path("%22Gizli%22/"), {}, "dssession=" + id.toLatin1());
+        QCOMPARE(r.status, 403);
+        const auto fault = WireReader::fault(r.body);
+        QVERIFY(fault && fault->sessionExpired);
+        QVERIFY(Dispatcher::sessionIdOf(r.pragma) != id); // a fresh one to log in with
+    }
+
+    void unknownSessionIdIsExpiredEvenForOpenMethods() {
+        const WireResponse r = send("POST", path("%22Hicbir%22/"), {}, "dssession=1.2.3");
+        QCOMPARE(r.status, 403);
+        QVERIFY(WireReader::fault(r.body)->sessionExpired);
+    }
+
+    void loginWithStaleSessionStartsAfresh() {
+        const WireResponse login =
+            send("POST", path("%22Giris%22/"), "\"PC-1\"", "dssession=1.2.3");
+        QCOMPARE(login.status, 200);
+        const WireResponse r = send("POST", path("%22Gizli%22/"), {}, login.pragma);
+        QCOMPARE(r.body, j("{'result':[1001]}"));
+    }
+};
+
+QTEST_GUILESS_MAIN(HttpDispatchTest)
+#include "tst_httpdispatch.moc"
