@@ -20,12 +20,15 @@ QByteArray methodOf(const std::string &path) {
 
 } // namespace
 
-ScriptedServer::ScriptedServer() {
+ScriptedServer::ScriptedServer(int port) {
     m_server.Post("/datasnap/rest/TServerMethods1/.*",
                   [this](const httplib::Request &request, httplib::Response &response) {
                       answer(request, response);
                   });
-    m_port = m_server.bind_to_any_port("127.0.0.1");
+    if (port && m_server.bind_to_port("127.0.0.1", port))
+        m_port = port;
+    else
+        m_port = m_server.bind_to_any_port("127.0.0.1");
     m_thread = std::thread([this] { m_server.listen_after_bind(); });
     while (!m_server.is_running())
         std::this_thread::yield();

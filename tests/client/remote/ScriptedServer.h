@@ -32,7 +32,7 @@ public:
     };
     using Handler = std::function<Reply(const Seen &)>;
 
-    ScriptedServer();
+    explicit ScriptedServer(int port = 0); // 0: any free port
     ~ScriptedServer();
 
     int port() const { return m_port; }

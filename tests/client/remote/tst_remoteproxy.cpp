@@ -1,3 +1,4 @@
+#include "RefusedPort.h"
 #include "ScriptedServer.h"
 
 #include <Connection.h>
@@ -8,26 +9,9 @@
 
 #include <QTest>
 
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 namespace {
 
 using Reply = ScriptedServer::Reply;
-
-// A loopback port with nobody listening on it.
-int refusedPort() {
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address);
-    socklen_t length = sizeof address;
-    ::getsockname(fd, reinterpret_cast<sockaddr *>(&address), &length);
-    ::close(fd);
-    return ntohs(address.sin_port);
-}
 
 QByteArray bytesJson(const QByteArray &bytes) {
     return WireWriter().addStream(bytes).requestBody();
