@@ -7,7 +7,6 @@
 #include <QThreadPool>
 
 #include <exception>
-#include <optional>
 
 namespace {
 
@@ -22,23 +21,21 @@ QThreadPool &havuz() {
     return *pool;
 }
 
-// Runs a part of the job; the text of what it threw, if it threw.
-std::optional<QString> calistir(const std::function<void()> &parca) {
+// Runs a part of the job; what it threw, if it threw.
+std::exception_ptr calistir(const std::function<void()> &parca) {
     try {
         parca();
-    } catch (const std::exception &e) {
-        return QString::fromUtf8(e.what());
     } catch (...) {
-        return QStringLiteral("Beklenmeyen hata");
+        return std::current_exception();
     }
-    return std::nullopt;
+    return nullptr;
 }
 
-void devamEt(const std::function<void()> &devam, const std::optional<QString> &isHatasi) {
-    if (const std::optional<QString> hata = calistir(devam))
-        MessageBoxes::showError(*hata);
+void devamEt(const std::function<void()> &devam, std::exception_ptr isHatasi) {
+    if (std::exception_ptr hata = calistir(devam))
+        MessageBoxes::showException(hata);
     if (isHatasi)
-        MessageBoxes::showError(*isHatasi);
+        MessageBoxes::showException(isHatasi);
 }
 
 class TAwait : public IAwait {
@@ -48,7 +45,7 @@ public:
 
     void Await(std::function<void()> devam) override {
         havuz().start([is = FAsync, devam = std::move(devam)] {
-            const std::optional<QString> hata = calistir(is);
+            const std::exception_ptr hata = calistir(is);
             // Without an application there is no user-interface thread left to continue on.
             if (QCoreApplication *app = QCoreApplication::instance()) {
                 QMetaObject::invokeMethod(

@@ -60,6 +60,16 @@ void MessageBoxes::showError(const QString &text) {
          MsgDlgBtn::OK});
 }
 
+void MessageBoxes::showException(std::exception_ptr error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception &e) {
+        showError(QString::fromUtf8(e.what()));
+    } catch (...) {
+        showError(QStringLiteral("Beklenmeyen hata"));
+    }
+}
+
 QString MessageBoxes::applicationTitle() {
     return QGuiApplication::applicationDisplayName();
 }

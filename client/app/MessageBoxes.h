@@ -2,6 +2,8 @@
 
 #include "MessageBoxRequest.h"
 
+#include <exception>
+
 // Every message box of the application goes through here, so that tests can answer and
 // record them. The installed implementation is a real one unless a test installs its own.
 class MessageBoxes {
@@ -28,6 +30,10 @@ public:
     // The box of an error nobody caught: the application title as caption, a stop icon, the
     // error text ending in a full stop, one OK button.
     static void showError(const QString &text);
+
+    // The error box for a caught exception: its message, or a general text for an exception
+    // that carries none.
+    static void showException(std::exception_ptr error);
 
     // The caption of boxes without one of their own.
     static QString applicationTitle();
