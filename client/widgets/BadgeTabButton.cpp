@@ -1,0 +1,68 @@
+#include "BadgeTabButton.h"
+
+#include "BadgeTabLayout.h"
+#include "UiFonts.h"
+
+#include <QPainter>
+
+namespace {
+const QColor normalColour(22, 44, 86);
+const QColor hoverColour(38, 70, 128);
+const QColor selectedColour(46, 104, 178);
+const QColor accentColour(247, 162, 30);
+const QColor separatorColour(12, 26, 54);
+const QColor badgeColour(255, 70, 70);
+constexpr int AccentHeight = 3;
+} // namespace
+
+BadgeTabButton::BadgeTabButton(QWidget *parent)
+    : QAbstractButton(parent) {
+    setCheckable(true);
+    setFocusPolicy(Qt::NoFocus);
+    setFont(UiFonts::tahoma(13, true));
+    setFixedSize(TabWidth, TabHeight);
+}
+
+QSize BadgeTabButton::sizeHint() const {
+    return QSize(TabWidth, TabHeight);
+}
+
+QColor BadgeTabButton::background() const {
+    if (isChecked())
+        return selectedColour;
+    return m_hovered || isDown() ? hoverColour : normalColour;
+}
+
+void BadgeTabButton::paintEvent(QPaintEvent *) {
+    QPainter painter(this);
+    painter.fillRect(rect(), background());
+    painter.setPen(separatorColour);
+    painter.drawLine(rect().topRight(), rect().bottomRight());
+    if (isChecked())
+        painter.fillRect(0, height() - AccentHeight, width(), AccentHeight, accentColour);
+
+    const QSize imageSize = icon().isNull() ? QSize() : QSize(ImageSize, ImageSize);
+    const BadgeTabLayout layout =
+        BadgeTabLayout::of(rect().adjusted(0, 0, 0, -AccentHeight), text(), imageSize, isChecked());
+    if (!layout.imageRect.isEmpty())
+        icon().paint(&painter, layout.imageRect);
+    painter.setFont(font());
+    painter.setPen(Qt::white);
+    painter.drawText(layout.titleRect, Qt::AlignCenter | Qt::TextWordWrap, layout.title);
+    if (!layout.badge.isEmpty()) {
+        painter.setPen(badgeColour);
+        painter.drawText(layout.badgeRect, Qt::AlignTop | Qt::AlignRight, layout.badge);
+    }
+}
+
+void BadgeTabButton::enterEvent(QEnterEvent *event) {
+    m_hovered = true;
+    update();
+    QAbstractButton::enterEvent(event);
+}
+
+void BadgeTabButton::leaveEvent(QEvent *event) {
+    m_hovered = false;
+    update();
+    QAbstractButton::leaveEvent(event);
+}

@@ -1,0 +1,657 @@
+#include "DataGrid.h"
+
+#include "ColumnSummary.h"
+#include "DataGridHeader.h"
+#include "DataTable.h"
+#include "DataTableModel.h"
+#include "GridDelegate.h"
+#include "GridFilterPopup.h"
+#include "GridFilterProxy.h"
+#include "GridFooter.h"
+#include "GridGroupProxy.h"
+
+#include <QHash>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QScrollBar>
+
+#include <algorithm>
+#include <numeric>
+
+namespace {
+constexpr int WidthRuleMargin = 30;
+constexpr int BestFitSampleRows = 1000;
+constexpr int BestFitPadding = 2 * GridDelegate::TextPadding + 2;
+constexpr int HeaderButtonsWidth = 30;
+
+int styleIndex(GridStyleSlot slot) {
+    return int(slot);
+}
+} // namespace
+
+DataGrid::DataGrid(QWidget *parent)
+    : QTableView(parent)
+    , m_model(new DataTableModel(this))
+    , m_filter(new GridFilterProxy(m_model, this))
+    , m_header(new DataGridHeader(Qt::Horizontal, this))
+    , m_indicator(new DataGridHeader(Qt::Vertical, this))
+    , m_footer(new GridFooter(this)) {
+    m_styles[styleIndex(GridStyleSlot::Content)] = GridStyle::cxStyle1();
+    m_styles[styleIndex(GridStyleSlot::Even)] = GridStyle::cxStyle1();
+    m_styles[styleIndex(GridStyleSlot::Odd)] = GridStyle::cxStyle2();
+    m_styles[styleIndex(GridStyleSlot::Header)] = GridStyle::cxStyle3();
+    m_styles[styleIndex(GridStyleSlot::Selection)] = GridStyle::cxStyle4();
+    m_styles[styleIndex(GridStyleSlot::Indicator)] = GridStyle::cxStyle5();
+    m_styles[styleIndex(GridStyleSlot::Footer)] = {QColor(228, 232, 239), QColor(22, 44, 86), {}};
+    m_styles[styleIndex(GridStyleSlot::Group)] = {QColor(205, 217, 235), QColor(22, 44, 86), {}};
+
+    setHorizontalHeader(m_header);
+    setVerticalHeader(m_indicator);
+    setItemDelegate(new GridDelegate(this));
+    setEditTriggers(NoEditTriggers);
+    setSelectionBehavior(SelectRows);
+    setSelectionMode(SingleSelection);
+    setShowGrid(false);
+    setWordWrap(false);
+    setFrameShape(QFrame::NoFrame);
+    setVerticalScrollMode(ScrollPerPixel);
+    setHorizontalScrollMode(ScrollPerPixel);
+    setTabKeyNavigation(false);
+
+    m_header->setSectionResizeMode(QHeaderView::Interactive);
+    m_header->setDefaultAlignment(Qt::AlignCenter);
+    m_header->setSortIndicatorClearable(true);
+    m_header->setSortIndicator(-1, Qt::AscendingOrder);
+    m_header->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_indicator->setSectionResizeMode(QHeaderView::Fixed);
+    m_indicator->setMinimumSectionSize(1);
+    setHeaderHeight(40);
+    setDataRowHeight(40);
+    setIndicatorWidth(0);
+
+    useModel(m_filter);
+    setSortingEnabled(true);
+
+    connect(m_header, &QWidget::customContextMenuRequested, this, &DataGrid::showColumnChooser);
+    connect(m_header, &DataGridHeader::filterButtonClicked, this, &DataGrid::showFilterPopup);
+    connect(m_header, &QHeaderView::sectionResized, this, [this](int col, int, int size) {
+        if (col < m_model->columnCount() && size > 0)
+            m_model->gridColumn(col).width = size;
+        m_footer->update();
+    });
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, m_footer,
+            qOverload<>(&QWidget::update));
+    connect(m_filter, &QAbstractItemModel::modelReset, this, &DataGrid::updateFooter);
+    connect(m_filter, &QAbstractItemModel::rowsInserted, this, &DataGrid::updateFooter);
+    connect(m_filter, &QAbstractItemModel::rowsRemoved, this, &DataGrid::updateFooter);
+    connect(m_filter, &GridFilterProxy::filtersChanged, m_header,
+            [this] { m_header->viewport()->update(); });
+}
+
+DataGrid::~DataGrid() = default;
+
+// ---- Columns ----------------------------------------------------------------------------
+
+void DataGrid::setColumns(const QList<GridColumn> &columns) {
+    m_filter->clearFilters();
+    m_model->setColumns(columns);
+    applyColumnLayout();
+    updateFooter();
+}
+
+const QList<GridColumn> &DataGrid::gridColumns() const {
+    return m_model->gridColumns();
+}
+
+const GridColumn &DataGrid::gridColumn(int col) const {
+    return m_model->gridColumn(col);
+}
+
+int DataGrid::gridColumnCount() const {
+    return m_model->columnCount();
+}
+
+int DataGrid::columnOfField(QStringView field) const {
+    const QList<GridColumn> &columns = gridColumns();
+    for (int c = 0; c < columns.size(); ++c) {
+        if (columns.at(c).field.compare(field, Qt::CaseInsensitive) == 0)
+            return c;
+    }
+    return -1;
+}
+
+int DataGrid::columnOfName(QStringView name) const {
+    const QList<GridColumn> &columns = gridColumns();
+    for (int c = 0; c < columns.size(); ++c) {
+        if (columns.at(c).name == name)
+            return c;
+    }
+    return -1;
+}
+
+void DataGrid::setColumnShown(int col, bool shown) {
+    m_model->gridColumn(col).visible = shown;
+    setColumnHidden(col, !shown);
+    updateGroupSpans();
+    m_footer->update();
+}
+
+void DataGrid::setColumnOffered(int col, bool offered) {
+    m_model->gridColumn(col).offered = offered;
+}
+
+void DataGrid::setColumnCustomDraw(int col, const GridCustomDraw &draw) {
+    m_model->gridColumn(col).customDraw = draw;
+    viewport()->update();
+}
+
+void DataGrid::setColumnImages(int col, const QList<QPixmap> &images,
+                               const QHash<QString, int> &imageByValue) {
+    GridColumn &column = m_model->gridColumn(col);
+    column.images = images;
+    column.imageByValue = imageByValue;
+    viewport()->update();
+}
+
+void DataGrid::setFooterSummary(int col, GridSummary kind) {
+    m_model->gridColumn(col).footerSummary = kind;
+    updateFooter();
+}
+
+QList<int> DataGrid::shownColumns() const {
+    QList<int> shown;
+    for (int c = 0; c < gridColumnCount(); ++c) {
+        if (!isColumnHidden(c))
+            shown.append(c);
+    }
+    return shown;
+}
+
+int DataGrid::firstShownColumn() const {
+    const QList<int> shown = shownColumns();
+    return shown.isEmpty() ? -1 : shown.first();
+}
+
+void DataGrid::applyColumnLayout() {
+    const QList<GridColumn> &columns = gridColumns();
+    for (int c = 0; c < columns.size(); ++c) {
+        setColumnHidden(c, !columns.at(c).visible);
+        setColumnWidth(c, columns.at(c).width);
+    }
+    updateGroupSpans();
+}
+
+// ---- Data -------------------------------------------------------------------------------
+
+void DataGrid::setTable(const DataTable *table) {
+    m_table = table;
+    attach();
+}
+
+void DataGrid::detach() {
+    m_detached = true;
+    setEnabled(false);
+    m_model->setTable(nullptr);
+    reportFocusedRow();
+}
+
+void DataGrid::attach() {
+    m_detached = false;
+    m_model->setTable(m_table);
+    setEnabled(true);
+    focusFirstRow();
+}
+
+void DataGrid::focusFirstRow() {
+    const QAbstractItemModel *shown = model();
+    for (int r = 0; r < shown->rowCount(); ++r) {
+        if (rowKind(r) == GridRowKind::Data) {
+            setCurrentIndex(shown->index(r, std::max(firstShownColumn(), 0)));
+            return;
+        }
+    }
+    reportFocusedRow();
+}
+
+void DataGrid::reportFocusedRow() {
+    const int row = focusedRow();
+    if (row != m_lastFocusedRow) {
+        m_lastFocusedRow = row;
+        Q_EMIT focusedRowChanged(row);
+    }
+}
+
+// ---- Rows -------------------------------------------------------------------------------
+
+int DataGrid::recordCount() const {
+    return m_filter->rowCount();
+}
+
+QModelIndex DataGrid::filterIndex(const QModelIndex &viewIndex) const {
+    return m_groups ? m_groups->mapToSource(viewIndex) : viewIndex;
+}
+
+int DataGrid::sourceRow(int viewRow) const {
+    const QModelIndex index = filterIndex(model()->index(viewRow, 0));
+    return index.isValid() ? m_filter->mapToSource(index).row() : -1;
+}
+
+int DataGrid::focusedRow() const {
+    return currentIndex().isValid() ? sourceRow(currentIndex().row()) : -1;
+}
+
+int DataGrid::focusedColumn() const {
+    return currentIndex().isValid() ? currentIndex().column() : -1;
+}
+
+QVariant DataGrid::focusedValue(QStringView field) const {
+    const int row = focusedRow();
+    return row < 0 || !m_model->table() ? QVariant() : m_model->table()->value(row, field);
+}
+
+void DataGrid::setFocusedRow(int tableRow) {
+    QModelIndex index = m_filter->mapFromSource(m_model->index(tableRow, 0));
+    if (m_groups)
+        index = m_groups->mapFromSource(index);
+    if (!index.isValid())
+        return;
+    setCurrentIndex(model()->index(index.row(), std::max(firstShownColumn(), 0)));
+}
+
+std::vector<int> DataGrid::filteredRows() const {
+    std::vector<int> rows(size_t(m_filter->rowCount()));
+    for (size_t r = 0; r < rows.size(); ++r)
+        rows[r] = m_filter->mapToSource(m_filter->index(int(r), 0)).row();
+    return rows;
+}
+
+std::vector<int> DataGrid::allRowsInViewOrder() const {
+    std::vector<int> rows(size_t(m_model->rowCount()));
+    std::iota(rows.begin(), rows.end(), 0);
+    const int sortColumn = m_filter->sortColumn();
+    const bool descending = m_filter->sortOrder() == Qt::DescendingOrder;
+    const int group = groupColumn();
+    std::stable_sort(rows.begin(), rows.end(), [&](int a, int b) {
+        if (group >= 0) {
+            const int byGroup = m_model->compare(a, b, group);
+            if (byGroup != 0)
+                return byGroup < 0;
+        }
+        if (sortColumn < 0)
+            return false;
+        const int bySort = m_model->compare(a, b, sortColumn);
+        return descending ? bySort > 0 : bySort < 0;
+    });
+    return rows;
+}
+
+GridRowKind DataGrid::rowKind(int viewRow) const {
+    return m_groups ? m_groups->rowKind(viewRow) : GridRowKind::Data;
+}
+
+// ---- Looks ------------------------------------------------------------------------------
+
+void DataGrid::setDataRowHeight(int height) {
+    m_indicator->setDefaultSectionSize(height);
+}
+
+int DataGrid::dataRowHeight() const {
+    return m_indicator->defaultSectionSize();
+}
+
+void DataGrid::setHeaderHeight(int height) {
+    m_header->setFixedHeight(height);
+}
+
+int DataGrid::headerHeight() const {
+    return m_header->height();
+}
+
+void DataGrid::setGridStyle(GridStyleSlot slot, const GridStyle &style) {
+    m_styles[styleIndex(slot)] = style;
+    viewport()->update();
+    m_header->viewport()->update();
+    m_footer->update();
+}
+
+const GridStyle &DataGrid::gridStyle(GridStyleSlot slot) const {
+    return m_styles[styleIndex(slot)];
+}
+
+GridStyle DataGrid::rowStyle(int viewRow, GridRowKind kind, bool selected) const {
+    if (kind == GridRowKind::GroupHeader)
+        return gridStyle(GridStyleSlot::Group);
+    if (kind == GridRowKind::GroupFooter)
+        return gridStyle(GridStyleSlot::Footer);
+    if (selected)
+        return gridStyle(GridStyleSlot::Selection);
+    const GridStyle &parity =
+        gridStyle(viewRow % 2 == 0 ? GridStyleSlot::Even : GridStyleSlot::Odd);
+    return parity.background.isValid() ? parity : gridStyle(GridStyleSlot::Content);
+}
+
+void DataGrid::setIndicatorWidth(int width) {
+    m_indicator->setVisible(width > 0);
+    if (width > 0)
+        m_indicator->setFixedWidth(width);
+}
+
+void DataGrid::setGridLineColor(const QColor &color) {
+    m_gridLineColor = color;
+    viewport()->update();
+}
+
+void DataGrid::setFooterVisible(bool visible) {
+    m_footer->setVisible(visible);
+    updateGeometries();
+}
+
+bool DataGrid::isFooterVisible() const {
+    return !m_footer->isHidden();
+}
+
+int DataGrid::footerHeight() const {
+    return isFooterVisible() ? fontMetrics().height() + 14 : 0;
+}
+
+void DataGrid::updateGeometries() {
+    QTableView::updateGeometries();
+    // The footer lies over the bottom of the rows, so the rows may scroll past it.
+    const QRect area = viewport()->geometry();
+    const int height = footerHeight();
+    m_footer->setGeometry(area.left(), area.bottom() + 1 - height, area.width(), height);
+    if (height > 0)
+        verticalScrollBar()->setMaximum(
+            std::max(0, m_indicator->length() + height - area.height()));
+}
+
+void DataGrid::scrollTo(const QModelIndex &index, ScrollHint hint) {
+    QTableView::scrollTo(index, hint);
+    const int hidden = visualRect(index).bottom() + 1 - (viewport()->height() - footerHeight());
+    if (index.isValid() && hidden > 0)
+        verticalScrollBar()->setValue(verticalScrollBar()->value() + hidden);
+}
+
+// ---- Filters ----------------------------------------------------------------------------
+
+void DataGrid::setColumnFilter(int col, const QSet<QString> &keys) {
+    m_filter->setColumnFilter(col, keys);
+}
+
+void DataGrid::clearColumnFilter(int col) {
+    m_filter->clearColumnFilter(col);
+}
+
+void DataGrid::clearFilters() {
+    m_filter->clearFilters();
+}
+
+bool DataGrid::hasColumnFilter(int col) const {
+    return m_filter->hasColumnFilter(col);
+}
+
+bool DataGrid::isFilterable(int col) const {
+    return col >= 0 && col < gridColumnCount() && !gridColumn(col).field.isEmpty();
+}
+
+QList<GridFilterValue> DataGrid::filterValues(int col) const {
+    QHash<QString, int> firstRowOf;
+    std::vector<int> rows;
+    for (int r = 0; r < m_model->rowCount(); ++r) {
+        const QString key = m_model->valueKey(r, col);
+        if (!firstRowOf.contains(key)) {
+            firstRowOf.insert(key, r);
+            rows.push_back(r);
+        }
+    }
+    std::stable_sort(rows.begin(), rows.end(),
+                     [&](int a, int b) { return m_model->compare(a, b, col) < 0; });
+    QList<GridFilterValue> values;
+    values.reserve(qsizetype(rows.size()));
+    for (const int r : rows)
+        values.append({m_model->valueKey(r, col), m_model->displayText(r, col)});
+    return values;
+}
+
+void DataGrid::showFilterPopup(int col) {
+    if (!isFilterable(col) || m_detached)
+        return;
+    auto *popup = new GridFilterPopup(filterValues(col), m_filter->columnFilter(col), this);
+    connect(popup, &GridFilterPopup::filterPicked, this,
+            [this, col](const QSet<QString> &keys) { setColumnFilter(col, keys); });
+    connect(popup, &GridFilterPopup::filterCleared, this, [this, col] { clearColumnFilter(col); });
+    const QPoint at(m_header->sectionViewportPosition(col), m_header->height());
+    popup->move(m_header->mapToGlobal(at));
+    m_filterPopup = popup;
+    popup->show();
+}
+
+GridFilterPopup *DataGrid::filterPopup() const {
+    return m_filterPopup;
+}
+
+// ---- Footer -----------------------------------------------------------------------------
+
+QString DataGrid::footerText(int col) const {
+    return m_footerTexts.value(col);
+}
+
+void DataGrid::updateFooter() {
+    m_footerTexts.clear();
+    const QList<GridColumn> &columns = gridColumns();
+    const bool any = std::any_of(columns.cbegin(), columns.cend(), [](const GridColumn &c) {
+        return c.footerSummary != GridSummary::None;
+    });
+    if (any && m_model->table()) {
+        const std::vector<int> rows = filteredRows();
+        for (int c = 0; c < columns.size(); ++c) {
+            const GridSummary kind = columns.at(c).footerSummary;
+            if (kind != GridSummary::None)
+                m_footerTexts.insert(c, ColumnSummary::text(*m_model, c, kind, rows));
+        }
+    }
+    m_footer->update();
+}
+
+// ---- Groups -----------------------------------------------------------------------------
+
+void DataGrid::setGroupColumn(int col) {
+    if (col < 0) {
+        if (m_groups) {
+            useModel(m_filter);
+            delete m_groups;
+            m_groups = nullptr;
+        }
+        return;
+    }
+    if (!m_groups) {
+        m_groups = new GridGroupProxy(m_filter, this);
+        connect(m_groups, &QAbstractItemModel::modelReset, this, &DataGrid::updateGroupSpans);
+        connect(m_groups, &QAbstractItemModel::rowsInserted, this, &DataGrid::updateGroupSpans);
+        connect(m_groups, &QAbstractItemModel::rowsRemoved, this, &DataGrid::updateGroupSpans);
+        m_groups->setGroupColumn(col);
+        useModel(m_groups);
+        return;
+    }
+    m_groups->setGroupColumn(col);
+}
+
+int DataGrid::groupColumn() const {
+    return m_groups ? m_groups->groupColumn() : -1;
+}
+
+int DataGrid::groupCount() const {
+    return m_groups ? m_groups->groupCount() : 0;
+}
+
+QString DataGrid::groupTitle(int group) const {
+    return m_groups->groupTitle(group);
+}
+
+int DataGrid::groupSize(int group) const {
+    return m_groups->groupSize(group);
+}
+
+QString DataGrid::groupFooterText(int group, int col) const {
+    return m_groups->groupFooterText(group, col);
+}
+
+bool DataGrid::isGroupExpanded(int group) const {
+    return m_groups && group >= 0 && m_groups->isGroupExpanded(group);
+}
+
+void DataGrid::setGroupExpanded(int group, bool expanded) {
+    m_groups->setGroupExpanded(group, expanded);
+}
+
+void DataGrid::expandAllGroups() {
+    if (m_groups)
+        m_groups->setAllGroupsExpanded(true);
+}
+
+void DataGrid::collapseAllGroups() {
+    if (m_groups)
+        m_groups->setAllGroupsExpanded(false);
+}
+
+int DataGrid::groupOfRow(int viewRow) const {
+    return m_groups ? m_groups->groupOfRow(viewRow) : -1;
+}
+
+void DataGrid::updateGroupSpans() {
+    clearSpans();
+    const int first = firstShownColumn();
+    if (!m_groups || first < 0)
+        return;
+    for (int r = 0; r < m_groups->rowCount(); ++r) {
+        if (m_groups->rowKind(r) == GridRowKind::GroupHeader)
+            setSpan(r, first, 1, gridColumnCount() - first);
+    }
+}
+
+bool DataGrid::toggleGroupAt(const QModelIndex &index) {
+    if (!index.isValid() || rowKind(index.row()) != GridRowKind::GroupHeader)
+        return false;
+    const int group = groupOfRow(index.row());
+    setGroupExpanded(group, !isGroupExpanded(group));
+    return true;
+}
+
+// ---- Widths -----------------------------------------------------------------------------
+
+void DataGrid::bestFit() {
+    for (const int col : shownColumns())
+        setColumnWidth(col, bestFitWidth(col));
+}
+
+int DataGrid::bestFitWidth(int col) const {
+    const GridColumn &column = gridColumn(col);
+    const QFont headerFont = gridStyle(GridStyleSlot::Header).font.value_or(m_header->font());
+    int width = QFontMetrics(headerFont).horizontalAdvance(column.headerCaption()) + BestFitPadding
+                + HeaderButtonsWidth;
+    if (column.checkBox || column.hasImages()) {
+        for (const QPixmap &image : column.images)
+            width = std::max(width, image.width() + BestFitPadding);
+        return width;
+    }
+    const QFontMetrics metrics(gridStyle(GridStyleSlot::Content).font.value_or(font()));
+    const int rows = m_filter->rowCount();
+    // A sample of the rows keeps best fit quick on large tables.
+    const int step = std::max(1, rows / BestFitSampleRows);
+    for (int r = 0; r < rows; r += step) {
+        const int row = m_filter->mapToSource(m_filter->index(r, 0)).row();
+        width = std::max(width, metrics.horizontalAdvance(m_model->displayText(row, col))
+                                    + BestFitPadding);
+    }
+    return std::max(width, metrics.horizontalAdvance(footerText(col)) + BestFitPadding);
+}
+
+void DataGrid::applyWeightedWidths() {
+    const QList<int> shown = shownColumns();
+    QList<int> tags;
+    for (const int col : shown)
+        tags.append(gridColumn(col).tag);
+    const QList<int> widths = weightedWidths(tags, width());
+    for (int i = 0; i < widths.size(); ++i)
+        setColumnWidth(shown.at(i), widths.at(i));
+}
+
+QList<int> DataGrid::weightedWidths(const QList<int> &tags, int gridWidth) {
+    const int sum = std::accumulate(tags.cbegin(), tags.cend(), 0);
+    // With no weight to share out the widths stay as they are.
+    if (sum <= 0)
+        return {};
+    const int unit = std::max(0, (gridWidth - WidthRuleMargin) / sum);
+    QList<int> widths;
+    for (const int tag : tags)
+        widths.append(tag * unit);
+    return widths;
+}
+
+// ---- Column chooser ---------------------------------------------------------------------
+
+QMenu *DataGrid::createColumnChooser(QWidget *parent) {
+    auto *menu = new QMenu(parent);
+    menu->setObjectName(QStringLiteral("columnChooser"));
+    const int shownCount = int(shownColumns().size());
+    for (int c = 0; c < gridColumnCount(); ++c) {
+        const GridColumn &column = gridColumn(c);
+        if (!column.offered)
+            continue;
+        QAction *action = menu->addAction(column.headerCaption());
+        action->setObjectName(column.name.isEmpty() ? column.field : column.name);
+        action->setCheckable(true);
+        action->setChecked(isColumnShown(c));
+        // The last shown column cannot be hidden.
+        action->setEnabled(!(isColumnShown(c) && shownCount == 1));
+        connect(action, &QAction::toggled, this, [this, c](bool on) { setColumnShown(c, on); });
+    }
+    return menu;
+}
+
+void DataGrid::showColumnChooser(const QPoint &pos) {
+    QMenu *menu = createColumnChooser(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(m_header->mapToGlobal(pos));
+}
+
+// ---- Input ------------------------------------------------------------------------------
+
+void DataGrid::keyboardSearch(const QString &search) {
+    const int col = focusedColumn();
+    if (col < 0 || !gridColumn(col).incrementalSearch || gridColumn(col).field.isEmpty())
+        return;
+    QTableView::keyboardSearch(search);
+}
+
+void DataGrid::mouseDoubleClickEvent(QMouseEvent *event) {
+    QTableView::mouseDoubleClickEvent(event);
+    if (toggleGroupAt(indexAt(event->position().toPoint())))
+        return;
+    Q_EMIT rowDoubleClicked(focusedRow(), focusedColumn());
+}
+
+void DataGrid::keyPressEvent(QKeyEvent *event) {
+    const QModelIndex current = currentIndex();
+    if (current.isValid() && rowKind(current.row()) == GridRowKind::GroupHeader) {
+        const int group = groupOfRow(current.row());
+        if (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right) {
+            setGroupExpanded(group, event->key() == Qt::Key_Right);
+            return;
+        }
+    }
+    Q_EMIT rowKeyPressed(event->key(), focusedRow(), focusedColumn());
+    QTableView::keyPressEvent(event);
+}
+
+void DataGrid::currentChanged(const QModelIndex &current, const QModelIndex &previous) {
+    QTableView::currentChanged(current, previous);
+    m_indicator->viewport()->update();
+    reportFocusedRow();
+}
+
+void DataGrid::useModel(QAbstractItemModel *shown) {
+    setModel(shown);
+    m_indicator->setSectionResizeMode(QHeaderView::Fixed);
+    applyColumnLayout();
+}

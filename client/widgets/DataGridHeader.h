@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QHeaderView>
+
+class DataGrid;
+
+// The grid's column header (styled captions, sort mark and a filter button per column)
+// and its row indicator strip, painted in the grid's header and indicator styles.
+class DataGridHeader : public QHeaderView {
+    Q_OBJECT
+public:
+    DataGridHeader(Qt::Orientation orientation, DataGrid *grid);
+
+    // Where the filter button of a section is drawn, in header coordinates.
+    QRect filterButtonRect(int logicalIndex) const;
+
+Q_SIGNALS:
+    void filterButtonClicked(int logicalIndex);
+
+protected:
+    void paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    static constexpr int ButtonWidth = 16;
+
+    QRect filterButtonRect(const QRect &section) const;
+    void paintColumnSection(QPainter *painter, const QRect &rect, int logicalIndex) const;
+    void paintIndicatorSection(QPainter *painter, const QRect &rect, int logicalIndex) const;
+    void paintFilterButton(QPainter *painter, const QRect &rect, bool active) const;
+    void paintSortMark(QPainter *painter, const QRect &rect, Qt::SortOrder order) const;
+
+    DataGrid *m_grid;
+    int m_pressedFilter = -1;
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// The save dialog as code sees it, so tests can answer it: "the next save dialog returns
+// this file". current() is the installed dialog, the system's when none is installed.
+class FileDialog {
+public:
+    virtual ~FileDialog() = default;
+
+    // The chosen file, or an empty string when the user cancels. The filter is in Qt's form,
+    // e.g. "Excel (*.xls*)".
+    virtual QString getSaveFileName(QWidget *parent, const QString &filter) = 0;
+
+    static FileDialog &current();
+    // nullptr puts the system's dialog back; the caller keeps ownership.
+    static void install(FileDialog *dialog);
+};

@@ -1,0 +1,7 @@
+#include "SystemFileDialog.h"
+
+#include <QFileDialog>
+
+QString SystemFileDialog::getSaveFileName(QWidget *parent, const QString &filter) {
+    return QFileDialog::getSaveFileName(parent, QString(), QString(), filter);
+}
