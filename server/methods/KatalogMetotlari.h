@@ -1,0 +1,26 @@
+#pragma once
+
+#include "WireWriter.h"
+
+#include <QByteArray>
+
+class CallContext;
+class Veritabani;
+
+// The catalogue: the stock search at the customer's prices, and the product pictures.
+class KatalogMetotlari {
+public:
+    KatalogMetotlari(const Veritabani &veritabani, int satirLimiti)
+        : m_vt(veritabani)
+        , m_satirLimiti(satirLimiti) {}
+
+    WireWriter StokAraGetir(CallContext &c) const;
+    WireWriter ResimVer5(CallContext &c) const;
+
+    // The stored picture of an item, JPEG or PNG; empty when it has none.
+    QByteArray resim(int stokno) const;
+
+private:
+    const Veritabani &m_vt;
+    int m_satirLimiti;
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "GirisMetotlari.h"
+#include "KatalogMetotlari.h"
+#include "MethodTable.h"
+#include "SepetMetotlari.h"
+#include "SiparisMetotlari.h"
+#include "TemsilciMetotlari.h"
+#include "VitrinMetotlari.h"
+
+class Veritabani;
+
+// The server method class: every published method declared once, with its parameters in
+// order, its result, who may call it and the handler that answers it. Methods without a
+// handler are published and answer "not implemented yet".
+class TServerMethods1 {
+public:
+    struct Ayarlar {
+        int stokSatirLimiti = 1000; // rows of one stock search at most
+    };
+
+    TServerMethods1(const Veritabani &veritabani, const Ayarlar &ayarlar);
+
+    MethodTable tablo() const;
+    const KatalogMetotlari &katalog() const { return m_katalog; }
+
+private:
+    GirisMetotlari m_giris;
+    KatalogMetotlari m_katalog;
+    VitrinMetotlari m_vitrin;
+    SepetMetotlari m_sepet;
+    SiparisMetotlari m_siparis;
+    TemsilciMetotlari m_temsilci;
+};
