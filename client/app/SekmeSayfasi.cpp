@@ -32,6 +32,8 @@ void SekmeSayfasi::Goster() {}
 
 void SekmeSayfasi::Gizle() {}
 
+void SekmeSayfasi::CariDegisti() {}
+
 bool SekmeSayfasi::SutunYetkisi(const QString &sutunAdi, bool goster) {
     const auto gridler = findChildren<DataGrid *>();
     for (DataGrid *grid : gridler) {

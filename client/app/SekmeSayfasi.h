@@ -38,6 +38,9 @@ public:
     // The shown and hidden handlers (ssepetShow, sTabbakiyelerHide, ...); nothing by default.
     virtual void Goster();
     virtual void Gizle();
+    // The session now works for another customer ("Başka Cari Seç"): the basket page reloads,
+    // the stock list empties itself. Nothing by default.
+    virtual void CariDegisti();
 
     // The role rules: shows or hides a designed column of this page's grids by its name and
     // offers it in the column chooser only when shown. False when the page has no such column.

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <DataTable.h>
+
+#include <QDialog>
+#include <QHash>
+
+#include <memory>
+
+class Connection;
+class DataGrid;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QToolButton;
+struct TSonucBilgisi;
+
+// The sales representative's console: finds the customer to work for by name or by the state
+// of its orders, shows the focused customer's card, and makes the chosen customer the
+// session's customer. Every call runs on the user-interface thread on the connection `bag`,
+// opened without a check: a failure reaches the standard error report.
+class Tseccari : public QDialog {
+    Q_OBJECT
+
+public:
+    // `bilgim` is the opener's own session record: choosing a customer changes it in place.
+    static std::unique_ptr<Tseccari> Ac(QWidget *AOwner, Connection &bag, TSonucBilgisi &bilgim);
+    ~Tseccari() override;
+
+    void SepetSayisiYaz();
+    void TusSonuclari();
+    void CarileriAra();
+    void DurumListele(int n);
+    static QString AramaMetniDuzelt(const QString &metin);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    Tseccari(QWidget *AOwner, Connection &bag, TSonucBilgisi &bilgim);
+
+    QWidget *DugmeSirasiKur();
+    QToolButton *DurumDugmesi(const char *ad, const char *ipucu, const char *resim);
+    QWidget *AramaKur();
+    QWidget *KartKur();
+    QWidget *AltPanelKur();
+    void ListeyiGoster();
+    void KartYaz(int satir);
+    void CariSec();
+    void Button2Click();
+    void NEdit1KeyDown();
+    void FormShow();
+
+    Connection &bag;
+    TSonucBilgisi &bilgim;
+    DataTable CARILER;
+    DataGrid *cxGrid1;
+    QLineEdit *NEdit1;
+    QGroupBox *GroupBox1;
+    QMenu *PopupMenu1;
+    QHash<QString, QToolButton *> dugmeler;
+    QHash<QString, QLabel *> kart;
+};
