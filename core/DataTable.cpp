@@ -23,12 +23,17 @@ void DataTable::setDisplayFormat(int col, const QString &format) {
     m_columns[col].displayFormat = format;
 }
 
+QString DataTable::ColumnStore::textAt(int row) const {
+    const TextSpan span = texts[size_t(row)];
+    return QString::fromUtf8(utf8.constData() + span.start, span.size);
+}
+
 void DataTable::reserve(int rows) {
-    for (Store &s : m_stores) {
+    for (ColumnStore &s : m_stores) {
         s.nulls.reserve(size_t(rows));
         switch (s.kind) {
         case StorageKind::Text:
-            s.texts.reserve(rows);
+            s.texts.reserve(size_t(rows));
             break;
         case StorageKind::Integer:
             s.integers.reserve(size_t(rows));
@@ -44,11 +49,11 @@ void DataTable::reserve(int rows) {
 }
 
 void DataTable::appendRow() {
-    for (Store &s : m_stores) {
+    for (ColumnStore &s : m_stores) {
         s.nulls.push_back(true);
         switch (s.kind) {
         case StorageKind::Text:
-            s.texts.append(QString());
+            s.texts.emplace_back();
             break;
         case StorageKind::Integer:
             s.integers.push_back(0);
@@ -64,9 +69,19 @@ void DataTable::appendRow() {
     ++m_rowCount;
 }
 
+DataTable DataTable::fromColumnStores(const QList<DataColumn> &columns,
+                                      std::vector<ColumnStore> stores) {
+    Q_ASSERT(stores.size() == size_t(columns.size()));
+    DataTable table(columns);
+    table.m_stores = std::move(stores);
+    table.m_rowCount = table.m_stores.empty() ? 0 : int(table.m_stores.front().nulls.size());
+    return table;
+}
+
 void DataTable::clear() {
-    for (Store &s : m_stores) {
+    for (ColumnStore &s : m_stores) {
         s.nulls.clear();
+        s.utf8.clear();
         s.texts.clear();
         s.integers.clear();
         s.reals.clear();
@@ -81,11 +96,11 @@ bool DataTable::isNull(int row, int col) const {
 }
 
 void DataTable::setNull(int row, int col) {
-    Store &s = m_stores[size_t(col)];
+    ColumnStore &s = m_stores[size_t(col)];
     s.nulls[size_t(row)] = true;
     switch (s.kind) {
     case StorageKind::Text:
-        s.texts[row].clear();
+        s.texts[size_t(row)] = TextSpan();
         break;
     case StorageKind::Integer:
         s.integers[size_t(row)] = 0;
@@ -100,11 +115,14 @@ void DataTable::setNull(int row, int col) {
 }
 
 void DataTable::setText(int row, int col, const QString &value) {
-    Store &s = m_stores[size_t(col)];
+    ColumnStore &s = m_stores[size_t(col)];
     switch (s.kind) {
-    case StorageKind::Text:
-        s.texts[row] = value;
+    case StorageKind::Text: {
+        const QByteArray utf8 = value.toUtf8();
+        s.texts[size_t(row)] = {s.utf8.size(), utf8.size()};
+        s.utf8 += utf8;
         break;
+    }
     case StorageKind::Integer:
         s.integers[size_t(row)] = value.toLongLong();
         break;
@@ -119,7 +137,7 @@ void DataTable::setText(int row, int col, const QString &value) {
 }
 
 void DataTable::setInteger(int row, int col, qint64 value) {
-    Store &s = m_stores[size_t(col)];
+    ColumnStore &s = m_stores[size_t(col)];
     switch (s.kind) {
     case StorageKind::Integer:
         s.integers[size_t(row)] = value;
@@ -136,7 +154,7 @@ void DataTable::setInteger(int row, int col, qint64 value) {
 }
 
 void DataTable::setReal(int row, int col, double value) {
-    Store &s = m_stores[size_t(col)];
+    ColumnStore &s = m_stores[size_t(col)];
     switch (s.kind) {
     case StorageKind::Real:
         s.reals[size_t(row)] = value;
@@ -153,7 +171,7 @@ void DataTable::setReal(int row, int col, double value) {
 }
 
 void DataTable::setBytes(int row, int col, const QByteArray &value) {
-    Store &s = m_stores[size_t(col)];
+    ColumnStore &s = m_stores[size_t(col)];
     if (s.kind != StorageKind::Bytes) {
         setText(row, col, QString::fromUtf8(value));
         return;
@@ -199,12 +217,12 @@ void DataTable::setValue(int row, int col, const QVariant &value) {
 }
 
 QString DataTable::text(int row, int col) const {
-    const Store &s = m_stores[size_t(col)];
+    const ColumnStore &s = m_stores[size_t(col)];
     if (s.nulls[size_t(row)])
         return QString();
     switch (s.kind) {
     case StorageKind::Text:
-        return s.texts.at(row);
+        return s.textAt(row);
     case StorageKind::Integer:
         return QString::number(s.integers[size_t(row)]);
     case StorageKind::Real:
@@ -226,14 +244,14 @@ QString DataTable::text(int row, int col) const {
 }
 
 qint64 DataTable::integer(int row, int col) const {
-    const Store &s = m_stores[size_t(col)];
+    const ColumnStore &s = m_stores[size_t(col)];
     switch (s.kind) {
     case StorageKind::Integer:
         return s.integers[size_t(row)];
     case StorageKind::Real:
         return qint64(s.reals[size_t(row)]);
     case StorageKind::Text:
-        return s.texts.at(row).toLongLong();
+        return s.textAt(row).toLongLong();
     case StorageKind::Bytes:
         break;
     }
@@ -241,14 +259,14 @@ qint64 DataTable::integer(int row, int col) const {
 }
 
 double DataTable::real(int row, int col) const {
-    const Store &s = m_stores[size_t(col)];
+    const ColumnStore &s = m_stores[size_t(col)];
     switch (s.kind) {
     case StorageKind::Real:
         return s.reals[size_t(row)];
     case StorageKind::Integer:
         return double(s.integers[size_t(row)]);
     case StorageKind::Text:
-        return s.texts.at(row).toDouble();
+        return s.textAt(row).toDouble();
     case StorageKind::Bytes:
         break;
     }
@@ -256,18 +274,18 @@ double DataTable::real(int row, int col) const {
 }
 
 QByteArray DataTable::bytes(int row, int col) const {
-    const Store &s = m_stores[size_t(col)];
+    const ColumnStore &s = m_stores[size_t(col)];
     return s.kind == StorageKind::Bytes ? s.bytes.at(row) : text(row, col).toUtf8();
 }
 
 QVariant DataTable::value(int row, int col) const {
-    const Store &s = m_stores[size_t(col)];
+    const ColumnStore &s = m_stores[size_t(col)];
     if (s.nulls[size_t(row)])
         return QVariant();
     const DbxType type = m_columns.at(col).type;
     switch (s.kind) {
     case StorageKind::Text:
-        return s.texts.at(row);
+        return s.textAt(row);
     case StorageKind::Integer:
         if (type == DbxType::Boolean)
             return s.integers[size_t(row)] != 0;

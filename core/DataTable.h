@@ -71,18 +71,32 @@ public:
     int currentRow() const { return m_currentRow; }
     void setCurrentRow(int row) { m_currentRow = row; }
 
-private:
-    struct Store {
+    // The values of one column in the storage of its kind (the other vectors stay empty).
+    // Texts lie one after another in one UTF-8 buffer, so that a large answer loads without
+    // an allocation per cell; a changed text is appended anew.
+    struct TextSpan {
+        qsizetype start = 0;
+        qsizetype size = 0;
+    };
+    struct ColumnStore {
         StorageKind kind = StorageKind::Text;
         std::vector<qint64> integers;
         std::vector<double> reals;
-        QList<QString> texts;
+        QByteArray utf8;
+        std::vector<TextSpan> texts;
         QList<QByteArray> bytes;
-        std::vector<bool> nulls;
-    };
+        std::vector<bool> nulls; // one per row
 
+        QString textAt(int row) const;
+    };
+    // A table made of whole columns at once, as decoders fill them: one store per column, of
+    // the column's storage kind, all with the same number of rows.
+    static DataTable fromColumnStores(const QList<DataColumn> &columns,
+                                      std::vector<ColumnStore> stores);
+
+private:
     QList<DataColumn> m_columns;
-    std::vector<Store> m_stores;
+    std::vector<ColumnStore> m_stores;
     QHash<QString, int> m_index; // lower-case name → column
     int m_rowCount = 0;
     int m_currentRow = -1;

@@ -1,18 +1,56 @@
 #include "WireReader.h"
 
-#include "DayCount.h"
-
 #include <simdjson.h>
 
 #include <cmath>
+#include <cstring>
+#include <functional>
 #include <limits>
 
 using simdjson::dom::element;
 using simdjson::dom::element_type;
 
+namespace {
+
+// Parsers keep their buffers from one message to the next: setting up a fresh parser for
+// a large answer costs more than parsing it. Each thread keeps a few.
+class ParserPool {
+public:
+    static std::unique_ptr<simdjson::dom::parser> take() {
+        std::vector<std::unique_ptr<simdjson::dom::parser>> &idle = parsers();
+        if (idle.empty())
+            return std::make_unique<simdjson::dom::parser>();
+        std::unique_ptr<simdjson::dom::parser> parser = std::move(idle.back());
+        idle.pop_back();
+        return parser;
+    }
+
+    static void give(std::unique_ptr<simdjson::dom::parser> parser) {
+        std::vector<std::unique_ptr<simdjson::dom::parser>> &idle = parsers();
+        if (idle.size() < maxIdle && parser->capacity() <= maxKeptCapacity)
+            idle.push_back(std::move(parser));
+    }
+
+private:
+    static constexpr size_t maxIdle = 4;
+    static constexpr size_t maxKeptCapacity = 64 * 1024 * 1024;
+
+    static std::vector<std::unique_ptr<simdjson::dom::parser>> &parsers() {
+        thread_local std::vector<std::unique_ptr<simdjson::dom::parser>> idle;
+        return idle;
+    }
+};
+
+} // namespace
+
 struct WireReader::Impl {
-    simdjson::dom::parser parser;
+    std::unique_ptr<simdjson::dom::parser> parser = ParserPool::take();
     std::vector<element> values;
+
+    Impl() = default;
+    Impl(const Impl &) = delete;
+    Impl &operator=(const Impl &) = delete;
+    ~Impl() { ParserPool::give(std::move(parser)); }
 };
 
 namespace wiredetail {
@@ -94,8 +132,10 @@ int digits(const char *p, int n, bool &ok) {
     return v;
 }
 
-// "hh:nn:ss" with an optional ".ms" (ms as written, padded or not).
-bool parseTime(std::string_view s, QTime &out) {
+constexpr double msPerDay = 86400000.0;
+
+// "hh:nn:ss" with an optional ".ms" (ms as written, padded or not) → the day's fraction.
+bool parseTime(std::string_view s, double &fraction) {
     if (s.size() < 8 || s[2] != ':' || s[5] != ':')
         return false;
     bool ok = true;
@@ -107,8 +147,26 @@ bool parseTime(std::string_view s, QTime &out) {
             return false;
         ms = digits(s.data() + 9, int(s.size() - 9), ok);
     }
-    out = QTime(h, m, sec, ms);
-    return ok && out.isValid();
+    if (!ok || h > 23 || m > 59 || sec > 59)
+        return false;
+    fraction = (((h * 60 + m) * 60 + sec) * 1000 + ms) / msPerDay;
+    return true;
+}
+
+bool isLeapYear(int y) {
+    return y % 4 == 0 && (y % 100 != 0 || y % 400 == 0);
+}
+
+// Days from 1899-12-30 to a valid Gregorian date, by arithmetic: tables of thousands of
+// dates decode without building a QDate for each.
+qint64 dayCountOf(int y, int m, int d) {
+    y -= m <= 2;
+    const int era = (y >= 0 ? y : y - 399) / 400;
+    const int yearOfEra = y - era * 400;
+    const int dayOfYear = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + d - 1;
+    const int dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+    constexpr qint64 unixEpochDayCount = 25569; // 1970-01-01
+    return qint64(era) * 146097 + dayOfEra - 719468 + unixEpochDayCount;
 }
 
 // "YYYY-MM-DD", optionally followed by " hh:nn:ss[.ms]" (or "T" as separator).
@@ -116,19 +174,21 @@ bool parseDateTime(std::string_view s, double &days) {
     if (s.size() < 10 || s[4] != '-' || s[7] != '-')
         return false;
     bool ok = true;
-    const QDate date(digits(s.data(), 4, ok), digits(s.data() + 5, 2, ok),
-                     digits(s.data() + 8, 2, ok));
-    if (!ok || !date.isValid())
+    const int y = digits(s.data(), 4, ok), m = digits(s.data() + 5, 2, ok),
+              d = digits(s.data() + 8, 2, ok);
+    static constexpr int monthDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (!ok || y == 0 || m < 1 || m > 12 || d < 1
+        || d > monthDays[m - 1] + (m == 2 && isLeapYear(y)))
         return false;
-    days = dayCountFromDate(date);
+    days = double(dayCountOf(y, m, d));
     if (s.size() == 10)
         return true;
     if (s[10] != ' ' && s[10] != 'T')
         return false;
-    QTime time;
-    if (!parseTime(s.substr(11), time))
+    double fraction = 0;
+    if (!parseTime(s.substr(11), fraction))
         return false;
-    days += dayCountFromTime(time);
+    days += fraction;
     return true;
 }
 
@@ -175,62 +235,116 @@ QList<DataColumn> readColumns(simdjson::dom::array meta) {
     return columns;
 }
 
-void readColumnValues(DataTable &table, int col, simdjson::dom::array values) {
-    const DataColumn &column = table.column(col);
-    const StorageKind kind = storageKindOf(column.type);
+// Calls read(row, value) for every non-null value of a column's array and marks its row
+// as not null.
+template <class Read>
+void forEachValue(simdjson::dom::array values, std::vector<bool> &nulls, Read &&read) {
     int row = 0;
     for (element v : values) {
-        if (v.is_null()) {
-            ++row;
-            continue;
-        }
-        auto place = [&] {
-            return QStringLiteral("table column %1, row %2").arg(column.name).arg(row + 1);
-        };
-        switch (kind) {
-        case StorageKind::Text: {
-            std::string_view s;
-            if (v.get_string().get(s))
-                expected(place(), "a string");
-            table.setText(row, col, fromView(s));
-            break;
-        }
-        case StorageKind::Integer: {
-            qint64 n = 0;
-            bool b = false;
-            if (column.type == DbxType::Boolean && !v.get_bool().get(b))
-                n = b;
-            else if (!integralValue(v, std::numeric_limits<qint64>::min(),
-                                    std::numeric_limits<qint64>::max(), n))
-                expected(place(), column.type == DbxType::Boolean ? "true or false" : "an integer");
-            table.setInteger(row, col, n);
-            break;
-        }
-        case StorageKind::Bytes:
-            table.setBytes(row, col, byteArrayOf(v, place()));
-            break;
-        case StorageKind::Real: {
-            if (column.type == DbxType::Date || column.type == DbxType::Time
-                || column.type == DbxType::DateTime || column.type == DbxType::TimeStamp) {
-                std::string_view s;
-                double days = 0;
-                QTime time;
-                if (v.get_string().get(s))
-                    expected(place(), "a date text");
-                if (column.type == DbxType::Time ? !parseTime(s, time) : !parseDateTime(s, days))
-                    expected(place(), "a date as YYYY-MM-DD[ hh:nn:ss[.ms]]");
-                table.setReal(row, col,
-                              column.type == DbxType::Time ? dayCountFromTime(time) : days);
-            } else {
-                if (!isNumber(v))
-                    expected(place(), "a number");
-                table.setReal(row, col, numberOf(v));
-            }
-            break;
-        }
+        if (!v.is_null()) {
+            read(row, v);
+            nulls[size_t(row)] = false;
         }
         ++row;
     }
+}
+
+bool isDateType(DbxType type) {
+    return type == DbxType::Date || type == DbxType::Time || type == DbxType::DateTime
+           || type == DbxType::TimeStamp;
+}
+
+// The texts go into one buffer sized beforehand, so a column costs one allocation.
+void readTexts(DataTable::ColumnStore &store, simdjson::dom::array values,
+               const std::function<QString(int)> &place) {
+    qsizetype total = 0;
+    for (element v : values) {
+        std::string_view s;
+        if (!v.get_string().get(s))
+            total += qsizetype(s.size());
+    }
+    store.texts.resize(store.nulls.size());
+    store.utf8.resize(total);
+    char *out = store.utf8.data();
+    qsizetype used = 0;
+    forEachValue(values, store.nulls, [&](int row, element v) {
+        std::string_view s;
+        if (v.get_string().get(s))
+            expected(place(row), "a string");
+        std::memcpy(out + used, s.data(), s.size());
+        store.texts[size_t(row)] = {used, qsizetype(s.size())};
+        used += qsizetype(s.size());
+    });
+}
+
+void readIntegers(DataTable::ColumnStore &store, DbxType type, simdjson::dom::array values,
+                  const std::function<QString(int)> &place) {
+    store.integers.resize(store.nulls.size());
+    if (type == DbxType::Boolean) {
+        forEachValue(values, store.nulls, [&](int row, element v) {
+            bool b = false;
+            if (v.get_bool().get(b))
+                expected(place(row), "true or false");
+            store.integers[size_t(row)] = b;
+        });
+        return;
+    }
+    forEachValue(values, store.nulls, [&](int row, element v) {
+        qint64 n = 0;
+        if (!integralValue(v, std::numeric_limits<qint64>::min(),
+                           std::numeric_limits<qint64>::max(), n))
+            expected(place(row), "an integer");
+        store.integers[size_t(row)] = n;
+    });
+}
+
+void readReals(DataTable::ColumnStore &store, DbxType type, simdjson::dom::array values,
+               const std::function<QString(int)> &place) {
+    store.reals.resize(store.nulls.size());
+    if (!isDateType(type)) {
+        forEachValue(values, store.nulls, [&](int row, element v) {
+            if (!isNumber(v))
+                expected(place(row), "a number");
+            store.reals[size_t(row)] = numberOf(v);
+        });
+        return;
+    }
+    forEachValue(values, store.nulls, [&](int row, element v) {
+        std::string_view s;
+        double days = 0;
+        if (v.get_string().get(s))
+            expected(place(row), "a date text");
+        if (type == DbxType::Time ? !parseTime(s, days) : !parseDateTime(s, days))
+            expected(place(row), "a date as YYYY-MM-DD[ hh:nn:ss[.ms]]");
+        store.reals[size_t(row)] = days;
+    });
+}
+
+// One loop per kind of column, so that the per-value work is only the value's own.
+DataTable::ColumnStore readColumnValues(const DataColumn &column, simdjson::dom::array values) {
+    DataTable::ColumnStore store;
+    store.kind = storageKindOf(column.type);
+    store.nulls.assign(values.size(), true);
+    const std::function<QString(int)> place = [&column](int row) {
+        return QStringLiteral("table column %1, row %2").arg(column.name).arg(row + 1);
+    };
+    switch (store.kind) {
+    case StorageKind::Text:
+        readTexts(store, values, place);
+        break;
+    case StorageKind::Integer:
+        readIntegers(store, column.type, values, place);
+        break;
+    case StorageKind::Real:
+        readReals(store, column.type, values, place);
+        break;
+    case StorageKind::Bytes:
+        store.bytes.resize(qsizetype(values.size()));
+        forEachValue(values, store.nulls,
+                     [&](int row, element v) { store.bytes[row] = byteArrayOf(v, place(row)); });
+        break;
+    }
+    return store;
 }
 
 DataTable readTable(element e, const QString &place) {
@@ -238,31 +352,25 @@ DataTable readTable(element e, const QString &place) {
     simdjson::dom::array meta;
     if (e.get_object().get(object) || object["table"].get_array().get(meta))
         expected(place, "a table {\"table\":[...], ...}");
-    DataTable table(readColumns(meta));
-    std::vector<simdjson::dom::array> columns(size_t(table.columnCount()));
-    size_t rows = 0;
-    for (int c = 0; c < table.columnCount(); ++c) {
-        const QByteArray name = table.column(c).name.toUtf8();
+    const QList<DataColumn> columns = readColumns(meta);
+    std::vector<DataTable::ColumnStore> stores;
+    stores.reserve(size_t(columns.size()));
+    for (const DataColumn &column : columns) {
+        const QByteArray name = column.name.toUtf8();
+        simdjson::dom::array values;
         if (object.at_key(std::string_view(name.constData(), size_t(name.size())))
                 .get_array()
-                .get(columns[size_t(c)]))
-            throw WireError(
-                QStringLiteral("table column %1: values missing").arg(table.column(c).name));
-        if (c == 0)
-            rows = columns[0].size();
-        else if (columns[size_t(c)].size() != rows)
+                .get(values))
+            throw WireError(QStringLiteral("table column %1: values missing").arg(column.name));
+        if (!stores.empty() && values.size() != stores.front().nulls.size())
             throw WireError(
                 QStringLiteral("table column %1: %2 values where the first column has %3")
-                    .arg(table.column(c).name)
-                    .arg(columns[size_t(c)].size())
-                    .arg(rows));
+                    .arg(column.name)
+                    .arg(values.size())
+                    .arg(stores.front().nulls.size()));
+        stores.push_back(readColumnValues(column, values));
     }
-    table.reserve(int(rows));
-    for (size_t r = 0; r < rows; ++r)
-        table.appendRow();
-    for (int c = 0; c < table.columnCount(); ++c)
-        readColumnValues(table, c, columns[size_t(c)]);
-    return table;
+    return DataTable::fromColumnStores(columns, std::move(stores));
 }
 
 WireObjectData readObject(element e, const QString &place);
@@ -320,7 +428,7 @@ WireReader WireReader::fromRequestBody(const QByteArray &body) {
     auto impl = std::make_shared<Impl>();
     if (body.trimmed().isEmpty())
         return WireReader(impl);
-    const element doc = parseDocument(impl->parser, body);
+    const element doc = parseDocument(*impl->parser, body);
     simdjson::dom::object object;
     simdjson::dom::array parameters;
     if (!doc.get_object().get(object) && object.size() == 1
@@ -335,7 +443,7 @@ WireReader WireReader::fromRequestBody(const QByteArray &body) {
 
 WireReader WireReader::fromResultBody(const QByteArray &body) {
     auto impl = std::make_shared<Impl>();
-    const element doc = parseDocument(impl->parser, body);
+    const element doc = parseDocument(*impl->parser, body);
     simdjson::dom::array result;
     if (doc["result"].get_array().get(result))
         throw WireError(QStringLiteral("expected a result body {\"result\":[...]}"));
@@ -346,7 +454,7 @@ WireReader WireReader::fromResultBody(const QByteArray &body) {
 
 WireReader WireReader::fromArray(const QByteArray &json) {
     auto impl = std::make_shared<Impl>();
-    const element doc = parseDocument(impl->parser, json);
+    const element doc = parseDocument(*impl->parser, json);
     simdjson::dom::array values;
     if (doc.get_array().get(values))
         throw WireError(QStringLiteral("expected an array of values"));
