@@ -11,7 +11,7 @@ const QColor hoverColour(38, 70, 128);
 const QColor selectedColour(46, 104, 178);
 const QColor accentColour(247, 162, 30);
 const QColor separatorColour(12, 26, 54);
-const QColor badgeColour(255, 70, 70);
+const QColor badgeColour(220, 30, 30);
 constexpr int AccentHeight = 3;
 } // namespace
 
@@ -49,10 +49,23 @@ void BadgeTabButton::paintEvent(QPaintEvent *) {
     painter.setFont(font());
     painter.setPen(Qt::white);
     painter.drawText(layout.titleRect, Qt::AlignCenter | Qt::TextWordWrap, layout.title);
-    if (!layout.badge.isEmpty()) {
-        painter.setPen(badgeColour);
-        painter.drawText(layout.badgeRect, Qt::AlignTop | Qt::AlignRight, layout.badge);
-    }
+    if (!layout.badge.isEmpty())
+        paintBadge(painter, layout.badgeRect, layout.badge);
+}
+
+void BadgeTabButton::paintBadge(QPainter &painter, const QRect &area, const QString &badge) const
+{
+    // Red on a small white pill stays readable on every state's background.
+    const QFont badgeFont = UiFonts::tahoma(11, true);
+    QRect pill = QFontMetrics(badgeFont).boundingRect(badge).adjusted(-3, 0, 3, 0);
+    pill.moveTopRight(area.topRight());
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::white);
+    painter.drawRoundedRect(pill, pill.height() / 2.0, pill.height() / 2.0);
+    painter.setFont(badgeFont);
+    painter.setPen(badgeColour);
+    painter.drawText(pill, Qt::AlignCenter, badge);
 }
 
 void BadgeTabButton::enterEvent(QEnterEvent *event) {

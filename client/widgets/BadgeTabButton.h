@@ -22,6 +22,7 @@ protected:
 
 private:
     QColor background() const;
+    void paintBadge(QPainter &painter, const QRect &area, const QString &badge) const;
 
     bool m_hovered = false;
 };

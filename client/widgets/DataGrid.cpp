@@ -466,11 +466,12 @@ void DataGrid::setGroupColumn(int col) {
     }
     if (!m_groups) {
         m_groups = new GridGroupProxy(m_filter, this);
+        m_groups->setGroupColumn(col);
+        useModel(m_groups);
+        // After the view's own handlers, which shift spans when rows come and go.
         connect(m_groups, &QAbstractItemModel::modelReset, this, &DataGrid::updateGroupSpans);
         connect(m_groups, &QAbstractItemModel::rowsInserted, this, &DataGrid::updateGroupSpans);
         connect(m_groups, &QAbstractItemModel::rowsRemoved, this, &DataGrid::updateGroupSpans);
-        m_groups->setGroupColumn(col);
-        useModel(m_groups);
         return;
     }
     m_groups->setGroupColumn(col);

@@ -17,6 +17,7 @@ DataGridHeader::DataGridHeader(Qt::Orientation orientation, DataGrid *grid)
     , m_grid(grid) {
     setHighlightSections(false);
     setSectionsClickable(true);
+    setMouseTracking(orientation == Qt::Horizontal);
 }
 
 QRect DataGridHeader::filterButtonRect(int logicalIndex) const {
@@ -25,11 +26,25 @@ QRect DataGridHeader::filterButtonRect(int logicalIndex) const {
     return filterButtonRect(section);
 }
 
-QRect DataGridHeader::filterButtonRect(const QRect &section) const {
-    return QRect(section.right() - ButtonWidth - 2, section.top(), ButtonWidth, section.height());
+QRect DataGridHeader::filterButtonRect(const QRect &section) const
+{
+    return QRect(section.right() - ButtonWidth, section.top() + 1, ButtonWidth,
+                 section.height() - 2);
 }
 
-void DataGridHeader::paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const {
+void DataGridHeader::paintEvent(QPaintEvent *event)
+{
+    {
+        // The strip beyond the last section wears the header's colours too.
+        const GridStyleSlot slot = orientation() == Qt::Horizontal ? GridStyleSlot::Header
+                                                              : GridStyleSlot::Indicator;
+        QPainter(viewport()).fillRect(viewport()->rect(), m_grid->gridStyle(slot).background);
+    }
+    QHeaderView::paintEvent(event);
+}
+
+void DataGridHeader::paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const
+{
     if (orientation() == Qt::Horizontal)
         paintColumnSection(painter, rect, logicalIndex);
     else
@@ -37,38 +52,59 @@ void DataGridHeader::paintSection(QPainter *painter, const QRect &rect, int logi
 }
 
 void DataGridHeader::paintColumnSection(QPainter *painter, const QRect &rect,
-                                        int logicalIndex) const {
+                                        int logicalIndex) const
+{
     const GridStyle &style = m_grid->gridStyle(GridStyleSlot::Header);
     painter->fillRect(rect, style.background);
     painter->setPen(style.background.lighter(160));
     painter->drawLine(rect.topRight(), rect.bottomRight());
 
-    int reserved = 0;
-    if (m_grid->isFilterable(logicalIndex)) {
-        paintFilterButton(painter, filterButtonRect(rect), m_grid->hasColumnFilter(logicalIndex));
-        reserved += ButtonWidth;
-    }
+    // An active filter keeps its button in sight; the others show it under the mouse.
+    const bool filtered = m_grid->hasColumnFilter(logicalIndex);
+    const bool hovered = logicalIndex == m_hoveredSection && m_grid->isFilterable(logicalIndex);
+    int reserved = filtered ? ButtonWidth : 0;
     if (isSortIndicatorShown() && sortIndicatorSection() == logicalIndex) {
         const QRect mark(rect.right() - reserved - SortMarkWidth - 2, rect.top(), SortMarkWidth,
                          rect.height());
         paintSortMark(painter, mark, sortIndicatorOrder());
-        reserved += SortMarkWidth;
+        reserved += SortMarkWidth + 2;
     }
-    const QRect textRect = rect.adjusted(TextPadding, 2, -TextPadding - reserved, -2);
     painter->setFont(style.font.value_or(font()));
     painter->setPen(style.text);
-    const QString caption = model()->headerData(logicalIndex, Qt::Horizontal).toString();
-    painter->drawText(textRect, Qt::AlignCenter | Qt::TextWordWrap, caption);
+    paintCaption(painter, rect.adjusted(TextPadding, 2, -TextPadding - reserved, -2),
+                 model()->headerData(logicalIndex, Qt::Horizontal).toString());
+    if (filtered || hovered)
+        paintFilterButton(painter, filterButtonRect(rect), filtered, hovered);
+}
+
+void DataGridHeader::paintCaption(QPainter *painter, const QRect &rect,
+                                  const QString &caption) const
+{
+    const QFontMetrics metrics = painter->fontMetrics();
+    const int flags = Qt::AlignCenter | Qt::TextWordWrap;
+    const QRect needed = metrics.boundingRect(rect, flags, caption);
+    if (needed.width() <= rect.width() && needed.height() <= rect.height()) {
+        painter->drawText(rect, flags, caption);
+        return;
+    }
+    painter->drawText(rect, Qt::AlignCenter,
+                      metrics.elidedText(caption, Qt::ElideRight, rect.width()));
 }
 
 void DataGridHeader::paintIndicatorSection(QPainter *painter, const QRect &rect,
-                                           int logicalIndex) const {
+                                           int logicalIndex) const
+{
     const GridStyle &style = m_grid->gridStyle(GridStyleSlot::Indicator);
     const bool focused = m_grid->currentIndex().row() == logicalIndex;
     painter->fillRect(rect, focused ? style.background.lighter(250) : style.background);
 }
 
-void DataGridHeader::paintFilterButton(QPainter *painter, const QRect &rect, bool active) const {
+void DataGridHeader::paintFilterButton(QPainter *painter, const QRect &rect, bool active,
+                                       bool hovered) const
+{
+    const GridStyle &style = m_grid->gridStyle(GridStyleSlot::Header);
+    if (hovered)
+        painter->fillRect(rect, style.background.lighter(140));
     const QPointF c = QRectF(rect).center();
     QPainterPath funnel;
     funnel.moveTo(c.x() - 5, c.y() - 4);
@@ -80,11 +116,8 @@ void DataGridHeader::paintFilterButton(QPainter *painter, const QRect &rect, boo
     funnel.closeSubpath();
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
-    QColor colour = active ? activeFilterColor : m_grid->gridStyle(GridStyleSlot::Header).text;
-    if (!active)
-        colour.setAlphaF(0.55f);
     painter->setPen(Qt::NoPen);
-    painter->setBrush(colour);
+    painter->setBrush(active ? activeFilterColor : style.text);
     painter->drawPath(funnel);
     painter->restore();
 }
@@ -116,6 +149,28 @@ void DataGridHeader::mousePressEvent(QMouseEvent *event) {
         return;
     }
     QHeaderView::mousePressEvent(event);
+}
+
+void DataGridHeader::mouseMoveEvent(QMouseEvent *event)
+{
+    if (orientation() == Qt::Horizontal)
+        setHoveredSection(logicalIndexAt(event->position().toPoint()));
+    QHeaderView::mouseMoveEvent(event);
+}
+
+bool DataGridHeader::viewportEvent(QEvent *event)
+{
+    if (event->type() == QEvent::Leave)
+        setHoveredSection(-1);
+    return QHeaderView::viewportEvent(event);
+}
+
+void DataGridHeader::setHoveredSection(int logicalIndex)
+{
+    if (logicalIndex == m_hoveredSection)
+        return;
+    m_hoveredSection = logicalIndex;
+    viewport()->update();
 }
 
 void DataGridHeader::mouseReleaseEvent(QMouseEvent *event) {
