@@ -74,12 +74,19 @@ void HttpServer::routeWeb(httplib::Server &server) {
     const auto handler = [this](const httplib::Request &req, httplib::Response &res) {
         QElapsedTimer timer;
         timer.start();
-        const WebResponse answer = m_web.handle(bytesOf(req.target));
+        WebResponse answer;
+        QString fault;
+        try {
+            answer = m_web.handle(bytesOf(req.target));
+        } catch (const std::exception &e) {
+            answer = {500, "text/plain; charset=utf-8", "internal server error\n"};
+            fault = QString::fromUtf8(e.what());
+        }
         res.status = answer.status;
         res.set_content(answer.body.constData(), size_t(answer.body.size()),
                         answer.contentType.constData());
         RequestLog::write(bytesOf(req.method), QString::fromStdString(req.path), answer.status,
-                          elapsedMs(timer));
+                          elapsedMs(timer), fault);
     };
     for (const char *const *path = WebEndpoints::paths; *path; ++path)
         server.Get(*path, handler);

@@ -1,6 +1,5 @@
 #include "WebEndpoints.h"
 
-#include <QFile>
 #include <QUrl>
 #include <QUrlQuery>
 
@@ -24,7 +23,7 @@ QByteArray pictureType(const QByteArray &bytes) {
 
 } // namespace
 
-WebEndpoints::WebEndpoints(PictureSource pictures, QString setupFile)
+WebEndpoints::WebEndpoints(PictureSource pictures, FileSource setupFile)
     : m_pictures(std::move(pictures))
     , m_setupFile(std::move(setupFile)) {}
 
@@ -53,12 +52,10 @@ WebResponse WebEndpoints::picture(const QString &id) const {
 }
 
 WebResponse WebEndpoints::setupFile() const {
-    if (m_setupFile.isEmpty())
+    const QByteArray bytes = m_setupFile();
+    if (bytes.isEmpty())
         return notFound();
-    QFile file(m_setupFile);
-    if (!file.open(QIODevice::ReadOnly))
-        return notFound();
-    return {200, "application/octet-stream", file.readAll()};
+    return {200, "application/octet-stream", bytes};
 }
 
 // Until requests are stored, the form only tells the visitor how to reach the firm.

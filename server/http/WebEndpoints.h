@@ -16,8 +16,9 @@ struct WebResponse {
 class WebEndpoints {
 public:
     using PictureSource = std::function<QByteArray(int stokno)>; // empty: no picture
+    using FileSource = std::function<QByteArray()>;               // empty: none published
 
-    WebEndpoints(PictureSource pictures, QString setupFile);
+    WebEndpoints(PictureSource pictures, FileSource setupFile);
 
     // The paths this class answers, as regular expressions for the HTTP router.
     static const char *const paths[];
@@ -30,5 +31,5 @@ private:
     static WebResponse requestForm(const QString &computerId);
 
     PictureSource m_pictures;
-    QString m_setupFile;
+    FileSource m_setupFile;
 };

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "DemoCari.h"
+#include "DemoRastgele.h"
+#include "DemoStok.h"
+
+#include <QDate>
+#include <QList>
+#include <QSqlDatabase>
+
+// Delivery types, cargo types and companies with their warnings; baskets; orders in every
+// state, with partial deliveries; the invoices of what was delivered, payments (some by
+// card, with their receipts), the customer ledger and the stock movements behind them.
+class DemoSiparisler {
+public:
+    DemoSiparisler(const DemoRastgele &rastgele, QDate bugun);
+
+    void yaz(const QSqlDatabase &db, const QList<DemoCari> &cariler,
+             const QList<DemoStok> &stoklar) const;
+
+private:
+    struct Teslimat; // a delivered order line, for its invoice
+    void turleriYaz(const QSqlDatabase &db) const;
+    void sepetleriYaz(const QSqlDatabase &db, const QList<DemoCari> &cariler,
+                      const QList<DemoStok> &stoklar) const;
+    void siparisleriYaz(const QSqlDatabase &db, const QList<DemoCari> &cariler,
+                        const QList<DemoStok> &stoklar) const;
+    void odemeleriYaz(const QSqlDatabase &db, const QList<DemoCari> &cariler) const;
+
+    DemoRastgele m_rastgele;
+    QDate m_bugun;
+};

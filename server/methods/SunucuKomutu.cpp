@@ -1,0 +1,153 @@
+#include "SunucuKomutu.h"
+
+#include "Dispatcher.h"
+#include "HttpServer.h"
+#include "SemaGocu.h"
+#include "Sorgu.h"
+#include "TServerMethods1.h"
+#include "Veritabani.h"
+#include "WebEndpoints.h"
+
+#include <QCommandLineParser>
+#include <QTextStream>
+
+#include <csignal>
+#include <optional>
+#include <variant>
+#include <pthread.h>
+#include <thread>
+
+namespace {
+
+constexpr int CalismaHatasi = 1;
+constexpr int KullanimHatasi = 2;
+
+struct Secenekler {
+    QString db;
+    QString adres;
+    int port = 9090;
+    int webPort = -1;
+    qint64 oturumSuresiMs = 12 * 3600 * 1000;
+    int satirLimiti = 1000;
+};
+
+int hata(const QString &metin, int kod) {
+    QTextStream(stderr) << "varnelb2b-server serve: " << metin << "\n";
+    return kod;
+}
+
+// A whole number in [enAz, enCok]; nullopt otherwise.
+std::optional<int> sayi(const QString &metin, int enAz, int enCok) {
+    bool tamam = false;
+    const int deger = metin.toInt(&tamam);
+    return tamam && deger >= enAz && deger <= enCok ? std::optional(deger) : std::nullopt;
+}
+
+// The options, or the reason they are not usable.
+std::variant<Secenekler, QString> oku(const QStringList &argumanlar) {
+    QCommandLineParser a;
+    const QCommandLineOption db(QStringLiteral("db"), QStringLiteral("The database address."),
+                                QStringLiteral("URL"), VeritabaniAdresi::varsayilan());
+    const QCommandLineOption dinle(QStringLiteral("listen"), QStringLiteral("Address to listen on."),
+                                   QStringLiteral("ADDR"), QStringLiteral("127.0.0.1"));
+    const QCommandLineOption port(QStringLiteral("port"), QStringLiteral("Port (0: any free)."),
+                                  QStringLiteral("PORT"), QStringLiteral("9090"));
+    const QCommandLineOption webPort(QStringLiteral("web-port"),
+                                     QStringLiteral("Second port for the web endpoints."),
+                                     QStringLiteral("PORT"));
+    const QCommandLineOption sure(QStringLiteral("session-timeout"),
+                                  QStringLiteral("Minutes of inactivity that end a session."),
+                                  QStringLiteral("MIN"), QStringLiteral("720"));
+    const QCommandLineOption limit(QStringLiteral("row-limit"),
+                                   QStringLiteral("Rows of one stock search at most."),
+                                   QStringLiteral("N"), QStringLiteral("1000"));
+    a.addOptions({db, dinle, port, webPort, sure, limit});
+    QStringList tam = argumanlar;
+    tam.prepend(QStringLiteral("serve"));
+    if (!a.parse(tam))
+        return a.errorText();
+    if (!a.positionalArguments().isEmpty())
+        return QStringLiteral("unexpected argument \"%1\"").arg(a.positionalArguments().first());
+
+    Secenekler s;
+    s.db = a.value(db);
+    s.adres = a.value(dinle);
+    const auto p = sayi(a.value(port), 0, 65535);
+    const auto w = a.isSet(webPort) ? sayi(a.value(webPort), 0, 65535) : std::optional(-1);
+    const auto dakika = sayi(a.value(sure), 1, 7 * 24 * 60);
+    const auto satir = sayi(a.value(limit), 1, 1000000);
+    if (!p || !w)
+        return QStringLiteral("a port is a whole number from 0 to 65535");
+    if (!dakika)
+        return QStringLiteral("--session-timeout takes minutes from 1 to 10080");
+    if (!satir)
+        return QStringLiteral("--row-limit takes a whole number from 1 to 1000000");
+    s.port = *p;
+    s.webPort = *w;
+    s.oturumSuresiMs = qint64(*dakika) * 60 * 1000;
+    s.satirLimiti = *satir;
+    return s;
+}
+
+QByteArray yayinDosyasi(const Veritabani &vt, const QString &ad) {
+    Sorgu s(vt.baglanti(), QStringLiteral("SELECT ICERIK FROM YAYIN_DOSYASI WHERE ADI = ?"));
+    s.bagla(ad).calistir();
+    return s.sonraki() ? s.ikili(0) : QByteArray();
+}
+
+// SIGINT and SIGTERM are taken by one thread that stops the server, so that no request
+// thread is interrupted by them.
+std::thread durdurucu(HttpServer &sunucu) {
+    sigset_t sinyaller;
+    sigemptyset(&sinyaller);
+    sigaddset(&sinyaller, SIGINT);
+    sigaddset(&sinyaller, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &sinyaller, nullptr);
+    return std::thread([&sunucu, sinyaller] {
+        int sinyal = 0;
+        sigwait(&sinyaller, &sinyal);
+        sunucu.stop();
+    });
+}
+
+} // namespace
+
+int SunucuKomutu::calistir(const QStringList &argumanlar) {
+    const auto okunan = oku(argumanlar);
+    if (const QString *neden = std::get_if<QString>(&okunan))
+        return hata(*neden, KullanimHatasi);
+    const Secenekler &s = std::get<Secenekler>(okunan);
+
+    const Veritabani vt(s.db);
+    if (SemaGocu::surum(vt) != SemaGocu::guncelSurum())
+        return hata(QStringLiteral("the database %1 is not initialised or not current; run "
+                                   "varnelb2b-server init")
+                        .arg(vt.adres().gorunen()),
+                    CalismaHatasi);
+
+    const TServerMethods1 metotlar(vt, TServerMethods1::Ayarlar{s.satirLimiti});
+    const MethodTable tablo = metotlar.tablo();
+    SessionRegistry oturumlar(s.oturumSuresiMs);
+    const Dispatcher dagitici(tablo, oturumlar);
+    const WebEndpoints web([&](int stokno) { return metotlar.katalog().resim(stokno); },
+                           [&] { return yayinDosyasi(vt, QStringLiteral("VarnelSetup.exe")); });
+    HttpServer sunucu(dagitici, web);
+    std::thread durdur = durdurucu(sunucu);
+    QString neden;
+    if (!sunucu.bind(s.adres, s.port, s.webPort, &neden)) {
+        pthread_kill(durdur.native_handle(), SIGTERM);
+        durdur.join();
+        return hata(neden, CalismaHatasi);
+    }
+    QTextStream out(stdout);
+    out << "listening on " << s.adres << ':' << sunucu.port() << "\n";
+    if (s.webPort >= 0)
+        out << "web endpoints also on " << s.adres << ':' << sunucu.webPort() << "\n";
+    out.flush();
+    sunucu.run();
+    if (durdur.joinable()) {
+        pthread_kill(durdur.native_handle(), SIGTERM);
+        durdur.join();
+    }
+    return 0;
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QStringList>
+
+// varnelb2b-server serve: publishes the methods and the web endpoints on the database until
+// the process is told to stop (SIGINT, SIGTERM). Prints "listening on HOST:PORT" once ready.
+class SunucuKomutu {
+public:
+    // The arguments after the command word; returns the process exit code.
+    static int calistir(const QStringList &argumanlar);
+};

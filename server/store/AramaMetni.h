@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The normal form in which stock and customer texts are stored for searching and in which
+// search terms are compared: upper case, the Turkish letters folded to their plain Latin
+// forms (İ I ı i → I, Ş ş → S, Ğ ğ → G, Ü ü → U, Ö ö → O, Ç ç → C, and Â Î Û), and runs of
+// white space made one blank. Codes are also kept "compact", without blanks, dots and
+// dashes, so that 0 986-494.123 and 0986494123 are the same code.
+class AramaMetni {
+public:
+    static QString katla(const QString &metin);
+    // katla() without blanks, dots and dashes.
+    static QString sikistir(const QString &metin);
+
+    // The search column of names: the folded texts joined by " | ".
+    static QString adlar(const QStringList &adlar);
+    // The search column of codes: each compact code between '|' marks, so that a compact
+    // term never matches across two codes.
+    static QString kodlar(const QStringList &kodlar);
+};

@@ -1,0 +1,48 @@
+#include "FiyatKosullari.h"
+
+#include "Sorgu.h"
+
+bool FiyatKosullari::Kosul::uyarMi(qint64 no, const QString &m, const QString &g) const {
+    return (stokNo == 0 || stokNo == no) && (!marka || *marka == m) && (!anaGrup || *anaGrup == g);
+}
+
+int FiyatKosullari::Kosul::ozgulluk() const {
+    if (stokNo != 0)
+        return 4;
+    return (marka ? 2 : 0) + (anaGrup ? 1 : 0);
+}
+
+FiyatKosullari FiyatKosullari::yukle(const QSqlDatabase &db, int carino, QDate gun) {
+    FiyatKosullari sonuc;
+    if (carino <= 0)
+        return sonuc;
+    Sorgu sorgu(db,
+                QStringLiteral(
+                    "SELECT COALESCE(STOKNO, 0), MARKA, ANAGRUP, IND1, IND2, IND3, IND4 "
+                    "FROM CARI_ISKONTO WHERE CARINO = ? "
+                    "AND (BASLANGIC IS NULL OR BASLANGIC <= ?) AND (BITIS IS NULL OR BITIS >= ?) "
+                    "ORDER BY SIRANO"));
+    sorgu.bagla(carino).bagla(gun).bagla(gun).calistir();
+    while (sorgu.sonraki()) {
+        Kosul kosul;
+        kosul.stokNo = sorgu.tamsayi(0);
+        if (!sorgu.bosMu(1))
+            kosul.marka = sorgu.metin(1);
+        if (!sorgu.bosMu(2))
+            kosul.anaGrup = sorgu.metin(2);
+        for (int i = 0; i < 4; ++i)
+            kosul.oranlar.oran[i] = qint32(sorgu.tamsayi(3 + i));
+        sonuc.m_kosullar << kosul;
+    }
+    return sonuc;
+}
+
+IndirimOranlari FiyatKosullari::oranlar(qint64 stokNo, const QString &marka,
+                                        const QString &anaGrup) const {
+    const Kosul *en = nullptr;
+    for (const Kosul &kosul : m_kosullar) {
+        if (kosul.uyarMi(stokNo, marka, anaGrup) && (!en || kosul.ozgulluk() >= en->ozgulluk()))
+            en = &kosul;
+    }
+    return en ? en->oranlar : IndirimOranlari{};
+}

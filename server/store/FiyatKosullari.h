@@ -1,0 +1,34 @@
+#pragma once
+
+#include "IndirimOranlari.h"
+
+#include <QDate>
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+
+#include <optional>
+
+// The discount rates a customer gets, from its rows in CARI_ISKONTO valid on a day. For an
+// item the most specific row wins: one for the item itself, then one for its brand and
+// main group, its brand, its main group, and last the customer's general row; among rows
+// equally specific the latest. No row: no discount.
+class FiyatKosullari {
+public:
+    static FiyatKosullari yukle(const QSqlDatabase &db, int carino, QDate gun);
+
+    IndirimOranlari oranlar(qint64 stokNo, const QString &marka, const QString &anaGrup) const;
+
+private:
+    struct Kosul {
+        qint64 stokNo = 0;              // 0: not item-specific
+        std::optional<QString> marka;   // none: any
+        std::optional<QString> anaGrup; // none: any
+        IndirimOranlari oranlar;
+
+        bool uyarMi(qint64 no, const QString &m, const QString &g) const;
+        int ozgulluk() const;
+    };
+
+    QList<Kosul> m_kosullar; // in the order they were written, so a later one wins a tie
+};

@@ -1,0 +1,107 @@
+#include "Sorgu.h"
+
+#include "VeritabaniHatasi.h"
+
+#include <QSqlError>
+
+namespace {
+
+QString kisalt(const QString &sql) {
+    const QString tek = sql.simplified();
+    return tek.size() > 160 ? tek.left(157) + QStringLiteral("...") : tek;
+}
+
+} // namespace
+
+Sorgu::Sorgu(const QSqlDatabase &db, const QString &sql)
+    : m_sorgu(db)
+    , m_sql(sql) {
+    m_sorgu.setForwardOnly(true);
+    if (!m_sorgu.prepare(sql))
+        hataVer(QStringLiteral("prepare"));
+}
+
+Sorgu &Sorgu::bagla(const QVariant &deger) {
+    if (deger.typeId() == QMetaType::QDate)
+        return bagla(deger.toDate());
+    if (deger.typeId() == QMetaType::QDateTime)
+        return bagla(deger.toDateTime());
+    if (deger.typeId() == QMetaType::QString && deger.toString().isNull())
+        m_sorgu.bindValue(m_sira++, QString(0, QChar())); // empty, not null
+    else
+        m_sorgu.bindValue(m_sira++, deger);
+    return *this;
+}
+
+Sorgu &Sorgu::bagla(QDate tarih) {
+    if (!tarih.isValid())
+        return baglaBos();
+    m_sorgu.bindValue(m_sira++, tarihMetni(tarih));
+    return *this;
+}
+
+Sorgu &Sorgu::bagla(const QDateTime &zaman) {
+    if (!zaman.isValid())
+        return baglaBos();
+    m_sorgu.bindValue(m_sira++, zamanMetni(zaman));
+    return *this;
+}
+
+Sorgu &Sorgu::baglaBos() {
+    m_sorgu.bindValue(m_sira++, QVariant());
+    return *this;
+}
+
+Sorgu &Sorgu::calistir() {
+    if (!m_sorgu.exec())
+        hataVer(QStringLiteral("exec"));
+    m_sira = 0;
+    return *this;
+}
+
+QDate Sorgu::tarih(int sutun) const {
+    const QVariant v = m_sorgu.value(sutun);
+    if (v.typeId() == QMetaType::QDate || v.typeId() == QMetaType::QDateTime)
+        return v.toDate();
+    return QDate::fromString(v.toString().left(10), Qt::ISODate);
+}
+
+QDateTime Sorgu::zaman(int sutun) const {
+    const QVariant v = m_sorgu.value(sutun);
+    if (v.typeId() == QMetaType::QDateTime)
+        return v.toDateTime();
+    QString metin = v.toString();
+    metin.replace(u' ', u'T');
+    return QDateTime::fromString(metin, Qt::ISODate);
+}
+
+void Sorgu::yurut(const QSqlDatabase &db, const QString &sql) {
+    dogrudan(db, sql);
+}
+
+QVariant Sorgu::tekDeger(const QSqlDatabase &db, const QString &sql) {
+    QSqlQuery sorgu = dogrudan(db, sql);
+    return sorgu.next() ? sorgu.value(0) : QVariant();
+}
+
+QSqlQuery Sorgu::dogrudan(const QSqlDatabase &db, const QString &sql) {
+    QSqlQuery sorgu(db);
+    sorgu.setForwardOnly(true);
+    if (!sorgu.exec(sql))
+        throw VeritabaniHatasi(QStringLiteral("database exec failed: %1 [%2]")
+                                   .arg(sorgu.lastError().text(), kisalt(sql)));
+    return sorgu;
+}
+
+QString Sorgu::tarihMetni(QDate tarih) {
+    return tarih.toString(Qt::ISODate);
+}
+
+QString Sorgu::zamanMetni(const QDateTime &zaman) {
+    return zaman.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+}
+
+void Sorgu::hataVer(const QString &ne) const {
+    throw VeritabaniHatasi(QStringLiteral("database %1 failed: %2 [%3]")
+                               .arg(ne, m_sorgu.lastError().text(), kisalt(m_sql)));
+}

@@ -1,0 +1,229 @@
+#include "StokArama.h"
+
+#include "AramaMetni.h"
+#include "FiyatHesabi.h"
+#include "FiyatKosullari.h"
+#include "Sorgu.h"
+
+namespace {
+
+// Column positions of the select list below.
+enum Sutun {
+    StokNo,
+    Durum,
+    Barkod,
+    Adi,
+    DigerAdi,
+    Oem1,
+    Oem2,
+    Oem3,
+    Oem4,
+    OemNo,
+    FinishKod,
+    UreticiKodu,
+    Marka,
+    Model,
+    AnaGrup,
+    OzelKod,
+    Birim,
+    BarkodNo,
+    DpKod,
+    PKod,
+    Kdv,
+    ListeFiyat1,
+    Yeni,
+    Kalan,
+    VerilenSiparis,
+    Resim,
+    KampFiyat,
+    KampMusteriIndirimi,
+    AlinanSiparis
+};
+
+const QString gecerliKampanya = QStringLiteral(
+    "FROM KAMPANYA_STOK ks JOIN KAMPANYA k ON k.KAMPANYANO = ks.KAMPANYANO "
+    "WHERE ks.STOKNO = s.STOKNO AND k.AKTIF = 1 AND k.BASLANGIC <= ? AND k.BITIS >= ? ");
+
+// The select list, with its values appended to `degerler` in the order of its marks. The
+// cheapest campaign valid that day is the one that applies.
+QString secimListesi(const FiyatBaglami &baglam, QVariantList &degerler) {
+    QString sql = QStringLiteral(
+        "SELECT s.STOKNO, s.DURUM, s.BARKOD, s.ADI, s.DIGERADI, s.OEM1, s.OEM2, s.OEM3, s.OEM4, "
+        "s.OEMNO, s.FINISHKOD, s.URETICIKODU, s.MARKA, s.MODEL, s.ANAGRUP, s.OZELKOD, s.BIRIM, "
+        "s.BARKODNO, s.DPKOD, s.PKOD, s.KDV, s.LISTEFIYAT1, s.YENI, s.KALAN, s.VERILENSIPARIS, "
+        "CASE WHEN EXISTS (SELECT 1 FROM STOK_RESIM r WHERE r.STOKNO = s.STOKNO) "
+        "THEN 1 ELSE 0 END, ");
+    if (baglam.kampanyaGorurMu()) {
+        const QString sira = QStringLiteral("ORDER BY ks.KAMPFIYAT, ks.KAMPANYANO LIMIT 1), ");
+        sql += QStringLiteral("(SELECT ks.KAMPFIYAT ") + gecerliKampanya + sira
+               + QStringLiteral("(SELECT k.MUSTERIINDIRIMI ") + gecerliKampanya + sira;
+        const QString gun = Sorgu::tarihMetni(baglam.bugun);
+        degerler << gun << gun << gun << gun;
+    } else {
+        sql += QStringLiteral("NULL, NULL, ");
+    }
+    if (baglam.temsilciMi())
+        sql +=
+            QStringLiteral("(SELECT COALESCE(SUM(ss.MIKTAR - ss.TESLIMEDILEN - ss.IPTALEDILEN), 0) "
+                           "FROM SIPARIS_SATIR ss JOIN SIPARIS sp ON sp.IDNO = ss.IDNO "
+                           "WHERE ss.STOKNO = s.STOKNO AND sp.DURUM < 6) ");
+    else
+        sql += QStringLiteral("0 ");
+    return sql;
+}
+
+// A phrase of the FTS5 query language: every character literal.
+QString ftsIfadesi(const QString &metin) {
+    QString ic = metin;
+    ic.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + ic + u'"';
+}
+
+// A LIKE pattern matching the text anywhere, with \ as the escape character.
+QString likeKalibi(const QString &metin) {
+    QString ic = metin;
+    ic.replace(u'\\', QStringLiteral("\\\\"));
+    ic.replace(u'%', QStringLiteral("\\%"));
+    ic.replace(u'_', QStringLiteral("\\_"));
+    return u'%' + ic + u'%';
+}
+
+StokSatiri satirOku(const Sorgu &s) {
+    StokSatiri r;
+    r.stokNo = s.tamsayi(StokNo);
+    r.durum = int(s.tamsayi(Durum));
+    r.barkod = s.metin(Barkod);
+    r.adi = s.metin(Adi);
+    r.digerAdi = s.metin(DigerAdi);
+    r.oem1 = s.metin(Oem1);
+    r.oem2 = s.metin(Oem2);
+    r.oem3 = s.metin(Oem3);
+    r.oem4 = s.metin(Oem4);
+    r.oemNo = s.metin(OemNo);
+    r.finishKod = s.metin(FinishKod);
+    r.ureticiKodu = s.metin(UreticiKodu);
+    r.marka = s.metin(Marka);
+    r.model = s.metin(Model);
+    r.anaGrup = s.metin(AnaGrup);
+    r.ozelKod = s.metin(OzelKod);
+    r.birim = s.metin(Birim);
+    r.barkodNo = s.metin(BarkodNo);
+    r.dpKod = s.metin(DpKod);
+    r.pKod = s.metin(PKod);
+    r.kdv = int(s.tamsayi(Kdv));
+    r.listeFiyat1 = s.tamsayi(ListeFiyat1);
+    r.yeni = s.tamsayi(Yeni) != 0;
+    r.resim = s.tamsayi(Resim) != 0;
+    r.kampFiyat = s.tamsayi(KampFiyat);
+    return r;
+}
+
+// Fills the quantities a sales representative sees.
+void miktarlariOku(StokSatiri &r, const Sorgu &s) {
+    r.kalan = s.tamsayi(Kalan);
+    r.verilenSiparis = s.tamsayi(VerilenSiparis);
+    r.alinanSiparis = s.tamsayi(AlinanSiparis);
+}
+
+// The offered price and the customer's rates: a campaign price replaces the list price, and
+// the customer's rates then apply only when the campaign allows it.
+void fiyatla(StokSatiri &r, bool kampanyadaMusteriIndirimi, const FiyatKosullari &kosullar) {
+    r.k = r.kampFiyat > 0 ? 1 : 0;
+    r.fiyat = r.k ? r.kampFiyat : r.listeFiyat1;
+    if (!r.k || kampanyadaMusteriIndirimi)
+        r.oranlar = kosullar.oranlar(r.stokNo, r.marka, r.anaGrup);
+    const SatirTutari birim = FiyatHesabi::satir(r.fiyat, 1, r.oranlar, r.kdv);
+    r.netFiyat = birim.netTutar;
+    r.kdvDahil = birim.kdvDahilBirimFiyat;
+}
+
+} // namespace
+
+StokArama::StokArama(const QSqlDatabase &db)
+    : m_db(db)
+    , m_sqlite(db.driverName() == QLatin1String("QSQLITE")) {}
+
+StokArama::HazirSorgu StokArama::aramaSorgusu(const QString &metin, const FiyatBaglami &baglam,
+                                              int limit) const {
+    const QString katli = AramaMetni::katla(metin);
+    if (katli.size() < EnKisaArama)
+        return {};
+    const QString sikisik = AramaMetni::sikistir(katli);
+    const bool kodlardaAra = sikisik.size() >= EnKisaArama;
+
+    HazirSorgu sorgu;
+    sorgu.sql = secimListesi(baglam, sorgu.degerler);
+    if (m_sqlite) {
+        QString ifade = QStringLiteral("ARAMA_METIN : ") + ftsIfadesi(katli);
+        if (kodlardaAra)
+            ifade += QStringLiteral(" OR ARAMA_KOD : ") + ftsIfadesi(sikisik);
+        sorgu.sql +=
+            QStringLiteral("FROM STOK_ARA f JOIN STOK s ON s.STOKNO = f.rowid "
+                           "WHERE f.STOK_ARA MATCH ? AND s.AKTIF = 1 ORDER BY f.rowid LIMIT ?");
+        sorgu.degerler << ifade;
+    } else {
+        sorgu.sql += QStringLiteral("FROM STOK s WHERE s.AKTIF = 1 AND (s.ARAMA_METIN LIKE ? "
+                                    "ESCAPE '\\'");
+        sorgu.degerler << likeKalibi(katli);
+        if (kodlardaAra) {
+            sorgu.sql += QStringLiteral(" OR s.ARAMA_KOD LIKE ? ESCAPE '\\'");
+            sorgu.degerler << likeKalibi(sikisik);
+        }
+        sorgu.sql += QStringLiteral(") ORDER BY s.STOKNO LIMIT ?");
+    }
+    sorgu.degerler << limit;
+    return sorgu;
+}
+
+QList<StokSatiri> StokArama::StokAra(const QString &metin, const FiyatBaglami &baglam,
+                                     int limit) const {
+    const HazirSorgu sorgu = aramaSorgusu(metin.trimmed(), baglam, limit);
+    return sorgu.sql.isEmpty() ? QList<StokSatiri>() : calistir(sorgu, baglam);
+}
+
+std::optional<StokSatiri> StokArama::StokGetir(qint64 stokNo, const FiyatBaglami &baglam) const {
+    HazirSorgu sorgu;
+    sorgu.sql = secimListesi(baglam, sorgu.degerler)
+                + QStringLiteral("FROM STOK s WHERE s.STOKNO = ? AND s.AKTIF = 1");
+    sorgu.degerler << stokNo;
+    const QList<StokSatiri> satirlar = calistir(sorgu, baglam);
+    return satirlar.isEmpty() ? std::nullopt : std::optional(satirlar.first());
+}
+
+QList<StokSatiri> StokArama::Yeniler(const FiyatBaglami &baglam, int limit) const {
+    HazirSorgu sorgu;
+    sorgu.sql = secimListesi(baglam, sorgu.degerler)
+                + QStringLiteral("FROM STOK s WHERE s.YENI = 1 AND s.AKTIF = 1 "
+                                 "ORDER BY s.STOKNO LIMIT ?");
+    sorgu.degerler << limit;
+    return calistir(sorgu, baglam);
+}
+
+QList<StokSatiri> StokArama::Kampanyalilar(const FiyatBaglami &baglam, int limit) const {
+    if (!baglam.kampanyaGorurMu())
+        return {};
+    HazirSorgu sorgu;
+    const QString gun = Sorgu::tarihMetni(baglam.bugun);
+    sorgu.sql = secimListesi(baglam, sorgu.degerler)
+                + QStringLiteral("FROM STOK s WHERE s.AKTIF = 1 AND EXISTS (SELECT 1 ")
+                + gecerliKampanya + QStringLiteral(") ORDER BY s.STOKNO LIMIT ?");
+    sorgu.degerler << gun << gun << limit;
+    return calistir(sorgu, baglam);
+}
+
+QList<StokSatiri> StokArama::calistir(const HazirSorgu &hazir, const FiyatBaglami &baglam) const {
+    const FiyatKosullari kosullar = FiyatKosullari::yukle(m_db, baglam.carino, baglam.bugun);
+    Sorgu sorgu(m_db, hazir.sql);
+    for (const QVariant &deger : hazir.degerler)
+        sorgu.bagla(deger);
+    sorgu.calistir();
+    QList<StokSatiri> satirlar;
+    while (sorgu.sonraki()) {
+        StokSatiri satir = satirOku(sorgu);
+        if (baglam.temsilciMi())
+            miktarlariOku(satir, sorgu);
+        fiyatla(satir, sorgu.tamsayi(KampMusteriIndirimi) != 0, kosullar);
+        satirlar << satir;
+    }
+    return satirlar;
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "FiyatBaglami.h"
+#include "StokSatiri.h"
+
+#include <QList>
+#include <QSqlDatabase>
+#include <QVariantList>
+
+#include <optional>
+
+// The catalogue's queries, each row priced for one customer: the stock search, one item,
+// the new items and the campaign items. Inactive items are never listed.
+//
+// The search takes the trimmed text in its folded form (AramaMetni) as a literal substring
+// (% and _ are ordinary characters) of the item's folded names (name, other name) and, with
+// blanks, dots and dashes left out, of its compact codes (part code, OEM numbers,
+// manufacturer and finish codes). A text shorter than 3 characters finds nothing. The
+// lookup runs on the trigram index of the back end (SQLite FTS5, PostgreSQL pg_trgm), never
+// on a scan of the table; rows come in stock number order, at most `limit` of them.
+class StokArama {
+public:
+    static constexpr int VarsayilanLimit = 1000;
+    static constexpr int EnKisaArama = 3;
+
+    explicit StokArama(const QSqlDatabase &db);
+
+    QList<StokSatiri> StokAra(const QString &metin, const FiyatBaglami &baglam,
+                              int limit = VarsayilanLimit) const;
+    // One active item; none when there is no such active item.
+    std::optional<StokSatiri> StokGetir(qint64 stokNo, const FiyatBaglami &baglam) const;
+    QList<StokSatiri> Yeniler(const FiyatBaglami &baglam, int limit = VarsayilanLimit) const;
+    // Items with a campaign valid that day; none for a customer without campaigns.
+    QList<StokSatiri> Kampanyalilar(const FiyatBaglami &baglam, int limit = VarsayilanLimit) const;
+
+    // The statement StokAra runs and its values, for looking at its plan; an empty statement
+    // when the text is too short to search.
+    struct HazirSorgu {
+        QString sql;
+        QVariantList degerler;
+    };
+    HazirSorgu aramaSorgusu(const QString &metin, const FiyatBaglami &baglam, int limit) const;
+
+private:
+    QList<StokSatiri> calistir(const HazirSorgu &sorgu, const FiyatBaglami &baglam) const;
+
+    QSqlDatabase m_db;
+    bool m_sqlite;
+};

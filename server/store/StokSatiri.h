@@ -1,0 +1,38 @@
+#pragma once
+
+#include "IndirimOranlari.h"
+#include "Para.h"
+
+#include <QString>
+
+// One stock item as the catalogue lists it, priced for one customer (StokArama). The field
+// comments name the result column each value becomes.
+struct StokSatiri {
+    qint64 stokNo = 0; // STOK_STOKNO
+    int durum = 0;     // DURUM
+    QString barkod;    // BARKOD
+    QString adi;       // ADI
+    QString digerAdi;  // DIGERADI
+    QString oem1, oem2, oem3, oem4, oemNo;
+    QString finishKod;   // FINISHKOD
+    QString ureticiKodu; // URETICIKODU
+    QString marka, model, anaGrup, ozelKod, birim;
+    QString barkodNo; // BARKOD_BARKODNO
+    QString dpKod, pKod;
+    bool resim = false; // RESIM
+    int kdv = 0;        // KDV, percent
+    bool yeni = false;  // Y
+
+    // KALAN, ALINANSIPARIS, VERILENSIPARIS: only for sales representatives, else 0.
+    qint64 kalan = 0;
+    qint64 alinanSiparis = 0;
+    qint64 verilenSiparis = 0;
+
+    Kurus listeFiyat1 = 0;   // LISTEFIYAT1 (and ESKIFIYAT of the campaign list)
+    Kurus kampFiyat = 0;     // KAMPFIYAT, 0 when no campaign applies to this customer
+    int k = 0;               // K: 1 when the campaign price is the offered price
+    Kurus fiyat = 0;         // FIYAT: the campaign price when k > 0, else the list price
+    IndirimOranlari oranlar; // IND1..IND4; INDIRIMYAZI is oranlar.yazi()
+    Kurus netFiyat = 0;      // NETFIYAT: fiyat after the chained discounts
+    Kurus kdvDahil = 0;      // KDVDAHIL: netFiyat with VAT
+};

@@ -1,0 +1,57 @@
+#include "AramaMetni.h"
+
+#include <QTest>
+
+class AramaMetniTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void katla_data();
+    void katla();
+    void sikistir_data();
+    void sikistir();
+    void kodlar();
+};
+
+void AramaMetniTest::katla_data() {
+    QTest::addColumn<QString>("metin");
+    QTest::addColumn<QString>("katli");
+    QTest::newRow("dotted capital I") << QStringLiteral("İstanbul") << QStringLiteral("ISTANBUL");
+    QTest::newRow("dotless i") << QStringLiteral("ışık") << QStringLiteral("ISIK");
+    QTest::newRow("all Turkish letters")
+        << QStringLiteral("ŞĞÜÖÇİ şğüöçıi") << QStringLiteral("SGUOCI SGUOCII");
+    QTest::newRow("circumflex") << QStringLiteral("kâğıt") << QStringLiteral("KAGIT");
+    QTest::newRow("blanks trimmed and joined")
+        << QStringLiteral("  fren \t balatası  ") << QStringLiteral("FREN BALATASI");
+    QTest::newRow("wildcards stay") << QStringLiteral("%100_a") << QStringLiteral("%100_A");
+}
+
+void AramaMetniTest::katla() {
+    QFETCH(QString, metin);
+    QTEST(AramaMetni::katla(metin), "katli");
+}
+
+void AramaMetniTest::sikistir_data() {
+    QTest::addColumn<QString>("metin");
+    QTest::addColumn<QString>("sikisik");
+    QTest::newRow("blanks, dots, dashes")
+        << QStringLiteral("0 986-494.123") << QStringLiteral("0986494123");
+    QTest::newRow("letters folded")
+        << QStringLiteral("1k0-615-301-aa") << QStringLiteral("1K0615301AA");
+    QTest::newRow("slash kept") << QStringLiteral("12/34 ş") << QStringLiteral("12/34S");
+}
+
+void AramaMetniTest::sikistir() {
+    QFETCH(QString, metin);
+    QTEST(AramaMetni::sikistir(metin), "sikisik");
+}
+
+void AramaMetniTest::kodlar() {
+    QCOMPARE(AramaMetni::kodlar({QStringLiteral("a-1"), QString(), QStringLiteral("b.2 ç")}),
+             QStringLiteral("|A1|B2C|"));
+    QCOMPARE(AramaMetni::adlar({QStringLiteral("Fren"), QString(), QStringLiteral("disk")}),
+             QStringLiteral("FREN | DISK"));
+}
+
+QTEST_APPLESS_MAIN(AramaMetniTest)
+#include "tst_aramametni.moc"

@@ -1,0 +1,401 @@
+#include "AramaMetni.h"
+#include "SemaGocu.h"
+#include "Sorgu.h"
+#include "StokArama.h"
+#include "TestVeritabani.h"
+
+#include <QSqlDriver>
+#include <QSqlField>
+#include <QTest>
+
+using StokNolari = QList<qint64>;
+
+class StokAramaTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void arama_data();
+    void arama();
+    void kisaMetinAramaz();
+    void limitIlkSatirlariVerir();
+    void fiyatlar_data();
+    void fiyatlar();
+    void miktarlarYalnizTemsilciye();
+    void stokGetirVeListeler();
+    void dizinKullanir();
+    void degisenStokAramadaDegisir();
+
+private:
+    QSqlDatabase db() { return m_test->veritabani().baglanti(); }
+    StokArama stoklar() { return StokArama(db()); }
+
+    std::unique_ptr<TestVeritabani> m_test;
+};
+
+Q_DECLARE_METATYPE(FiyatBaglami)
+
+namespace {
+
+const QDate bugun(2024, 6, 15);
+
+struct TestStok {
+    qint64 no;
+    QString barkod;
+    QString adi;
+    QString digerAdi;
+    QString oem1;
+    QString marka;
+    QString grup;
+    Kurus fiyat;
+    int aktif = 1;
+    QString uretici = {};
+    int kalan = 0;
+    int verilen = 0;
+};
+
+void stokEkle(const QSqlDatabase &db, const TestStok &s) {
+    const QString finish = QStringLiteral("FN %1").arg(s.no * 111);
+    Sorgu(db,
+          QStringLiteral("INSERT INTO STOK (STOKNO, BARKOD, ADI, DIGERADI, OEMNO, OEM1, "
+                         "FINISHKOD, URETICIKODU, MARKA, ANAGRUP, KDV, LISTEFIYAT1, AKTIF, KALAN, "
+                         "VERILENSIPARIS, EKLENMETARIHI, YENI, ARAMA_METIN, ARAMA_KOD) "
+                         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 20, ?, ?, ?, ?, ?, ?, ?, ?)"))
+        .bagla(s.no)
+        .bagla(s.barkod)
+        .bagla(s.adi)
+        .bagla(s.digerAdi)
+        .bagla(s.oem1)
+        .bagla(s.oem1)
+        .bagla(finish)
+        .bagla(s.uretici)
+        .bagla(s.marka)
+        .bagla(s.grup)
+        .bagla(s.fiyat)
+        .bagla(s.aktif)
+        .bagla(s.kalan)
+        .bagla(s.verilen)
+        .bagla(bugun)
+        .bagla(s.no == 3 ? 1 : 0)
+        .bagla(AramaMetni::adlar({s.adi, s.digerAdi}))
+        .bagla(AramaMetni::kodlar({s.barkod, s.oem1, s.uretici, finish}))
+        .calistir();
+}
+
+void calistir(const QSqlDatabase &db, const QString &sql) {
+    Sorgu::yurut(db, sql);
+}
+
+void veriKur(const QSqlDatabase &db) {
+    const QList<TestStok> stoklar{
+        {1, QStringLiteral("KRV-100.200"), QStringLiteral("FREN BALATASI ÖN TORAN KEMER"),
+         QStringLiteral("FRONT BRAKE PAD"), QStringLiteral("0 986 494 123"),
+         QStringLiteral("KORVEX"), QStringLiteral("FREN SİSTEMİ"), 100000, 1,
+         QStringLiteral("KV 4152"), 42, 7},
+        {2, QStringLiteral("TKN-555"), QStringLiteral("YAĞ FİLTRESİ"), QStringLiteral("OIL FILTER"),
+         QStringLiteral("1K0-615-301-AA"), QStringLiteral("TEKNAR"), QStringLiteral("FİLTRE"),
+         25000},
+        {3, QStringLiteral("MRP-3"), QStringLiteral("ŞANZIMAN KULAĞI İÇİN CIVATA"), QString(),
+         QStringLiteral("A 000 420 28 20"), QStringLiteral("MARPAR"), QStringLiteral("MOTOR"),
+         4000},
+        {4, QStringLiteral("MRP_4L"), QStringLiteral("MOTOR YAĞI 5W-30 %100 SENTETİK"), QString(),
+         QString(), QStringLiteral("MARPAR"), QStringLiteral("YAĞ"), 120000},
+        {5, QStringLiteral("ANK-777"), QStringLiteral("AMORTİSÖR ÖN SAĞ"), QString(), QString(),
+         QStringLiteral("ANKAPAR"), QStringLiteral("SÜSPANSİYON"), 100000},
+        {6, QStringLiteral("KRV-6"), QStringLiteral("FREN BALATASI ARKA (SATIŞTAN KALKTI)"),
+         QString(), QString(), QStringLiteral("KORVEX"), QStringLiteral("FREN SİSTEMİ"), 50000, 0},
+        {7, QStringLiteral("SRV-7"), QStringLiteral("DEBRİYAJ SETİ"), QString(), QString(),
+         QStringLiteral("SERVAL"), QStringLiteral("DEBRİYAJ"), 200000},
+        {8, QStringLiteral("KRV-8"), QStringLiteral("FREN DİSKİ ÖN"), QString(), QString(),
+         QStringLiteral("KORVEX"), QStringLiteral("FREN SİSTEMİ"), 80000},
+        {9, QStringLiteral("EGT-9"), QStringLiteral("RADYATÖR"), QString(), QString(),
+         QStringLiteral("EGETEK"), QStringLiteral("SOĞUTMA"), 300000},
+    };
+    for (const TestStok &s : stoklar)
+        stokEkle(db, s);
+    for (int i = 0; i < 30; ++i)
+        stokEkle(db,
+                 {100 + i, QStringLiteral("ORT-%1").arg(i), QStringLiteral("ORTAK PARÇA %1").arg(i),
+                  QString(), QString(), QStringLiteral("NORDEKS"), QStringLiteral("MOTOR"), 1000});
+
+    calistir(db, QStringLiteral("INSERT INTO SATICI (SATICINO, ADI) VALUES (1, 'AHMET YILMAZ')"));
+    calistir(db, QStringLiteral(
+                     "INSERT INTO CARI (CARINO, CARIKOD, CARIADI, SATICINO) VALUES "
+                     "(1001, '120.01.001', 'ÖZKAN OTO', 1), (1002, '120.01.002', 'KOÇ OTO', 1)"));
+    // 1001: general 10+5, KORVEX 20, FİLTRE 15, item 5 33.33; an expired TEKNAR 50.
+    calistir(db,
+             QStringLiteral("INSERT INTO CARI_ISKONTO (CARINO, STOKNO, MARKA, ANAGRUP, IND1, IND2, "
+                            "BASLANGIC, BITIS) VALUES "
+                            "(1001, NULL, NULL, NULL, 1000, 500, NULL, NULL), "
+                            "(1001, NULL, 'KORVEX', NULL, 2000, 0, NULL, NULL), "
+                            "(1001, NULL, NULL, 'FİLTRE', 1500, 0, NULL, NULL), "
+                            "(1001, 5, NULL, NULL, 3333, 0, NULL, NULL), "
+                            "(1001, NULL, 'TEKNAR', NULL, 5000, 0, '2024-01-01', '2024-06-14')"));
+    calistir(db,
+             QStringLiteral(
+                 "INSERT INTO KAMPANYA (KAMPANYANO, ADI, BASLANGIC, BITIS, MUSTERIINDIRIMI) VALUES "
+                 "(1, 'NET', '2024-06-01', '2024-06-30', 0), "
+                 "(2, 'INDIRIMLI', '2024-06-15', '2024-06-15', 1), "
+                 "(3, 'BITTI', '2024-01-01', '2024-06-14', 0)"));
+    calistir(db, QStringLiteral("INSERT INTO KAMPANYA_STOK (KAMPANYANO, STOKNO, KAMPFIYAT) VALUES "
+                                "(1, 7, 150000), (2, 8, 60000), (1, 8, 70000), (3, 9, 100000)"));
+    // Open orders of item 1: 10 ordered, 3 delivered, 2 struck off: 5 open; a shipped one
+    // does not count.
+    calistir(db, QStringLiteral("INSERT INTO TESLIM_TURU (TESLIMID, ADI) VALUES (1, 'DEPO')"));
+    calistir(db, QStringLiteral("INSERT INTO KARGO_TURU (KARGOID, ADI) VALUES (1, 'KARGO')"));
+    calistir(db,
+             QStringLiteral("INSERT INTO KARGO_FIRMA (SIRANO, KARGOID, ADI) VALUES (1, 1, 'K')"));
+    calistir(db, QStringLiteral(
+                     "INSERT INTO SIPARIS (IDNO, CARINO, TARIH, DURUM, DURUMTARIHI, TESLIMID, "
+                     "KARGOID, KARGOFIRMAID) "
+                     "VALUES (1, 1001, '2024-06-10 10:00:00', 2, '2024-06-10 10:00:00', 1, 1, 1), "
+                     "(2, 1002, '2024-06-01 10:00:00', 6, '2024-06-02 10:00:00', 1, 1, 1)"));
+    calistir(
+        db,
+        QStringLiteral(
+            "INSERT INTO SIPARIS_SATIR (IDNO, SEPETSIRANO, STOKNO, MIKTAR, BIRIMFIYAT, ILKFIYAT, "
+            "KDV, "
+            "TUTAR, INDIRIMTUTAR, NETTUTAR, VERGITUTARI, NETBIRIMFIYAT, TESLIMEDILEN, IPTALEDILEN, "
+            "VERILISTARIHI) VALUES "
+            "(1, 1, 1, 10, 100000, 100000, 20, 0, 0, 0, 0, 0, 3, 2, '2024-06-10 10:00:00'), "
+            "(2, 2, 1, 4, 100000, 100000, 20, 0, 0, 0, 0, 0, 1, 0, '2024-06-01 10:00:00')"));
+}
+
+FiyatBaglami baglam(int carino, int tip) {
+    return FiyatBaglami{carino, tip, bugun};
+}
+
+StokNolari nolar(const QList<StokSatiri> &satirlar) {
+    StokNolari sonuc;
+    for (const StokSatiri &s : satirlar)
+        sonuc << s.stokNo;
+    return sonuc;
+}
+
+IndirimOranlari oranlar(std::initializer_list<qint32> liste) {
+    IndirimOranlari o;
+    std::copy(liste.begin(), liste.end(), o.oran.begin());
+    return o;
+}
+
+} // namespace
+
+void StokAramaTest::initTestCase() {
+    if (!TestVeritabani::eksik().isEmpty())
+        QSKIP(qPrintable(TestVeritabani::eksik()));
+    m_test = std::make_unique<TestVeritabani>();
+    SemaGocu::uygula(m_test->veritabani());
+    m_test->veritabani().islem([](QSqlDatabase &db) { veriKur(db); });
+}
+
+void StokAramaTest::cleanupTestCase() {
+    m_test.reset();
+}
+
+void StokAramaTest::arama_data() {
+    QTest::addColumn<QString>("metin");
+    QTest::addColumn<StokNolari>("beklenen");
+
+    QTest::newRow("name word, lower case") << QStringLiteral("kemer") << StokNolari{1};
+    QTest::newRow("blanks around, inside collapsed")
+        << QStringLiteral("  toran   KEMER ") << StokNolari{1};
+    QTest::newRow("an inactive item is never listed")
+        << QStringLiteral("BALATASI") << StokNolari{1};
+    QTest::newRow("Turkish letters typed") << QStringLiteral("şanzıman") << StokNolari{3};
+    QTest::newRow("Turkish letters as the client sends them")
+        << QStringLiteral("SANZIMAN") << StokNolari{3};
+    QTest::newRow("dotted and dotless i") << QStringLiteral("ıçın") << StokNolari{3};
+    QTest::newRow("capital dotted I") << QStringLiteral("İÇİN") << StokNolari{3};
+    QTest::newRow("other name") << QStringLiteral("oil filter") << StokNolari{2};
+    QTest::newRow("OEM without separators") << QStringLiteral("0986494123") << StokNolari{1};
+    QTest::newRow("OEM with other separators") << QStringLiteral("0-986.494 123") << StokNolari{1};
+    QTest::newRow("OEM fragment across a blank") << QStringLiteral("494 12") << StokNolari{1};
+    QTest::newRow("OEM with letters, lower case") << QStringLiteral("1k0615301aa") << StokNolari{2};
+    QTest::newRow("OEM with spaces typed without")
+        << QStringLiteral("A0004202820") << StokNolari{3};
+    QTest::newRow("part code without its dot") << QStringLiteral("KRV100200") << StokNolari{1};
+    QTest::newRow("manufacturer code") << QStringLiteral("kv4152") << StokNolari{1};
+    QTest::newRow("finish code") << QStringLiteral("FN 555") << StokNolari{5};
+    QTest::newRow("percent is literal") << QStringLiteral("%100") << StokNolari{4};
+    QTest::newRow("percent matches only itself") << QStringLiteral("5W%30") << StokNolari{};
+    QTest::newRow("underscore is literal") << QStringLiteral("P_4") << StokNolari{4};
+    QTest::newRow("underscore matches only itself") << QStringLiteral("5W_30") << StokNolari{};
+    QTest::newRow("double quote") << QStringLiteral("\"FREN") << StokNolari{};
+    QTest::newRow("backslash") << QStringLiteral("A\\B") << StokNolari{};
+    QTest::newRow("search syntax is text") << QStringLiteral("FREN OR DISK") << StokNolari{};
+    QTest::newRow("no match") << QStringLiteral("YOKBOYLE") << StokNolari{};
+    QTest::newRow("three characters") << QStringLiteral("SEN") << StokNolari{4};
+}
+
+void StokAramaTest::arama() {
+    QFETCH(QString, metin);
+    QTEST(nolar(stoklar().StokAra(metin, baglam(1001, 0))), "beklenen");
+}
+
+void StokAramaTest::kisaMetinAramaz() {
+    QVERIFY(stoklar().StokAra(QStringLiteral("KE"), baglam(1001, 0)).isEmpty());
+    QVERIFY(stoklar().StokAra(QStringLiteral("  K  "), baglam(1001, 0)).isEmpty());
+    QVERIFY(stoklar().aramaSorgusu(QStringLiteral("KE"), baglam(1001, 0), 10).sql.isEmpty());
+    // Three characters of which only two are left without separators still search names.
+    QCOMPARE(nolar(stoklar().StokAra(QStringLiteral("A-B"), baglam(1001, 0))), StokNolari{});
+}
+
+void StokAramaTest::limitIlkSatirlariVerir() {
+    StokNolari ilkOn;
+    for (int i = 0; i < 10; ++i)
+        ilkOn << 100 + i;
+    QCOMPARE(nolar(stoklar().StokAra(QStringLiteral("ORTAK"), baglam(0, 0), 10)), ilkOn);
+    QCOMPARE(stoklar().StokAra(QStringLiteral("ORTAK"), baglam(0, 0)).size(), 30);
+}
+
+void StokAramaTest::fiyatlar_data() {
+    QTest::addColumn<qint64>("stokNo");
+    QTest::addColumn<FiyatBaglami>("kim");
+    QTest::addColumn<int>("k");
+    QTest::addColumn<qint64>("kampFiyat");
+    QTest::addColumn<qint64>("fiyat");
+    QTest::addColumn<IndirimOranlari>("oranlar");
+    QTest::addColumn<QString>("yazi");
+    QTest::addColumn<qint64>("net");
+    QTest::addColumn<qint64>("kdvDahil");
+
+    QTest::newRow("brand condition beats the general one")
+        << 1LL << baglam(1001, 0) << 0 << 0LL << 100000LL << oranlar({2000}) << QStringLiteral("20")
+        << 80000LL << 96000LL;
+    QTest::newRow("group condition; expired brand condition ignored")
+        << 2LL << baglam(1001, 0) << 0 << 0LL << 25000LL << oranlar({1500}) << QStringLiteral("15")
+        << 21250LL << 25500LL;
+    QTest::newRow("general condition, chained")
+        << 3LL << baglam(1001, 0) << 0 << 0LL << 4000LL << oranlar({1000, 500})
+        << QStringLiteral("10+5") << 3420LL << 4104LL;
+    QTest::newRow("item condition beats everything")
+        << 5LL << baglam(1001, 0) << 0 << 0LL << 100000LL << oranlar({3333})
+        << QStringLiteral("33,33") << 66670LL << 80004LL;
+    QTest::newRow("net campaign: no customer rates")
+        << 7LL << baglam(1001, 0) << 1 << 150000LL << 150000LL << oranlar({}) << QStringLiteral("0")
+        << 150000LL << 180000LL;
+    QTest::newRow("cheapest valid campaign, customer rates on top")
+        << 8LL << baglam(1001, 0) << 1 << 60000LL << 60000LL << oranlar({2000})
+        << QStringLiteral("20") << 48000LL << 57600LL;
+    QTest::newRow("ended campaign gives the list price")
+        << 9LL << baglam(1001, 0) << 0 << 0LL << 300000LL << oranlar({1000, 500})
+        << QStringLiteral("10+5") << 256500LL << 307800LL;
+    QTest::newRow("customer without campaigns")
+        << 7LL << baglam(1001, 4) << 0 << 0LL << 200000LL << oranlar({1000, 500})
+        << QStringLiteral("10+5") << 171000LL << 205200LL;
+    QTest::newRow("customer without conditions")
+        << 1LL << baglam(1002, 0) << 0 << 0LL << 100000LL << oranlar({}) << QStringLiteral("0")
+        << 100000LL << 120000LL;
+    QTest::newRow("representative working for a customer gets its prices")
+        << 1LL << baglam(1001, 2) << 0 << 0LL << 100000LL << oranlar({2000}) << QStringLiteral("20")
+        << 80000LL << 96000LL;
+}
+
+void StokAramaTest::fiyatlar() {
+    QFETCH(qint64, stokNo);
+    QFETCH(FiyatBaglami, kim);
+    const std::optional<StokSatiri> s = stoklar().StokGetir(stokNo, kim);
+    QVERIFY(s);
+    QTEST(s->k, "k");
+    QTEST(s->kampFiyat, "kampFiyat");
+    QTEST(s->fiyat, "fiyat");
+    QTEST(s->oranlar, "oranlar");
+    QTEST(s->oranlar.yazi(), "yazi");
+    QTEST(s->netFiyat, "net");
+    QTEST(s->kdvDahil, "kdvDahil");
+}
+
+void StokAramaTest::miktarlarYalnizTemsilciye() {
+    const QList<StokSatiri> temsilci = stoklar().StokAra(QStringLiteral("KEMER"), baglam(1001, 1));
+    QCOMPARE(temsilci.size(), 1);
+    QCOMPARE(temsilci.first().kalan, 42);
+    QCOMPARE(temsilci.first().alinanSiparis, 5);
+    QCOMPARE(temsilci.first().verilenSiparis, 7);
+
+    for (int tip : {0, 3, 4}) {
+        const QList<StokSatiri> musteri =
+            stoklar().StokAra(QStringLiteral("KEMER"), baglam(1001, tip));
+        QCOMPARE(musteri.size(), 1);
+        QCOMPARE(musteri.first().kalan, 0);
+        QCOMPARE(musteri.first().alinanSiparis, 0);
+        QCOMPARE(musteri.first().verilenSiparis, 0);
+    }
+}
+
+void StokAramaTest::stokGetirVeListeler() {
+    const std::optional<StokSatiri> s = stoklar().StokGetir(1, baglam(1001, 0));
+    QVERIFY(s);
+    QCOMPARE(s->barkod, QStringLiteral("KRV-100.200"));
+    QCOMPARE(s->oem1, QStringLiteral("0 986 494 123"));
+    QCOMPARE(s->oemNo, QStringLiteral("0 986 494 123"));
+    QCOMPARE(s->marka, QStringLiteral("KORVEX"));
+    QCOMPARE(s->anaGrup, QStringLiteral("FREN SİSTEMİ"));
+    QCOMPARE(s->listeFiyat1, 100000);
+    QCOMPARE(s->kdv, 20);
+    QVERIFY(!s->resim);
+    QVERIFY(!stoklar().StokGetir(6, baglam(1001, 0))); // inactive
+    QVERIFY(!stoklar().StokGetir(999, baglam(1001, 0)));
+
+    QCOMPARE(nolar(stoklar().Yeniler(baglam(1001, 0))), StokNolari{3});
+    QCOMPARE(nolar(stoklar().Kampanyalilar(baglam(1001, 0))), (StokNolari{7, 8}));
+    QCOMPARE(nolar(stoklar().Kampanyalilar(baglam(1001, 4))), StokNolari{});
+}
+
+void StokAramaTest::dizinKullanir() {
+    const StokArama::HazirSorgu hazir =
+        stoklar().aramaSorgusu(QStringLiteral("0986 494"), baglam(1001, 1), 1000);
+    QString plan;
+    if (TestVeritabani::tur() == VeritabaniAdresi::Tur::SQLite) {
+        Sorgu sorgu(db(), QStringLiteral("EXPLAIN QUERY PLAN ") + hazir.sql);
+        for (const QVariant &d : hazir.degerler)
+            sorgu.bagla(d);
+        sorgu.calistir();
+        QString ust; // the outer query, without the per-row subqueries
+        while (sorgu.sonraki()) {
+            plan += sorgu.metin(3) + u'\n';
+            if (sorgu.tamsayi(1) == 0)
+                ust += sorgu.metin(3) + u'\n';
+        }
+        QVERIFY2(ust.contains(QLatin1String("SCAN f VIRTUAL TABLE INDEX")), qPrintable(plan));
+        QVERIFY2(!plan.contains(QLatin1String("SCAN s")), qPrintable(plan));
+        QVERIFY2(!ust.contains(QLatin1String("TEMP B-TREE")), qPrintable(plan));
+    } else {
+        // A tiny table is cheaper to walk in key order; forbid the plans that do not look
+        // the term up, to see whether the trigram indexes can serve it.
+        // EXPLAIN cannot be prepared: the values go into the text.
+        QString sql = hazir.sql;
+        for (const QVariant &deger : hazir.degerler) {
+            QSqlField alan(QString(), deger.metaType());
+            alan.setValue(deger);
+            sql.replace(sql.indexOf(u'?'), 1, db().driver()->formatValue(alan));
+        }
+        m_test->veritabani().islem([&](QSqlDatabase &d) {
+            Sorgu::yurut(d, QStringLiteral("SET LOCAL enable_seqscan = off"));
+            Sorgu::yurut(d, QStringLiteral("SET LOCAL enable_indexscan = off"));
+            QSqlQuery sorgu(d);
+            QVERIFY(sorgu.exec(QStringLiteral("EXPLAIN ") + sql));
+            while (sorgu.next())
+                plan += sorgu.value(0).toString() + u'\n';
+        });
+        QVERIFY2(plan.contains(QLatin1String("stok_arama_metin")), qPrintable(plan));
+        QVERIFY2(plan.contains(QLatin1String("stok_arama_kod")), qPrintable(plan));
+        QVERIFY2(!plan.contains(QLatin1String("Seq Scan on stok ")), qPrintable(plan));
+    }
+}
+
+void StokAramaTest::degisenStokAramadaDegisir() {
+    Sorgu(db(), QStringLiteral("UPDATE STOK SET ADI = ?, ARAMA_METIN = ? WHERE STOKNO = 2"))
+        .bagla(QStringLiteral("HAVA FİLTRESİ"))
+        .bagla(AramaMetni::adlar({QStringLiteral("HAVA FİLTRESİ")}))
+        .calistir();
+    QCOMPARE(nolar(stoklar().StokAra(QStringLiteral("HAVA FİLT"), baglam(0, 0))), StokNolari{2});
+    QCOMPARE(nolar(stoklar().StokAra(QStringLiteral("YAĞ FİLT"), baglam(0, 0))), StokNolari{});
+
+    calistir(db(), QStringLiteral("DELETE FROM STOK WHERE STOKNO = 129"));
+    QCOMPARE(stoklar().StokAra(QStringLiteral("ORTAK"), baglam(0, 0)).size(), 29);
+}
+
+QTEST_GUILESS_MAIN(StokAramaTest)
+#include "tst_stokarama.moc"
