@@ -1,0 +1,84 @@
+#pragma once
+
+#include <Connection.h>
+#include <TSonucBilgisi.h>
+
+#include <QMainWindow>
+
+#include <memory>
+
+class BadgeTabWidget;
+class QAction;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class SayfaBaglami;
+class SekmeSayfasi;
+
+// The main window, a thin shell: the header, the search bar, the tab control, the status
+// legend, the marquee and the menus; the login and the role rules while it is created; the
+// start-up background job.
+//
+// Every tab page is a SekmeSayfasi subclass in its subsystem's folder and joins the window
+// with one line in SayfalariKur(), in tab order:
+//     sayfaEkle(new SepetSayfasi(*baglam));
+// Its SayfaTanimi gives its name, title, tab picture and busy animation. Through SayfaBaglami
+// it reaches the session record `sbilgi`, the connection `bagc`, the search bar, the busy
+// animations and the other pages; it writes its tab caption ("12=Sepet") with BaslikYaz,
+// its shown and hidden handlers are Goster and Gizle, and the role rules of YetkiAyarla reach
+// its grid columns by their designed names (SutunYetkisi).
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    // Start-up: identity, connection, login, role rules, the start-up job. Without a
+    // successful login the process ends here.
+    void FormCreate();
+
+    TSonucBilgisi sbilgi;
+    Connection bagc;
+    int _acilisadet = 0;
+    bool _acilisgoruldu = false;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    QWidget *BaslikKur();
+    QWidget *AramaCubuguKur();
+    QWidget *DurumAciklamasiKur();
+    QWidget *KayanYaziKur();
+    void MenuleriKur();
+    void SayfalariKur();
+    void sayfaEkle(SekmeSayfasi *sayfa);
+    SekmeSayfasi *sayfa(const QString &ad) const;
+    void sPageControl1Change(int index);
+
+    bool YetkiAyarla();
+    void RolUygula();
+    void SutunYetkisi(const char *sutunAdi, bool goster);
+    void BaslangicIsi();
+    void AnaBilgiAl();
+    void BasliklariYaz();
+    void FormCloseQuery(bool &CanClose);
+    void G1Click();
+    void siteadres1Click();
+    void musteritusClick();
+    void CariSecimAc();
+
+    std::unique_ptr<SayfaBaglami> baglam;
+    BadgeTabWidget *sPageControl1 = nullptr;
+    QLabel *kullanicilbl = nullptr;
+    QLabel *cariadilbl = nullptr;
+    QLabel *saticilbl = nullptr;
+    QLineEdit *araedit = nullptr;
+    QPushButton *musteritus = nullptr;
+    QMenu *Genelmenu = nullptr;
+    QAction *siteadres1 = nullptr;
+    QAction *R1 = nullptr;
+    int aktifSayfa = -1;
+};

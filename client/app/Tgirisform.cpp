@@ -1,0 +1,326 @@
+#include "Tgirisform.h"
+
+#include "ArkaPlan.h"
+#include "BuyukHarfDogrulayici.h"
+#include "IniFile.h"
+#include "IstemciAyarlari.h"
+#include "MesajGoster.h"
+#include "MessageBoxes.h"
+#include "ProgramiSonlandir.h"
+
+#include <MachineIdentity.h>
+#include <SunucuCagir.h>
+#include <TSonucBilgisi.h>
+#include <Tdosyaindir.h>
+#include <Tformistekyeni.h>
+#include <Tseccari.h>
+#include <UserPaths.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMovie>
+#include <QPushButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include <memory>
+
+namespace {
+const QString bolum = QStringLiteral("kullanici");
+
+QString hatirlaAnahtari() {
+    return QString::fromUtf8("hatırla");
+}
+} // namespace
+
+Tgirisform::Tgirisform(Connection &bagim, TSonucBilgisi &Bilgim)
+    : QDialog(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                           | Qt::WindowCloseButtonHint)
+    , bagim(bagim)
+    , Bilgim(Bilgim)
+    , Image1(new QLabel(this))
+    , Label1(new QLabel(QString::fromUtf8(" Kullanıcı Adı:"), this))
+    , Label2(new QLabel(QString::fromUtf8(" Şifre:"), this))
+    , adi(new QLineEdit(this))
+    , sifre(new QLineEdit(this))
+    , benihatirla(new QCheckBox(QString::fromUtf8("Beni hatırla"), this))
+    , Button1(new QPushButton(QString::fromUtf8("Giriş"), this))
+    , Button2(new QPushButton(QString::fromUtf8("Vazgeç"), this))
+    , RxGIFAnimator1(new QLabel(this))
+    , RxLabel1(new QLabel(this)) {
+    setObjectName(QStringLiteral("girisform"));
+    setWindowTitle(QString::fromUtf8("Giriş"));
+    setFixedSize(368, 550);
+
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(rect());
+    Image1->setPixmap(QIcon(QStringLiteral(":/giris-arka.svg")).pixmap(size()));
+    Image1->lower();
+
+    auto *logo = new QLabel(this);
+    logo->setObjectName(QStringLiteral("logo"));
+    logo->setPixmap(QIcon(QStringLiteral(":/logo.svg")).pixmap(QSize(270, 84)));
+    logo->setAlignment(Qt::AlignCenter);
+
+    RxLabel1->setObjectName(QStringLiteral("RxLabel1"));
+    RxLabel1->setAlignment(Qt::AlignCenter);
+    RxLabel1->setText(QString::fromUtf8("Varnel Otomotiv San. ve Tic. A.Ş.\n"
+                                        "Organize Sanayi Bölgesi Mavi Cad. No: 14 Nilüfer / Bursa\n"
+                                        "siparis@varnelotomotiv.com.tr  ·  0532 418 27 60"));
+
+    auto *duzen = new QVBoxLayout(this);
+    duzen->setContentsMargins(24, 40, 24, 14);
+    duzen->addWidget(logo);
+    duzen->addSpacing(46);
+    duzen->addWidget(KartKur());
+    duzen->addStretch();
+    duzen->addWidget(RxLabel1);
+
+    FormCreate();
+}
+
+QWidget *Tgirisform::KartKur() {
+    auto *kart = new QWidget(this);
+    kart->setObjectName(QStringLiteral("girisKarti"));
+    kart->setAttribute(Qt::WA_StyledBackground);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setProperty("alanEtiketi", true);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setProperty("alanEtiketi", true);
+    adi->setObjectName(QStringLiteral("adi"));
+    adi->setValidator(new BuyukHarfDogrulayici(adi));
+    adi->installEventFilter(this);
+    sifre->setObjectName(QStringLiteral("sifre"));
+    sifre->setValidator(new BuyukHarfDogrulayici(sifre));
+    sifre->setEchoMode(QLineEdit::Password);
+    sifre->installEventFilter(this);
+    benihatirla->setObjectName(QStringLiteral("benihatirla"));
+    benihatirla->setChecked(true);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setProperty("birincil", true);
+    Button2->setObjectName(QStringLiteral("Button2"));
+    for (QPushButton *dugme : {Button1, Button2})
+        dugme->setAutoDefault(false);
+    connect(Button1, &QPushButton::clicked, this, &Tgirisform::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &Tgirisform::Button2Click);
+
+    RxGIFAnimator1->setObjectName(QStringLiteral("RxGIFAnimator1"));
+    RxGIFAnimator1->setMovie(new QMovie(QStringLiteral(":/bekle.gif"), {}, RxGIFAnimator1));
+    RxGIFAnimator1->setFixedSize(28, 27);
+    RxGIFAnimator1->hide();
+
+    auto *izgara = new QGridLayout(kart);
+    izgara->setContentsMargins(18, 16, 18, 18);
+    izgara->setVerticalSpacing(6);
+    izgara->addWidget(Label1, 0, 0, 1, 2);
+    izgara->addWidget(adi, 1, 0, 1, 2);
+    izgara->addItem(new QSpacerItem(0, 6), 2, 0);
+    izgara->addWidget(Label2, 3, 0, 1, 2);
+    izgara->addWidget(sifre, 4, 0, 1, 2);
+    izgara->addWidget(benihatirla, 5, 0);
+    izgara->addWidget(RxGIFAnimator1, 5, 1, Qt::AlignRight);
+    auto *dugmeler = new QHBoxLayout;
+    dugmeler->addWidget(Button1, 1);
+    dugmeler->addWidget(Button2);
+    izgara->addItem(new QSpacerItem(0, 8), 6, 0);
+    izgara->addLayout(dugmeler, 7, 0, 1, 2);
+    return kart;
+}
+
+QString Tgirisform::AyarDosyasi() {
+    return AyarKlasoru() + QStringLiteral("/ayar.ini");
+}
+
+void Tgirisform::FormCreate() {
+    idsi = BilgisayarIdAl();
+    AyarOku();
+    adi->setFocus();
+}
+
+// A file that cannot be read as INI text counts as no file.
+void Tgirisform::AyarOku() {
+    const std::optional<IniFile> ayar = IniFile::load(AyarDosyasi());
+    if (!ayar)
+        return;
+    benihatirla->setChecked(ayar->readBool(bolum, hatirlaAnahtari(), true));
+    if (!benihatirla->isChecked())
+        return;
+    adi->setText(ayar->readString(bolum, QStringLiteral("isim")));
+    sifre->setText(ayar->readString(bolum, QStringLiteral("sifre")));
+}
+
+void Tgirisform::AyarKaydet() {
+    IniFile ayar = IniFile::load(AyarDosyasi()).value_or(IniFile());
+    ayar.writeString(bolum, QStringLiteral("isim"), adi->text());
+    ayar.writeString(bolum, QStringLiteral("sifre"), sifre->text());
+    ayar.writeBool(bolum, hatirlaAnahtari(), benihatirla->isChecked());
+    QString hata;
+    if (!ayar.save(AyarDosyasi(), &hata))
+        MessageBoxes::showError(hata);
+}
+
+bool Tgirisform::eventFilter(QObject *nesne, QEvent *olay) {
+    if (olay->type() == QEvent::KeyPress) {
+        const int tus = static_cast<QKeyEvent *>(olay)->key();
+        if (tus == Qt::Key_Return || tus == Qt::Key_Enter) {
+            if (nesne == adi)
+                return adiKeyDown();
+            if (nesne == sifre)
+                return sifreKeyDown();
+        }
+    }
+    return QDialog::eventFilter(nesne, olay);
+}
+
+// Escape does not close the login: only "Vazgeç" and the close box end it.
+void Tgirisform::keyPressEvent(QKeyEvent *olay) {
+    if (olay->key() != Qt::Key_Escape)
+        QDialog::keyPressEvent(olay);
+}
+
+bool Tgirisform::adiKeyDown() {
+    if (adi->text().trimmed().isEmpty()) {
+        BosAlanUyarisi(adi, QString::fromUtf8("Lütfen kullanıcı adını giriniz !"));
+        return true;
+    }
+    sifre->setFocus();
+    sifre->selectAll();
+    return true;
+}
+
+bool Tgirisform::sifreKeyDown() {
+    if (sifre->text().trimmed().isEmpty()) {
+        BosAlanUyarisi(sifre, QString::fromUtf8("Lütfen kullanıcı şifresini giriniz !"));
+        return true;
+    }
+    Button1Click();
+    return true;
+}
+
+void Tgirisform::BosAlanUyarisi(QLineEdit *alan, const QString &mesaj) {
+    QApplication::beep();
+    MessageBoxes::showPlain(mesaj, MsgDlgType::Warning);
+    alan->setFocus();
+    alan->selectAll();
+}
+
+void Tgirisform::Button1Click() {
+    Button1->setText(QString::fromUtf8("Bağlanıyor..."));
+    Button1->setEnabled(false);
+    MesgulGoster(true);
+    auto adres = std::make_shared<QString>();
+    ArkaPlan([adres] { *adres = DisIpAl(); })->Await([this, adres] {
+        Button1->setText(QString::fromUtf8("Giriş!"));
+        MesgulGoster(false);
+        Devamet(*adres);
+    });
+}
+
+void Tgirisform::Button2Click() {
+    ProgramiSonlandir();
+}
+
+QString Tgirisform::DisIpAl() {
+    return QStringLiteral("127.0.0.1");
+}
+
+void Tgirisform::Devamet(const QString &adres) {
+    Bilgim.Disip = adres;
+    bagim.setHostName(SunucuAdi());
+    auto dogrusonuc = std::make_shared<bool>(false);
+    ArkaPlan([this, dogrusonuc] { *dogrusonuc = GirisKontrol(); })->Await([this, dogrusonuc] {
+        GirisSonucu(*dogrusonuc);
+    });
+}
+
+// On a pool thread, while the window waits in its modal loop: nothing else reads the
+// session record meanwhile.
+bool Tgirisform::GirisKontrol() {
+    std::optional<TSonucBilgisi> kayit;
+    try {
+        if (!KopyaIleCagir(bagim, 0, [&](TServerMethods1Client &vekil) {
+                kayit = vekil.BuyukGetir(idsi);
+            }))
+            return false;
+    } catch (const std::exception &) {
+        return false;
+    }
+    if (!kayit)
+        return false;
+    Bilgim.Kopyala(*kayit);
+    Bilgim.BilgiSayarAdi = BilgisayarAdiAl();
+    Bilgim.BilgisayarKullanici = KullaniciAdiAl();
+    Bilgim.Icip = YerelIpAl();
+    Bilgim.BILGISAYARID = BilgisayarIdAl();
+    Bilgim.Disip = DisIpAl();
+    return true;
+}
+
+void Tgirisform::GirisSonucu(bool dogrusonuc) {
+    MesgulGoster(false);
+    if (!dogrusonuc) {
+        MesajGoster(QString::fromUtf8("Bağlantı Kurulamadı !"), MsgDlgType::Error,
+                    {MsgDlgBtn::OK}, 0, MsgDlgBtn::OK);
+        GirisAcik();
+        return;
+    }
+    if (Bilgim.Version != Tdosyaindir::ProgramVersiyonu)
+        GuncellemeAc();
+    if (!Bilgim.Varmi) {
+        IstekFormuAc(WebAdresi());
+        ProgramiSonlandir();
+        return;
+    }
+    if (adi->text() == Bilgim.ADI && sifre->text() == Bilgim.SIFRE) {
+        AyarKaydet();
+        if (Bilgim.AKTIF == 1) {
+            const bool temsilci = Bilgim.MusteriTipi == 1 || Bilgim.MusteriTipi == 2;
+            if (!temsilci || CariSecimAc())
+                accept();
+            return;
+        }
+    }
+    MesajGoster(QString::fromUtf8("Kullanıcı Adı ve Şifre Hatalı Lütfen Tekrar Deneyiniz !"),
+                MsgDlgType::Warning, {MsgDlgBtn::OK}, 0, MsgDlgBtn::OK);
+    GirisAcik();
+}
+
+void Tgirisform::GirisAcik() {
+    Button1->setEnabled(true);
+    adi->selectAll();
+    adi->setFocus();
+}
+
+void Tgirisform::MesgulGoster(bool mesgul) {
+    RxGIFAnimator1->setVisible(mesgul);
+    mesgul ? RxGIFAnimator1->movie()->start() : RxGIFAnimator1->movie()->stop();
+}
+
+// False when the representative left without a choice (the process then ends).
+bool Tgirisform::CariSecimAc() {
+    auto konsol = Tseccari::Ac(this, bagim, Bilgim);
+    konsol->SepetSayisiYaz();
+    konsol->TusSonuclari();
+    if (konsol->exec() == QDialog::Accepted)
+        return true;
+    ProgramiSonlandir();
+    return false;
+}
+
+void Tgirisform::GuncellemeAc() {
+    auto pencere = Tdosyaindir::Yeni(this, Bilgim.Version);
+    pencere->exec();
+}
+
+void Tgirisform::IstekFormuAc(const QString &adres) {
+    auto pencere = Tformistekyeni::Ac(this);
+    pencere->setWindowTitle(QString::fromUtf8("Melvor Otomotiv B2B İstek Formu"));
+    pencere->Git(QUrl(adres + QStringLiteral("formmailgonder.aspx?carino=0&kullanici= &id=")
+                      + BilgisayarIdAl()));
+    pencere->exec();
+}

@@ -1,0 +1,423 @@
+#include "SepetSayfasi.h"
+
+#include "SepetSutunlari.h"
+#include "SepetToplamlari.h"
+#include "TONAYSIP.h"
+
+#include <ArkaPlan.h>
+#include <DataGrid.h>
+#include <DataTableModel.h>
+#include <FormatFloat.h>
+#include <GridExcelExport.h>
+#include <MesajGoster.h>
+#include <SayfaBaglami.h>
+#include <SunucuCagir.h>
+#include <SutunGenislikAyarla.h>
+#include <UiFonts.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QThread>
+#include <QVBoxLayout>
+
+#include <optional>
+
+namespace {
+
+const QColor yaziRengi(67, 76, 88);
+
+void Bilgi(const char *mesaj, MsgDlgType tip) {
+    MesajGoster(QString::fromUtf8(mesaj), tip, {MsgDlgBtn::OK}, 0, MsgDlgBtn::OK);
+}
+
+bool EvetMi(const char *soru) {
+    return MesajGoster(QString::fromUtf8(soru), MsgDlgType::Confirmation,
+                       {MsgDlgBtn::Yes, MsgDlgBtn::No}, 0, MsgDlgBtn::No) == mrYes;
+}
+
+QString Para(double deger) {
+    return formatFloat(QStringLiteral("#,###,##0.00"), deger, QLocale());
+}
+
+} // namespace
+
+SepetSayfasi::SepetSayfasi(SayfaBaglami &baglam, QWidget *parent)
+    : SekmeSayfasi(baglam, {QStringLiteral("ssepet"), QStringLiteral("Sepet"), 8,
+                            QStringLiteral("gifsepet")},
+                   parent)
+    , satirlar(*this, baglam) {
+    cxGrid2 = new DataGrid(this);
+    cxGrid2->setObjectName(QStringLiteral("cxGrid2"));
+    cxGrid2->setFont(UiFonts::tahoma(13));
+    cxGrid2->setColumns(SepetSutunlari());
+    cxGrid2->setDataRowHeight(60);
+    cxGrid2->setHeaderHeight(40);
+    cxGrid2->setFooterVisible(true);
+    cxGrid2->setGridStyle(GridStyleSlot::Content, GridStyle::cxStyle1());
+    cxGrid2->setGridStyle(GridStyleSlot::Odd, GridStyle::cxStyle1());
+    cxGrid2->setGridStyle(GridStyleSlot::Even, GridStyle::cxStyle2());
+    cxGrid2->setGridStyle(GridStyleSlot::Header, GridStyle::cxStyle3());
+    cxGrid2->setGridStyle(GridStyleSlot::Selection, GridStyle::cxStyle4());
+    cxGrid2->setGridStyle(GridStyleSlot::Indicator, GridStyle::cxStyle5());
+    cxGrid2->setTable(&sepet);
+    cxGrid2->installEventFilter(this);
+    MenuKur();
+
+    auto *duzen = new QVBoxLayout(this);
+    duzen->setContentsMargins(0, 0, 0, 0);
+    duzen->setSpacing(0);
+    duzen->addWidget(cxGrid2, 1);
+    duzen->addWidget(SecimCubuguKur());
+    duzen->addWidget(AltPanelKur());
+
+    connect(cxGrid2, &DataGrid::rowDoubleClicked, this, &SepetSayfasi::Deitir1Click);
+    connect(Button4, &QPushButton::clicked, this, &SepetSayfasi::Button4Click);
+    connect(Button5, &QPushButton::clicked, this, &SepetSayfasi::Button5Click);
+    connect(Button1, &QPushButton::clicked, this, &SepetSayfasi::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &SepetSayfasi::Button2Click);
+    SepetToplamHesapla();
+}
+
+void SepetSayfasi::MenuKur() {
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    Deitir1 = PopupMenu1->addAction(QString::fromUtf8("Satır Değiştir"));
+    Deitir1->setObjectName(QStringLiteral("Deitir1"));
+    PopupMenu1->addSeparator()->setObjectName(QStringLiteral("Sil1"));
+    SatrSil1 = PopupMenu1->addAction(QString::fromUtf8("Satır Sil"));
+    SatrSil1->setObjectName(QStringLiteral("SatrSil1"));
+    PopupMenu1->addSeparator()->setObjectName(QStringLiteral("N1"));
+    HepsiniSil1 = PopupMenu1->addAction(QStringLiteral("Hepsini Sil"));
+    HepsiniSil1->setObjectName(QStringLiteral("HepsiniSil1"));
+    connect(Deitir1, &QAction::triggered, this, &SepetSayfasi::Deitir1Click);
+    connect(SatrSil1, &QAction::triggered, this, &SepetSayfasi::SatrSil1Click);
+    connect(HepsiniSil1, &QAction::triggered, this, &SepetSayfasi::HepsiniSil1Click);
+    cxGrid2->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(cxGrid2, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &nokta) { PopupMenu1->popup(cxGrid2->mapToGlobal(nokta)); });
+}
+
+QWidget *SepetSayfasi::SecimCubuguKur() {
+    auto *panel = new QWidget(this);
+    panel->setObjectName(QStringLiteral("panelsec"));
+    panel->setFixedHeight(41);
+    auto *duzen = new QHBoxLayout(panel);
+    duzen->setContentsMargins(6, 4, 6, 4);
+    Button4 = new QPushButton(QString::fromUtf8("Hepsini Seç"), panel);
+    Button4->setObjectName(QStringLiteral("Button4"));
+    Button5 = new QPushButton(QString::fromUtf8("Seçimleri Kaldır"), panel);
+    Button5->setObjectName(QStringLiteral("Button5"));
+    for (QPushButton *dugme : {Button4, Button5})
+        dugme->setFixedWidth(150);
+    lbluyarbakiye = new QLabel(panel);
+    lbluyarbakiye->setObjectName(QStringLiteral("lbluyarbakiye"));
+    lbluyarbakiye->setFont(UiFonts::tahoma(16, true));
+    lbluyarbakiye->setStyleSheet(QStringLiteral("color: #d00000;"));
+    lbluyarbakiye->setAlignment(Qt::AlignCenter);
+    duzen->addWidget(Button4);
+    duzen->addWidget(Button5);
+    duzen->addWidget(lbluyarbakiye, 1);
+    return panel;
+}
+
+QWidget *SepetSayfasi::ToplamlarKur() {
+    auto *panel = new QWidget(this);
+    panel->setObjectName(QStringLiteral("toplamlar"));
+    panel->setFixedWidth(280);
+    auto *izgara = new QGridLayout(panel);
+    izgara->setContentsMargins(8, 0, 8, 0);
+    izgara->setVerticalSpacing(2);
+    const std::pair<const char *, QLabel **> satirlar[] = {{"Toplam:", &aratoplaml},
+                                                           {"İndirim Toplam:", &indiriml},
+                                                           {"Ara Toplam:", &nettutarl},
+                                                           {"Vergi:", &vergil},
+                                                           {"Genel Toplam:", &geneltoplaml}};
+    const char *adlar[] = {"aratoplaml", "indiriml", "nettutarl", "vergil", "geneltoplaml"};
+    for (int i = 0; i < 5; ++i) {
+        const bool kalin = i == 4;
+        auto *baslik = new QLabel(QString::fromUtf8(satirlar[i].first), panel);
+        auto *deger = new QLabel(panel);
+        *satirlar[i].second = deger;
+        deger->setObjectName(QLatin1String(adlar[i]));
+        deger->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        for (QLabel *etiket : {baslik, deger}) {
+            etiket->setFont(UiFonts::tahoma(kalin ? 15 : 13, kalin));
+            QPalette renk = etiket->palette();
+            renk.setColor(QPalette::WindowText, yaziRengi);
+            etiket->setPalette(renk);
+        }
+        izgara->addWidget(baslik, i, 0);
+        izgara->addWidget(deger, i, 1);
+    }
+    return panel;
+}
+
+QWidget *SepetSayfasi::AltPanelKur() {
+    auto *panel = new QWidget(this);
+    panel->setObjectName(QStringLiteral("Panel4"));
+    panel->setFixedHeight(131);
+    auto *duzen = new QHBoxLayout(panel);
+    duzen->setContentsMargins(6, 2, 6, 6);
+    auto *mesaj = new QGroupBox(QStringLiteral("Mesaj"), panel);
+    auto *mesajDuzeni = new QHBoxLayout(mesaj);
+    mesajDuzeni->setContentsMargins(4, 0, 4, 0);
+    mesajDuzeni->addStretch(1);
+    mesajDuzeni->addWidget(ToplamlarKur());
+    auto *dugmeler = new QVBoxLayout;
+    Button1 = new QPushButton(QString::fromUtf8("Gönder"), panel);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button2 = new QPushButton(QStringLiteral("Excel Kaydet"), panel);
+    Button2->setObjectName(QStringLiteral("Button2"));
+    for (QPushButton *dugme : {Button1, Button2}) {
+        dugme->setFont(UiFonts::tahoma(14, true));
+        dugme->setMinimumSize(150, 50);
+        dugme->setCursor(Qt::PointingHandCursor);
+        dugmeler->addWidget(dugme);
+    }
+    duzen->addWidget(mesaj, 1);
+    duzen->addLayout(dugmeler);
+    return panel;
+}
+
+bool SepetSayfasi::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == cxGrid2 && event->type() == QEvent::Resize)
+        cxGrid2Resize();
+    return SekmeSayfasi::eventFilter(watched, event);
+}
+
+void SepetSayfasi::cxGrid2Resize() {
+    // Not while a load runs: the grid then shows nothing to size.
+    if (cxGrid2->isEnabled())
+        SutunGenislikAyarla(*cxGrid2, cxGrid2->screen()->geometry().width());
+}
+
+void SepetSayfasi::SepetYerlestir(DataTable &&yeni) {
+    cxGrid2->detach();
+    sepet = std::move(yeni);
+    SayiAlanlariBicimle(sepet);
+    cxGrid2->attach();
+    BaslikYaz(QString::number(sepet.rowCount()) + QStringLiteral("=Sepet"));
+    SepetToplamHesapla();
+}
+
+bool SepetSayfasi::SepetGetir() {
+    std::optional<DataTable> yeni;
+    const int carino = baglam.sbilgi.CARINO;
+    KopyaIleCagir(baglam.bagc, 1,
+                  [&](TServerMethods1Client &vekil) { yeni = vekil.SepetVer2(carino); });
+    if (!yeni)
+        return false;
+    SepetYerlestir(std::move(*yeni));
+    return true;
+}
+
+void SepetSayfasi::Goster() {
+    ssepetShow();
+}
+
+void SepetSayfasi::ssepetShow() {
+    struct Yuk {
+        std::optional<DataTable> tablo; // set only when the call completed
+    };
+    auto yuk = std::make_shared<Yuk>();
+    lbluyarbakiye->clear();
+    MesgulGoster(true);
+    cxGrid2->detach();
+    CariBakiyeUyariBak();
+    const int carino = baglam.sbilgi.CARINO;
+    const Connection &bagc = baglam.bagc;
+    ArkaPlan([yuk, carino, &bagc] {
+        KopyaIleCagir(bagc, 1, [&](TServerMethods1Client &vekil) {
+            yuk->tablo = vekil.SepetVer2(carino);
+        });
+    })->Await([this, yuk] {
+        if (yuk->tablo)
+            SepetYerlestir(std::move(*yuk->tablo));
+        else
+            cxGrid2->attach();
+        MesgulGoster(false);
+    });
+}
+
+void SepetSayfasi::CariBakiyeUyariBak() {
+    // A plain worker of its own: the warning is not worth holding the basket up for.
+    auto kopya = std::shared_ptr<Connection>(baglam.bagc.CloneConnection());
+    const int carino = baglam.sbilgi.CARINO;
+    QPointer<QLabel> etiket = lbluyarbakiye;
+    QThread *is = QThread::create([kopya, carino, etiket] {
+        QString uyari;
+        try {
+            if (!SunucuCagir(*kopya, 0, [&](TServerMethods1Client &vekil) {
+                    uyari = vekil.CariVadeGunGecmismiBul(carino);
+                }))
+                return;
+        } catch (const std::exception &) {
+            uyari.clear();
+        }
+        QMetaObject::invokeMethod(
+            qApp, [etiket, uyari] {
+                if (etiket)
+                    etiket->setText(uyari);
+            },
+            Qt::BlockingQueuedConnection);
+    });
+    connect(is, &QThread::finished, is, &QObject::deleteLater);
+    is->start();
+}
+
+void SepetSayfasi::SepetToplamHesapla() {
+    ToplamlariYaz(SepetToplamlari::Hesapla(sepet));
+}
+
+void SepetSayfasi::ToplamlariYaz(const SepetToplamlari &t) {
+    aratoplaml->setText(Para(t.toplam));
+    indiriml->setText(Para(t.indirim));
+    vergil->setText(Para(t.vergi));
+    nettutarl->setText(Para(t.araToplam));
+    geneltoplaml->setText(Para(t.genelToplam));
+}
+
+bool SepetSayfasi::SecimGuncelle(int sirano, int secim) {
+    try {
+        return KopyaIleCagir(baglam.bagc, 1, [&](TServerMethods1Client &vekil) {
+            vekil.SepetSecimGuncelle(sirano, secim);
+        });
+    } catch (const std::exception &) {
+        // The next reload shows what the server has.
+        return false;
+    }
+}
+
+void SepetSayfasi::SecimYaz(int satir, int secim) {
+    const int sec = sepet.columnIndex(u"SEC");
+    sepet.setInteger(satir, sec, secim);
+    DataTableModel *model = cxGrid2->tableModel();
+    Q_EMIT model->dataChanged(model->index(satir, 0),
+                              model->index(satir, model->columnCount() - 1));
+}
+
+void SepetSayfasi::HepsiniIsaretle(int secim) {
+    const int sirano = sepet.columnIndex(u"SIRANO");
+    if (sirano >= 0 && sepet.columnIndex(u"SEC") >= 0) {
+        for (int r = 0; r < sepet.rowCount(); ++r) {
+            sepet.setCurrentRow(r);
+            SecimYaz(r, secim);
+            SecimGuncelle(int(sepet.integer(r, sirano)), secim);
+        }
+    }
+    SepetToplamHesapla();
+    AramayaDon();
+}
+
+void SepetSayfasi::AramayaDon() {
+    if (baglam.araedit && baglam.araedit->isEnabled()) {
+        baglam.araedit->selectAll();
+        baglam.araedit->setFocus();
+    }
+}
+
+void SepetSayfasi::Button4Click() {
+    HepsiniIsaretle(1);
+}
+
+void SepetSayfasi::Button5Click() {
+    HepsiniIsaretle(0);
+}
+
+void SepetSayfasi::Deitir1Click() {
+    const int satir = cxGrid2->focusedRow();
+    if (satir < 0)
+        return;
+    const int sirano = cxGrid2->focusedValue(u"SIRANO").toInt();
+    const int sutun = cxGrid2->focusedColumn();
+    if (sutun < 0 || cxGrid2->gridColumn(sutun).caption != QString::fromUtf8("Seç")) {
+        satirlar.SepetSatiriDuzenle(sirano);
+        return;
+    }
+    const int sec = sepet.columnIndex(u"SEC");
+    const int yeni = sepet.real(satir, sec) == 0 ? 1 : 0;
+    sepet.setCurrentRow(satir);
+    SecimYaz(satir, yeni);
+    SecimGuncelle(sirano, yeni);
+    SepetToplamHesapla();
+}
+
+void SepetSayfasi::UrunAc(EklemeYolu yol, DataTable &kaynak, int stokno) {
+    satirlar.UrunAc(yol, kaynak, stokno);
+}
+
+void SepetSayfasi::Button1Click() {
+    if (!SeciliSatirVarMi(sepet)) {
+        Bilgi("Gönderilecek Parça Yok ", MsgDlgType::Warning);
+        return;
+    }
+    const auto onay = TONAYSIP::Ac(window(), baglam.bagc, lbluyarbakiye->text(), baglam.sbilgi,
+                                   geneltoplaml->text());
+    onay->Label3->setText(lbluyarbakiye->text());
+    if (onay->exec() != TONAYSIP::Evet)
+        return;
+    if (!SiparisGonder(onay->KN, onay->kt, onay->Aciklama(), onay->td)) {
+        Bilgi("Sipariş Göndermede Hata", MsgDlgType::Error);
+        return;
+    }
+    Bilgi("Siparişiniz Gönderildi !", MsgDlgType::Information);
+    SepetGetir();
+}
+
+bool SepetSayfasi::SiparisGonder(int KN, int kt, const QString &aciklama, int td) {
+    const TSonucBilgisi &bilgi = baglam.sbilgi;
+    bool kaydedildi = false;
+    SunucuCagir(baglam.bagc, 1, [&](TServerMethods1Client &vekil) {
+        kaydedildi =
+            vekil.SiparisKaydet(bilgi, bilgi.CARINO, td, kt, aciklama, bilgi.Sirano, KN);
+    });
+    return kaydedildi;
+}
+
+void SepetSayfasi::SatrSil1Click() {
+    const int satir = cxGrid2->focusedRow();
+    if (satir < 0)
+        return;
+    const int sirano = cxGrid2->focusedValue(u"SIRANO").toInt();
+    sepet.setCurrentRow(satir);
+    if (!EvetMi("Satırı silmek istiyor musunuz "))
+        return;
+    const QString aciklama = cxGrid2->focusedValue(u"BARKOD").toString() + u'-'
+                           + cxGrid2->focusedValue(u"STOKADI").toString();
+    const bool gitti = SunucuCagir(baglam.bagc, 1, [&](TServerMethods1Client &vekil) {
+        vekil.SepetSatirSil(baglam.sbilgi, sirano, aciklama);
+    });
+    if (!gitti)
+        return;
+    SepetGetir();
+    Bilgi("Satır silindi !", MsgDlgType::Information);
+}
+
+void SepetSayfasi::HepsiniSil1Click() {
+    if (sepet.rowCount() == 0)
+        return;
+    if (!EvetMi("Tüm Sepeti Silmek İstiyor musunuz "))
+        return;
+    const bool gitti = SunucuCagir(baglam.bagc, 1, [&](TServerMethods1Client &vekil) {
+        vekil.SepetHepsiniSil(baglam.sbilgi);
+    });
+    if (!gitti)
+        return;
+    Bilgi("Sepet Silindi !", MsgDlgType::Information);
+    SepetGetir();
+}
+
+void SepetSayfasi::Button2Click() {
+    const ExcelExportResult sonuc = GridExcelExport::save(*cxGrid2, this);
+    if (sonuc.status == ExcelExportResult::Status::Failed)
+        MesajGoster(QString::fromUtf8("Excel dosyası yazılamadı:\r\n") + sonuc.error,
+                    MsgDlgType::Error, {MsgDlgBtn::OK}, 0, MsgDlgBtn::OK);
+}

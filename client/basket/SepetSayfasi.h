@@ -1,0 +1,86 @@
+#pragma once
+
+#include "EklemeYolu.h"
+#include "SepetSatirIslemleri.h"
+
+#include <DataTable.h>
+#include <SekmeSayfasi.h>
+
+class DataGrid;
+class QAction;
+class QLabel;
+class QMenu;
+class QPushButton;
+struct SepetToplamlari;
+
+// The basket page "Sepet": the customer's basket as the server keeps it, the ticks that
+// choose what is ordered, the five totals of the ticked lines, the overdue-balance warning,
+// sending the order, deleting lines and the Excel export. Every change goes to the server
+// first and is followed by a full reload, after which the totals and the caption count are
+// computed again.
+class SepetSayfasi : public SekmeSayfasi {
+    Q_OBJECT
+public:
+    explicit SepetSayfasi(SayfaBaglami &baglam, QWidget *parent = nullptr);
+
+    const DataTable &Sepet() const { return sepet; }
+    // Loaded at least once, even when the basket is empty.
+    bool SepetAktif() const { return sepet.columnCount() > 0; }
+
+    // Reloads the basket on this thread; on a failed connection the check's messages are
+    // shown and the basket stays as it was. True when it was reloaded.
+    bool SepetGetir();
+    void SepetToplamHesapla();
+    // Sends one line's tick; false when the call did not go through.
+    bool SecimGuncelle(int sirano, int secim);
+
+    // A double click on a product grid's row (stock list, new or campaign products).
+    void UrunAc(EklemeYolu yol, DataTable &kaynak, int stokno);
+
+    void Goster() override; // ssepetShow
+    void ssepetShow();
+    void Button4Click(); // "Hepsini Seç"
+    void Button5Click(); // "Seçimleri Kaldır"
+    void Deitir1Click(); // "Satır Değiştir" and a double click on the grid
+    void Button1Click(); // "Gönder"
+    bool SiparisGonder(int KN, int kt, const QString &aciklama, int td);
+    void SatrSil1Click();    // "Satır Sil"
+    void HepsiniSil1Click(); // "Hepsini Sil"
+    void Button2Click();     // "Excel Kaydet"
+
+    DataGrid *cxGrid2;
+    QLabel *lbluyarbakiye;
+    QLabel *aratoplaml;
+    QLabel *indiriml;
+    QLabel *nettutarl;
+    QLabel *vergil;
+    QLabel *geneltoplaml;
+    QPushButton *Button1;
+    QPushButton *Button2;
+    QPushButton *Button4;
+    QPushButton *Button5;
+    QMenu *PopupMenu1;
+    QAction *Deitir1;
+    QAction *SatrSil1;
+    QAction *HepsiniSil1;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QWidget *SecimCubuguKur();
+    QWidget *AltPanelKur();
+    QWidget *ToplamlarKur();
+    void MenuKur();
+
+    void SepetYerlestir(DataTable &&yeni);
+    void CariBakiyeUyariBak();
+    void HepsiniIsaretle(int secim);
+    void SecimYaz(int satir, int secim);
+    void AramayaDon();
+    void cxGrid2Resize();
+    void ToplamlariYaz(const SepetToplamlari &t);
+
+    DataTable sepet;
+    SepetSatirIslemleri satirlar;
+};

@@ -1,0 +1,345 @@
+#include "Tstokayarinti.h"
+
+#include <CurrencyEdit.h>
+#include <ImageBox.h>
+#include <IstemciAyarlari.h>
+#include <MesajGoster.h>
+#include <TAsyncResim.h>
+#include <UiFonts.h>
+
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStackedLayout>
+#include <QVBoxLayout>
+
+namespace {
+
+const QColor yaziRengi(67, 76, 88);
+
+QLabel *Etiket(const QString &yazi, const QFont &font, QWidget *parent) {
+    auto *etiket = new QLabel(yazi, parent);
+    etiket->setFont(font);
+    QPalette renk = etiket->palette();
+    renk.setColor(QPalette::WindowText, yaziRengi);
+    etiket->setPalette(renk);
+    return etiket;
+}
+
+// The neutral picture that shows while the product's own picture is on its way, or when
+// there is none: a light frame with a stylised photo.
+QImage BosResim() {
+    QImage resim(240, 180, QImage::Format_ARGB32_Premultiplied);
+    resim.fill(QColor(246, 248, 251));
+    QPainter p(&resim);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(200, 206, 214), 4));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(QRectF(70, 50, 100, 76), 8, 8);
+    p.setBrush(QColor(200, 206, 214));
+    p.drawEllipse(QPointF(100, 74), 9, 9);
+    p.setPen(Qt::NoPen);
+    p.drawPolygon(QPolygonF({QPointF(76, 120), QPointF(108, 88), QPointF(128, 106),
+                             QPointF(142, 94), QPointF(164, 120)}));
+    return resim;
+}
+
+} // namespace
+
+Tstokayarinti::Tstokayarinti(QWidget *owner)
+    : QDialog(owner) {
+    setObjectName(QStringLiteral("stokayarinti"));
+    setWindowTitle(QString::fromUtf8("Sepete Ekle"));
+    resize(662, 631);
+    auto *duzen = new QVBoxLayout(this);
+    duzen->setContentsMargins(0, 0, 0, 0);
+    duzen->setSpacing(0);
+    duzen->addWidget(UstPanelKur());
+    duzen->addWidget(ResimAlaniKur(), 1);
+    duzen->addWidget(AltPanelKur());
+
+    connect(adet, &QSpinBox::textChanged, this, &Tstokayarinti::Hesapla);
+    connect(ParcaliTus1, &QPushButton::clicked, this, &Tstokayarinti::ParcaliTus1Click);
+    connect(ParcaliTus2, &QPushButton::clicked, this, &Tstokayarinti::reject);
+    adet->installEventFilter(this);
+    for (CurrencyEdit *alan : TusAlanlari())
+        alan->installEventFilter(this);
+    adet->setFocus();
+}
+
+std::unique_ptr<Tstokayarinti> Tstokayarinti::Ac(QWidget *owner, int _stokno) {
+    auto dialog = std::make_unique<Tstokayarinti>(owner);
+    dialog->stokno = _stokno;
+    return dialog;
+}
+
+QWidget *Tstokayarinti::UstPanelKur() {
+    auto *panel = new QWidget(this);
+    panel->setObjectName(QStringLiteral("Panel1"));
+    panel->setFixedHeight(97);
+    panel->setAutoFillBackground(true);
+    QPalette zemin = panel->palette();
+    zemin.setColor(QPalette::Window, Qt::white);
+    panel->setPalette(zemin);
+    auto *izgara = new QGridLayout(panel);
+    izgara->setContentsMargins(16, 6, 16, 6);
+    izgara->setHorizontalSpacing(10);
+    izgara->setVerticalSpacing(1);
+    const QFont baslik = UiFonts::tahoma(11);
+    const QFont deger = UiFonts::tahoma(11, true);
+    const std::pair<const char *, QLabel **> satirlar[] = {
+        {"Barkod:", &barkod},     {"Açıklama:", &adi}, {"Finish Kod:", &finishkod},
+        {"Marka:", &marka},       {"Model:", &model}};
+    const char *adlar[] = {"barkod", "adi", "finishkod", "marka", "model"};
+    int satir = 0;
+    for (const auto &[yazi, alan] : satirlar) {
+        QLabel *etiket = Etiket(QString::fromUtf8(yazi), baslik, panel);
+        etiket->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        *alan = Etiket(QString(), deger, panel);
+        (*alan)->setObjectName(QLatin1String(adlar[satir]));
+        (*alan)->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        izgara->addWidget(etiket, satir, 0);
+        izgara->addWidget(*alan, satir, 1);
+        ++satir;
+    }
+    izgara->setColumnStretch(1, 1);
+    return panel;
+}
+
+QWidget *Tstokayarinti::ResimAlaniKur() {
+    auto *alan = new QWidget(this);
+    alan->setObjectName(QStringLiteral("resimalani"));
+    alan->setAutoFillBackground(true);
+    QPalette zemin = alan->palette();
+    zemin.setColor(QPalette::Window, QColor(246, 248, 251));
+    alan->setPalette(zemin);
+    auto *ust = new QStackedLayout(alan);
+    ust->setStackingMode(QStackedLayout::StackAll);
+    ust->setContentsMargins(12, 12, 12, 12);
+    Image1 = new ImageBox(alan);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setPicture(BosResim());
+    AsyncResim1 = new TAsyncResim(alan);
+    AsyncResim1->setObjectName(QStringLiteral("AsyncResim1"));
+    // The downloaded picture lies over the server's and covers it once it arrives.
+    ust->addWidget(Image1);
+    ust->addWidget(AsyncResim1);
+    AsyncResim1->raise();
+    return alan;
+}
+
+QWidget *Tstokayarinti::AltPanelKur() {
+    auto *panel = new QWidget(this);
+    panel->setObjectName(QStringLiteral("Panel2"));
+    panel->setFixedHeight(207);
+    auto *duzen = new QHBoxLayout(panel);
+    duzen->setContentsMargins(12, 10, 12, 10);
+    duzen->setSpacing(12);
+    duzen->addWidget(OranPaneliKur());
+    duzen->addWidget(TutarPaneliKur(), 1);
+    duzen->addWidget(DugmeleriKur());
+    return panel;
+}
+
+CurrencyEdit *Tstokayarinti::ParaAlani(const QString &ad) {
+    auto *alan = new CurrencyEdit(this);
+    alan->setObjectName(ad);
+    alan->setFont(UiFonts::tahoma(20));
+    alan->setReadOnly(true);
+    alan->setMinimumWidth(150);
+    return alan;
+}
+
+QWidget *Tstokayarinti::OranPaneliKur() {
+    GridPanel2 = new QWidget(this);
+    GridPanel2->setObjectName(QStringLiteral("GridPanel2"));
+    auto *izgara = new QGridLayout(GridPanel2);
+    izgara->setContentsMargins(0, 0, 0, 0);
+    CurrencyEdit **alanlar[] = {&edindirim1, &edindirim2, &edindirim3, &edindirim4};
+    const char *basliklar[] = {"İsk", "İsk2", "İsk3", "İsk4"};
+    for (int i = 0; i < 4; ++i) {
+        *alanlar[i] = ParaAlani(QStringLiteral("edindirim") + QString::number(i + 1));
+        (*alanlar[i])->setMinimumWidth(90);
+        (*alanlar[i])->setMaximumWidth(110);
+        izgara->addWidget(Etiket(QString::fromUtf8(basliklar[i]), UiFonts::tahoma(16), this), i,
+                          0);
+        izgara->addWidget(*alanlar[i], i, 1);
+    }
+    GridPanel2->hide();
+    return GridPanel2;
+}
+
+QWidget *Tstokayarinti::TutarPaneliKur() {
+    auto *panel = new QWidget(this);
+    panel->setObjectName(QStringLiteral("GridPanel1"));
+    auto *izgara = new QGridLayout(panel);
+    izgara->setContentsMargins(0, 0, 0, 0);
+    izgara->setVerticalSpacing(4);
+    const QFont baslik = UiFonts::tahoma(20);
+    Label1 = Etiket(QStringLiteral("Adet:"), baslik, panel);
+    Label2 = Etiket(QStringLiteral("Fiyat:"), baslik, panel);
+    indirimoran = Etiket(QString::fromUtf8("İndirim:"), baslik, panel);
+    Label3 = Etiket(QStringLiteral("KDV Dahil:"), baslik, panel);
+    sLabel6 = Etiket(QStringLiteral("Tutar:"), baslik, panel);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label2->setObjectName(QStringLiteral("Label2"));
+    indirimoran->setObjectName(QStringLiteral("indirimoran"));
+    Label3->setObjectName(QStringLiteral("Label3"));
+    sLabel6->setObjectName(QStringLiteral("sLabel6"));
+
+    adet = new QSpinBox(panel);
+    adet->setObjectName(QStringLiteral("adet"));
+    adet->setRange(1, 10000);
+    adet->setValue(1);
+    adet->setFont(UiFonts::tahoma(20, true));
+    adet->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    birimfiyat = ParaAlani(QStringLiteral("birimfiyat"));
+    indtutar = ParaAlani(QStringLiteral("indtutar"));
+    kdvdahiltutar = ParaAlani(QStringLiteral("kdvdahiltutar"));
+    geneltutar = ParaAlani(QStringLiteral("geneltutar"));
+    geneltutar->setFont(UiFonts::tahoma(20, true));
+
+    const std::pair<QLabel *, QWidget *> satirlar[] = {{Label1, adet},
+                                                       {Label2, birimfiyat},
+                                                       {indirimoran, indtutar},
+                                                       {Label3, kdvdahiltutar},
+                                                       {sLabel6, geneltutar}};
+    int satir = 0;
+    for (const auto &[etiket, alan] : satirlar) {
+        izgara->addWidget(etiket, satir, 0);
+        izgara->addWidget(alan, satir, 1);
+        ++satir;
+    }
+    izgara->setColumnStretch(1, 1);
+    return panel;
+}
+
+QWidget *Tstokayarinti::DugmeleriKur() {
+    auto *panel = new QWidget(this);
+    auto *duzen = new QVBoxLayout(panel);
+    duzen->setContentsMargins(0, 0, 0, 0);
+    ParcaliTus1 = new QPushButton(QString::fromUtf8("Sipariş ekle"), panel);
+    ParcaliTus1->setObjectName(QStringLiteral("ParcaliTus1"));
+    ParcaliTus2 = new QPushButton(QString::fromUtf8("Vazgeç"), panel);
+    ParcaliTus2->setObjectName(QStringLiteral("ParcaliTus2"));
+    for (QPushButton *dugme : {ParcaliTus1, ParcaliTus2}) {
+        dugme->setFont(UiFonts::tahoma(16, true));
+        dugme->setMinimumSize(150, 70);
+        dugme->setCursor(Qt::PointingHandCursor);
+        // The buttons take no focus, so a quantity being typed stays as typed when one is
+        // pressed; Enter belongs to the quantity field alone.
+        dugme->setFocusPolicy(Qt::NoFocus);
+        dugme->setAutoDefault(false);
+    }
+    duzen->addWidget(ParcaliTus1);
+    duzen->addStretch(1);
+    duzen->addWidget(ParcaliTus2);
+    return panel;
+}
+
+QList<CurrencyEdit *> Tstokayarinti::TusAlanlari() const {
+    return {birimfiyat, indtutar,   kdvdahiltutar, geneltutar,
+            edindirim1, edindirim2, edindirim3,    edindirim4};
+}
+
+void Tstokayarinti::FiyatlariAc(bool oranlarGorunsun) {
+    birimfiyat->setReadOnly(false);
+    for (CurrencyEdit *oran : {edindirim1, edindirim2, edindirim3, edindirim4})
+        oran->setReadOnly(false);
+    GridPanel2->setVisible(oranlarGorunsun);
+}
+
+SatirHesabi::Oranlar Tstokayarinti::Oranlar() const {
+    return {edindirim1->value(), edindirim2->value(), edindirim3->value(), edindirim4->value()};
+}
+
+std::optional<int> Tstokayarinti::Miktar() const {
+    bool ok = false;
+    const int miktar = adet->cleanText().trimmed().toInt(&ok);
+    return ok ? std::optional<int>(miktar) : std::nullopt;
+}
+
+bool Tstokayarinti::IndirimVarMi() const {
+    return SatirHesabi::IndirimVarMi(Oranlar());
+}
+
+void Tstokayarinti::Hesapla() {
+    const SatirHesabi sonuc =
+        SatirHesabi::Hesapla(Miktar().value_or(1), birimfiyat->value(), Oranlar(), kdvoran);
+    indtutar->setValue(sonuc.indirim);
+    kdvdahiltutar->setValue(sonuc.kdvDahil);
+    geneltutar->setValue(sonuc.tutar);
+}
+
+void Tstokayarinti::KdvCikar() {
+    birimfiyat->setValue(SatirHesabi::KdvCikar(birimfiyat->value(), kdvoran));
+}
+
+void Tstokayarinti::FormShow() {
+    // Decided once: a discount that appears while typing does not bring the row back.
+    const bool indirimVar = IndirimVarMi();
+    indirimoran->setVisible(indirimVar);
+    indtutar->setVisible(indirimVar);
+    Hesapla();
+    AsyncResim1->setUrl(ResimAdresi() + QString::number(stokno));
+}
+
+void Tstokayarinti::ParcaliTus1Click() {
+    if (!Miktar()) {
+        MesajGoster(QString::fromUtf8("Adet boş bırakılamaz. Lütfen 1 ile 10000 arasında bir "
+                                      "adet giriniz !"),
+                    MsgDlgType::Warning, {MsgDlgBtn::OK}, 0, MsgDlgBtn::OK);
+        adet->setFocus();
+        adet->selectAll();
+        return;
+    }
+    done(Onaylandi);
+}
+
+void Tstokayarinti::reject() {
+    done(Vazgecildi);
+}
+
+void Tstokayarinti::showEvent(QShowEvent *event) {
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void Tstokayarinti::changeEvent(QEvent *event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        adet->selectAll();
+}
+
+void Tstokayarinti::keyPressEvent(QKeyEvent *event) {
+    // Escape does not close the dialog; only the two buttons and the close button do.
+    if (event->key() == Qt::Key_Escape)
+        return;
+    QDialog::keyPressEvent(event);
+}
+
+bool Tstokayarinti::eventFilter(QObject *watched, QEvent *event) {
+    const bool enter = [event] {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const int tus = static_cast<QKeyEvent *>(event)->key();
+        return tus == Qt::Key_Return || tus == Qt::Key_Enter;
+    }();
+    if (enter && watched == adet) {
+        ParcaliTus1Click();
+        return true;
+    }
+    if (enter && watched == birimfiyat)
+        return true;
+    if (event->type() == QEvent::KeyRelease && watched != adet) {
+        if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_F4)
+            KdvCikar();
+        Hesapla();
+        return static_cast<QKeyEvent *>(event)->key() == Qt::Key_F4;
+    }
+    return QDialog::eventFilter(watched, event);
+}

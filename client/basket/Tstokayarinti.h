@@ -1,0 +1,91 @@
+#pragma once
+
+#include "SatirHesabi.h"
+
+#include <QDialog>
+
+#include <memory>
+#include <optional>
+
+class CurrencyEdit;
+class ImageBox;
+class QLabel;
+class QPushButton;
+class QSpinBox;
+class TAsyncResim;
+
+// The line dialog "Sepete Ekle": one product with its picture, the quantity and, for sales
+// representatives, the price and four chained discount rates, and a preview of the
+// discount, the VAT-inclusive unit price and the line amount. The opener fills it, shows it
+// and, on result 1, reads the quantity, the price and the rates; 2 means cancelled.
+class Tstokayarinti : public QDialog {
+    Q_OBJECT
+public:
+    enum Sonuc { Onaylandi = 1, Vazgecildi = 2 };
+
+    explicit Tstokayarinti(QWidget *owner);
+    // The dialog for one stock item; its number names the picture on the web server.
+    static std::unique_ptr<Tstokayarinti> Ac(QWidget *owner, int _stokno);
+
+    int stokno = 0;
+    double kdvoran = 0; // the line's VAT rate in percent
+
+    // Unlocks the price and the rates for a sales representative; the rate fields are shown
+    // only where the path offers them.
+    void FiyatlariAc(bool oranlarGorunsun);
+
+    void Hesapla();
+    bool IndirimVarMi() const;
+    void KdvCikar();
+
+    // The quantity as typed; none when the field holds no whole number.
+    std::optional<int> Miktar() const;
+    SatirHesabi::Oranlar Oranlar() const;
+
+    QLabel *barkod;
+    QLabel *adi;
+    QLabel *finishkod;
+    QLabel *marka;
+    QLabel *model;
+    ImageBox *Image1;
+    TAsyncResim *AsyncResim1;
+    QWidget *GridPanel2;
+    CurrencyEdit *edindirim1;
+    CurrencyEdit *edindirim2;
+    CurrencyEdit *edindirim3;
+    CurrencyEdit *edindirim4;
+    QLabel *Label1;
+    QLabel *Label2;
+    QLabel *indirimoran;
+    QLabel *Label3;
+    QLabel *sLabel6;
+    QSpinBox *adet;
+    CurrencyEdit *birimfiyat;
+    CurrencyEdit *indtutar;
+    CurrencyEdit *kdvdahiltutar;
+    CurrencyEdit *geneltutar;
+    QPushButton *ParcaliTus1; // "Sipariş ekle"
+    QPushButton *ParcaliTus2; // "Vazgeç"
+
+public Q_SLOTS:
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QWidget *UstPanelKur();
+    QWidget *ResimAlaniKur();
+    QWidget *AltPanelKur();
+    QWidget *OranPaneliKur();
+    QWidget *TutarPaneliKur();
+    QWidget *DugmeleriKur();
+    CurrencyEdit *ParaAlani(const QString &ad);
+
+    void FormShow();
+    void ParcaliTus1Click();
+    QList<CurrencyEdit *> TusAlanlari() const;
+};
