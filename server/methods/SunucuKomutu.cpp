@@ -62,9 +62,7 @@ std::variant<Secenekler, QString> oku(const QStringList &argumanlar) {
                                    QStringLiteral("Rows of one stock search at most."),
                                    QStringLiteral("N"), QStringLiteral("1000"));
     a.addOptions({db, dinle, port, webPort, sure, limit});
-    QStringList tam = argumanlar;
-    tam.prepend(QStringLiteral("serve"));
-    if (!a.parse(tam))
+    if (!a.parse(argumanlar))
         return a.errorText();
     if (!a.positionalArguments().isEmpty())
         return QStringLiteral("unexpected argument \"%1\"").arg(a.positionalArguments().first());

@@ -6,6 +6,6 @@
 // the process is told to stop (SIGINT, SIGTERM). Prints "listening on HOST:PORT" once ready.
 class SunucuKomutu {
 public:
-    // The arguments after the command word; returns the process exit code.
+    // The program name and the options after the command word; returns the exit code.
     static int calistir(const QStringList &argumanlar);
 };
