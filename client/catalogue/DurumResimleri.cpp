@@ -23,9 +23,9 @@ QPixmap DurumResimleri::Ciz(const char *ad) {
 }
 
 QList<QPixmap> DurumResimleri::Liste() {
-    const char *adlar[] = {"durum-var",     "durum-ozel", "durum-yolda", "durum-diger",
-                           "durum-yok",     "durum-tedarik", nullptr,    nullptr,
-                           "durum-ara",     nullptr,      "durum-kritik"};
+    const char *adlar[] = {"durum-var", "durum-ozel",    "durum-yolda", "durum-diger",
+                           "durum-yok", "durum-tedarik", nullptr,       nullptr,
+                           "durum-ara", nullptr,         "durum-kritik"};
     QList<QPixmap> liste;
     for (const char *ad : adlar)
         liste.append(Ciz(ad));
@@ -33,7 +33,7 @@ QList<QPixmap> DurumResimleri::Liste() {
 }
 
 QHash<QString, int> DurumResimleri::StokDegerleri() {
-    return {{QStringLiteral("0"), 4}, {QStringLiteral("4"), 1}, {QStringLiteral("3"), 2},
+    return {{QStringLiteral("0"), 4},  {QStringLiteral("4"), 1}, {QStringLiteral("3"), 2},
             {QStringLiteral("10"), 3}, {QStringLiteral("1"), 0}, {QStringLiteral("6"), 10},
             {QStringLiteral("2"), 8}};
 }

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <DataTable.h>
+#include <SekmeSayfasi.h>
+
+#include <optional>
+
+class Connection;
+class DataGrid;
+class QAction;
+class QKeyEvent;
+class QMenu;
+struct TSonucBilgisi;
+
+// The stock list page "Stok Listesi": the search with the main window's search bar (the box
+// `araedit`, "Ara" and "Temizle"), the result with the customer's prices in the stock grid,
+// and the way from a row into the basket. A search runs in the background; meanwhile the
+// box is disabled, so no second search starts and the grid layout waits.
+class StokListesiSayfasi : public SekmeSayfasi {
+    Q_OBJECT
+public:
+    explicit StokListesiSayfasi(SayfaBaglami &baglam, QWidget *parent = nullptr);
+
+    const DataTable &Stok() const { return stok; }
+    bool AramaSuruyor() const;
+
+    // Translates a typed Turkish letter, starts the search on Enter; true when the key
+    // was consumed.
+    bool araeditKeyPress(QKeyEvent *tus);
+    void AramaBaslat();                 // Enter in the search box
+    void SpeedButton2Click();           // "Ara"
+    void SpeedButton1Click();           // "Temizle"
+    void cxGrid1DBTableView1DblClick(); // also "Sepete Ekle" in the grid's menu
+    void cxGrid1Resize();
+
+    // The background part of a search: the table of `kod` as typed, formatted; none when
+    // the connection failed, the call failed or the answer lacks the discount rates.
+    static std::optional<DataTable>
+    StokListesiGetir(const Connection &bagc, const TSonucBilgisi &bilgi, const QString &kod);
+
+    void CariDegisti() override;
+
+    DataGrid *cxGrid1;
+    QMenu *popstok;
+    QAction *S2;               // "Sepete Ekle"
+    QAction *B1;               // "Sipariş Bakiyeleriniz", no action
+    QAction *S3;               // "Siparişleri Göster"
+    QAction *StokHareketleri1; // "Stok Hareketleri"
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void MenuKur();
+    void AramaCubugunaBaglan();
+    void AramaBitti(std::optional<DataTable> sonuc);
+    void ListeyiBosalt();
+    void AramayaDon();
+
+    DataTable stok;
+};
