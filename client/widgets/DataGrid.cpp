@@ -259,29 +259,27 @@ void DataGrid::setFocusedRow(int tableRow) {
 }
 
 std::vector<int> DataGrid::filteredRows() const {
-    std::vector<int> rows(size_t(m_filter->rowCount()));
-    for (size_t r = 0; r < rows.size(); ++r)
-        rows[r] = m_filter->mapToSource(m_filter->index(int(r), 0)).row();
+    // Asked of the table, not of the proxy: mapping every proxy row back costs far more on a
+    // large table, and the footer sums it serves need no order.
+    std::vector<int> rows;
+    const int count = m_model->rowCount();
+    rows.reserve(size_t(count));
+    for (int r = 0; r < count; ++r) {
+        if (m_filter->acceptsRow(r))
+            rows.push_back(r);
+    }
     return rows;
 }
 
 std::vector<int> DataGrid::allRowsInViewOrder() const {
     std::vector<int> rows(size_t(m_model->rowCount()));
     std::iota(rows.begin(), rows.end(), 0);
-    const int sortColumn = m_filter->sortColumn();
-    const bool descending = m_filter->sortOrder() == Qt::DescendingOrder;
-    const int group = groupColumn();
-    std::stable_sort(rows.begin(), rows.end(), [&](int a, int b) {
-        if (group >= 0) {
-            const int byGroup = m_model->compare(a, b, group);
-            if (byGroup != 0)
-                return byGroup < 0;
-        }
-        if (sortColumn < 0)
-            return false;
-        const int bySort = m_model->compare(a, b, sortColumn);
-        return descending ? bySort > 0 : bySort < 0;
-    });
+    // Stable sorts: by the sort column first, then by the group, gives groups in order with
+    // each group's rows in the sort order.
+    if (m_filter->sortColumn() >= 0)
+        m_model->sortRows(rows, m_filter->sortColumn(), m_filter->sortOrder());
+    if (groupColumn() >= 0)
+        m_model->sortRows(rows, groupColumn(), Qt::AscendingOrder);
     return rows;
 }
 
@@ -404,8 +402,7 @@ QList<GridFilterValue> DataGrid::filterValues(int col) const {
             rows.push_back(r);
         }
     }
-    std::stable_sort(rows.begin(), rows.end(),
-                     [&](int a, int b) { return m_model->compare(a, b, col) < 0; });
+    m_model->sortRows(rows, col, Qt::AscendingOrder);
     QList<GridFilterValue> values;
     values.reserve(qsizetype(rows.size()));
     for (const int r : rows)

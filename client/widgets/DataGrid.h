@@ -64,6 +64,7 @@ public:
     int focusedColumn() const;
     QVariant focusedValue(QStringView field) const;
     void setFocusedRow(int tableRow);
+    // The rows that pass the filters, in table order.
     std::vector<int> filteredRows() const;
     // Every row of the table, filters ignored, in the order of the view's groups and sorting.
     std::vector<int> allRowsInViewOrder() const;

@@ -5,6 +5,9 @@
 #include "FormatFloat.h"
 #include "GridRowKind.h"
 
+#include <algorithm>
+#include <optional>
+
 namespace {
 bool isDateType(DbxType type) {
     return type == DbxType::Date || type == DbxType::Time || type == DbxType::DateTime
@@ -153,6 +156,44 @@ int DataTableModel::compare(int rowA, int rowB, int col) const {
         break;
     }
     return 0;
+}
+
+void DataTableModel::sortRows(std::vector<int> &rows, int col, Qt::SortOrder order) const {
+    const int field = fieldOf(col);
+    if (field < 0 || rows.size() < 2)
+        return;
+    const bool descending = order == Qt::DescendingOrder;
+    if (storageKindOf(typeOf(col)) != StorageKind::Text) {
+        std::stable_sort(rows.begin(), rows.end(), [&](int a, int b) {
+            const int c = compare(a, b, col);
+            return descending ? c > 0 : c < 0;
+        });
+        return;
+    }
+    // Nulls sort before every text, as in compare().
+    struct Key {
+        int row;
+        std::optional<QCollatorSortKey> key;
+    };
+    std::vector<Key> keys;
+    keys.reserve(rows.size());
+    for (const int row : rows) {
+        if (m_table->isNull(row, field))
+            keys.push_back({row, std::nullopt});
+        else
+            keys.push_back({row, m_collator.sortKey(m_table->text(row, field))});
+    }
+    const auto threeWayKey = [](const Key &a, const Key &b) {
+        if (!a.key || !b.key)
+            return threeWay(bool(a.key), bool(b.key));
+        return a.key->compare(*b.key);
+    };
+    std::stable_sort(keys.begin(), keys.end(), [&](const Key &a, const Key &b) {
+        const int c = threeWayKey(a, b);
+        return descending ? c > 0 : c < 0;
+    });
+    for (size_t i = 0; i < keys.size(); ++i)
+        rows[i] = keys[i].row;
 }
 
 QString DataTableModel::formatNumber(int col, double value) const {

@@ -49,6 +49,9 @@ public:
     int imageIndex(int row, int col) const; // -1 when the value has no picture
     // Orders two rows by one column's raw value, nulls first; text in the user's collation.
     int compare(int rowA, int rowB, int col) const;
+    // Orders rows by one column as compare() does, stably; fast on large tables, since text
+    // is compared by collation keys made once per row.
+    void sortRows(std::vector<int> &rows, int col, Qt::SortOrder order) const;
     // Formats a number the way the column shows its values.
     QString formatNumber(int col, double value) const;
 

@@ -13,9 +13,9 @@
 
 #include <csignal>
 #include <optional>
-#include <variant>
 #include <pthread.h>
 #include <thread>
+#include <variant>
 
 namespace {
 
@@ -48,8 +48,9 @@ std::variant<Secenekler, QString> oku(const QStringList &argumanlar) {
     QCommandLineParser a;
     const QCommandLineOption db(QStringLiteral("db"), QStringLiteral("The database address."),
                                 QStringLiteral("URL"), VeritabaniAdresi::varsayilan());
-    const QCommandLineOption dinle(QStringLiteral("listen"), QStringLiteral("Address to listen on."),
-                                   QStringLiteral("ADDR"), QStringLiteral("127.0.0.1"));
+    const QCommandLineOption dinle(QStringLiteral("listen"),
+                                   QStringLiteral("Address to listen on."), QStringLiteral("ADDR"),
+                                   QStringLiteral("127.0.0.1"));
     const QCommandLineOption port(QStringLiteral("port"), QStringLiteral("Port (0: any free)."),
                                   QStringLiteral("PORT"), QStringLiteral("9090"));
     const QCommandLineOption webPort(QStringLiteral("web-port"),
