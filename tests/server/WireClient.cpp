@@ -2,7 +2,6 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QJsonObject>
 #include <QUrl>
 
 #include <httplib.h>
@@ -30,22 +29,17 @@ QString WireAnswer::error() const {
                : o.value(QStringLiteral("SessionExpired")).toString();
 }
 
-WireClient::WireClient(const QString &host, quint16 port)
+SocketEnd::SocketEnd(const QString &host, quint16 port)
     : m_http(std::make_unique<httplib::Client>(host.toStdString(), port)) {
     m_http->set_keep_alive(true);
+    m_http->set_tcp_nodelay(true);
     m_http->set_read_timeout(60, 0);
 }
 
-WireClient::~WireClient() = default;
+SocketEnd::~SocketEnd() = default;
 
-WireAnswer WireClient::call(const QString &method, const QByteArray &body) {
-    const QByteArray path =
-        "/datasnap/rest/TServerMethods1/" + QUrl::toPercentEncoding(u'"' + method + u'"') + '/';
-    return send("POST", path, body);
-}
-
-WireAnswer WireClient::send(const QByteArray &verb, const QByteArray &target,
-                            const QByteArray &body) {
+WireAnswer SocketEnd::send(const QByteArray &verb, const QByteArray &target, const QByteArray &body,
+                           const QString &session) {
     httplib::Request request;
     request.method = text(verb);
     request.path = text(target);
@@ -63,6 +57,19 @@ WireAnswer WireClient::send(const QByteArray &verb, const QByteArray &target,
     answer.status = response.status;
     answer.body = QByteArray::fromStdString(response.body);
     answer.pragma = QByteArray::fromStdString(response.get_header_value("Pragma"));
+    answer.contentType = QByteArray::fromStdString(response.get_header_value("Content-Type"));
+    return answer;
+}
+
+WireAnswer WireClient::call(const QString &method, const QByteArray &body) {
+    const QByteArray path =
+        "/datasnap/rest/TServerMethods1/" + QUrl::toPercentEncoding(u'"' + method + u'"') + '/';
+    return send("POST", path, body);
+}
+
+WireAnswer WireClient::send(const QByteArray &verb, const QByteArray &target,
+                            const QByteArray &body) {
+    WireAnswer answer = m_end.send(verb, target, body, session);
     for (QByteArray item : answer.pragma.split(',')) {
         item = item.trimmed();
         if (item.startsWith("dssession="))
@@ -73,6 +80,7 @@ WireAnswer WireClient::send(const QByteArray &verb, const QByteArray &target,
 
 bool WireClient::login(const QString &computerId) {
     const WireAnswer answer = call(QStringLiteral("BuyukGetir"), jsonString(computerId));
+    record = answer.resultAt(0).toObject();
     return answer.status == 200
-           && answer.resultAt(0)[QStringLiteral("fields")][QStringLiteral("FVarmi")].toBool();
+           && record[QStringLiteral("fields")][QStringLiteral("FVarmi")].toBool();
 }

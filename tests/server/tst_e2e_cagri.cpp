@@ -1,36 +1,38 @@
+#include "CagriTablosu.h"
+#include "TestOrnekleri.h"
 #include "TestSunucusu.h"
 #include "WireClient.h"
 
-#include <QJsonArray>
-#include <QJsonObject>
-#include <QSqlQuery>
 #include <QTest>
 
-// The real server binary driven over its socket.
+// The tables of calls sent to the real server binary over its socket.
 class TestE2eCagri : public QObject {
     Q_OBJECT
 
-    TestSunucusu m_sunucu;
+    TestSunucusu m_sunucu{{300, 7, CagriTablosu::kullanicilar(), {}, {}}};
+    std::unique_ptr<SocketEnd> m_uc;
+    TestOrnekleri m_ornekler;
 
 private Q_SLOTS:
     void initTestCase() {
         if (!m_sunucu.baslat())
             return;
+        m_uc = std::make_unique<SocketEnd>(m_sunucu.host(), m_sunucu.port());
+        m_ornekler = TestOrnekleri::bul(m_sunucu.veritabani());
+        QVERIFY2(m_ornekler.eksik().isEmpty(), qPrintable(m_ornekler.eksik()));
     }
 
-    void girisKayitliBilgisayar() {
-        WireClient istemci(m_sunucu.host(), m_sunucu.port());
-        const WireAnswer cevap =
-            istemci.call(QStringLiteral("BuyukGetir"),
-                         jsonString(TestSunucusu::bilgisayarId(QStringLiteral("BAYI"))));
-        QCOMPARE(cevap.status, 200);
-        const QJsonObject alanlar = cevap.resultAt(0)[QStringLiteral("fields")].toObject();
-        QCOMPARE(alanlar.value(QStringLiteral("FADI")).toString(), QStringLiteral("BAYI"));
-        QCOMPARE(alanlar.value(QStringLiteral("FVarmi")).toBool(), true);
-        QSqlQuery q(m_sunucu.veritabani());
-        QVERIFY(q.exec(QStringLiteral("SELECT CARINO FROM KULLANICI WHERE ADI = 'BAYI'"))
-                && q.next());
-        QCOMPARE(alanlar.value(QStringLiteral("FCARINO")).toInt(), q.value(0).toInt());
+    void cagri_data() { CagriTablosu::cagrilar(); }
+    void cagri() { CagriTablosu::calistir(*m_uc, m_ornekler, m_sunucu.veritabani()); }
+
+    void yetki_data() { CagriTablosu::yetkiler(); }
+    void yetki() { CagriTablosu::calistir(*m_uc, m_ornekler, m_sunucu.veritabani()); }
+
+    // After every refusal above, the process still runs and answers.
+    void cleanupTestCase() {
+        QVERIFY(m_sunucu.calisiyorMu());
+        WireClient istemci(*m_uc);
+        QVERIFY(istemci.login(TestSunucusu::bilgisayarId(QStringLiteral("BAYI"))));
     }
 };
 

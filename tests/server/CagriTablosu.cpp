@@ -1,0 +1,349 @@
+#include "CagriTablosu.h"
+
+#include "TestOrnekleri.h"
+#include "TestSunucusu.h"
+#include "WireClient.h"
+
+#include <QRegularExpression>
+#include <QSqlQuery>
+#include <QTest>
+#include <QUrl>
+
+namespace {
+
+const QByteArray yol = "/datasnap/rest/TServerMethods1/";
+
+// What every error answer looks like.
+const QString hataBicimi = QStringLiteral(R"re(^\{"(error|SessionExpired)":".+"\}$)re");
+const QString tablo = QStringLiteral(R"(^\{"result":\[\{"table":\[\[)");
+
+QByteArray metotYolu(const QByteArray &metot) {
+    return yol + QUrl::toPercentEncoding(u'"' + QString::fromLatin1(metot) + u'"') + '/';
+}
+
+void sutunlar() {
+    QTest::addColumn<QString>("kullanici");
+    QTest::addColumn<QByteArray>("verb");
+    QTest::addColumn<QByteArray>("hedef");
+    QTest::addColumn<QByteArray>("govde");
+    QTest::addColumn<int>("durum");
+    QTest::addColumn<QString>("beklenen");
+    QTest::addColumn<bool>("degistirir");
+}
+
+void satir(const char *ad, const char *kullanici, const QByteArray &verb, const QByteArray &hedef,
+           const QByteArray &govde, int durum, const QString &beklenen, bool degistirir = false) {
+    QTest::newRow(ad) << QString::fromLatin1(kullanici) << verb << hedef << govde << durum
+                      << beklenen << degistirir;
+}
+
+// A POST of a method by the demo dealer.
+void bayi(const char *ad, const QByteArray &metot, const QByteArray &govde, int durum,
+          const QString &beklenen, bool degistirir = false) {
+    satir(ad, "BAYI", "POST", metot, govde, durum, beklenen, degistirir);
+}
+
+QByteArray kimlik(const char *kullanici) {
+    return jsonString(TestSunucusu::bilgisayarId(QString::fromLatin1(kullanici)));
+}
+
+// SepetEkle2 of the own customer's item with a quantity, price and first rate as written.
+QByteArray ekle(const char *miktar, const char *fiyat = "100", const char *ind1 = "0",
+                const char *kdv = "20") {
+    return QByteArray(R"({"_parameters":[{KAYIT},{CARI},{STOK},"B","A",)") + miktar + ',' + kdv
+           + ',' + fiyat + ',' + ind1 + R"(,0,0,0,0,0]})";
+}
+
+void girisVeOturum() {
+    const QString kayit = QStringLiteral(R"(^\{"result":\[\{"type":"baglantiu.TSonucBilgisi")");
+    satir(
+        "giris bilinen bilgisayar", "", "POST", "BuyukGetir", kimlik("BAYI"), 200,
+        kayit
+            + QStringLiteral(R"(.*"FAKTIF":1,.*"FADI":"BAYI".*"FVarmi":true.*"FMusteriTipi":0,)"));
+    satir("giris bilinmeyen bilgisayar", "", "POST", "BuyukGetir", R"("YOK-123")", 200,
+          kayit + QStringLiteral(R"(.*"FBILGISAYARID":"YOK-123".*"FVarmi":false)"));
+    satir("giris DEPO rolu 3", "", "POST", "BuyukGetir", kimlik("DEPO"), 200,
+          QStringLiteral(R"("FADI":"DEPO".*"FMusteriTipi":3,)"));
+    satir("giris KAMPANYASIZ rolu 4", "", "POST", "BuyukGetir", kimlik("KAMPANYASIZ"), 200,
+          QStringLiteral(R"("FADI":"KAMPANYASIZ".*"FMusteriTipi":4,)"));
+    satir("giris TEMSILCI rolu 1", "", "POST", "BuyukGetir", kimlik("TEMSILCI"), 200,
+          QStringLiteral(R"("FCARINO":0,.*"FADI":"TEMSILCI".*"FMusteriTipi":1,)"));
+    satir("giris YETKILI rolu 2", "", "POST", "BuyukGetir", kimlik("YETKILI"), 200,
+          QStringLiteral(R"("FADI":"YETKILI".*"FMusteriTipi":2,)"));
+    satir("giris pasif hesap", "", "POST", "BuyukGetir", kimlik("PASIF"), 200,
+          QStringLiteral(R"("FAKTIF":0,.*"FVarmi":true)"));
+    satir("giris bilinmeyen oturumla yeniden baslar", "?", "POST", "BuyukGetir", kimlik("BAYI"),
+          200, QStringLiteral(R"("FVarmi":true)"));
+    satir("oturumsuz bagli metot", "", "POST", "SepetVer2", "{CARI}", 403,
+          QStringLiteral("needs a session bound"));
+    satir("pasif hesabin oturumu bagli degil", "PASIF", "POST", "SepetVer2", "{CARI}", 403,
+          QStringLiteral("needs a session bound"));
+    satir("oturumsuz acik metot", "", "POST", "TeslimVer", "", 200, tablo);
+    satir("bilinmeyen oturum", "?", "POST", "TeslimVer", "", 403,
+          QStringLiteral(R"(^\{"SessionExpired":")"));
+}
+
+void cagriBicimleri() {
+    bayi("POST girdisiz", "TeslimVer", "", 200, tablo + QStringLiteral(R"("TESLIMID",)"));
+    bayi("POST tek girdi", "SepetVer2", "{CARI}", 200, tablo + QStringLiteral(R"("SEC",)"));
+    bayi("POST _parameters", "SiparisAyrintisi2", R"({"_parameters":[{CARI},{SIPARIS}]})", 200,
+         QStringLiteral(R"("SIPARISNO":\[{SIPARIS}[,\]])"));
+    satir("GET yol girdileri", "BAYI", "GET", yol + "SiparisAyrintisi2/{CARI}/{SIPARIS}/", "", 200,
+          QStringLiteral(R"("SIPARISNO":\[{SIPARIS}[,\]])"));
+    satir("GET girdisiz", "BAYI", "GET", yol + "KargoVer/", "", 200,
+          tablo + QStringLiteral(R"("KARGOID",)"));
+    satir("GET eksik girdi null", "BAYI", "GET", yol + "KargolarVer", "", 200,
+          QStringLiteral(R"("SIRANO":\[\])"));
+    satir("karisik bicim yol ve govde", "BAYI", "POST", yol + "%22StokAraGetir%22/fren/", "{KAYIT}",
+          200, QStringLiteral(R"("STOK_STOKNO":\[\d)"));
+    satir("tirnaksiz POST", "BAYI", "POST", yol + "KargoVer/", "", 200, tablo);
+    satir("tirnaksiz PUT", "BAYI", "PUT", yol + "KargoVer/", "", 200, tablo);
+    satir("sorgu dizgisi", "BAYI", "POST", yol + "%22KargoVer%22/?a=1", "", 200, tablo);
+    bayi("ad harf buyuklugu", "kargover", "", 200, tablo);
+    bayi("akis resimli", "ResimVer5", "{STOK}", 200,
+         QStringLiteral(R"(^\{"result":\[[1-9]\d*,\[255,216,)"));
+    bayi("akis resimsiz", "ResimVer5", "{RESIMSIZ_STOK}", 200,
+         QStringLiteral(R"(^\{"result":\[0,\[\]\]\}$)"));
+    bayi("banner GIF", "BannerResimVer", "", 200,
+         QStringLiteral(R"(^\{"result":\[[1-9]\d*,\[71,73,70,56,)"));
+    bayi("banner ust GIF", "BannerResimVer2", "", 200,
+         QStringLiteral(R"(^\{"result":\[[1-9]\d*,\[71,73,70,56,)"));
+    bayi("banner alt bitmap", "BannerResimVer3", "", 200,
+         QStringLiteral(R"(^\{"result":\[[1-9]\d*,\[66,77,)"));
+    bayi("yordam sonucsuz", "SepetSecimGuncelle", R"({"_parameters":[{SATIR},1]})", 200,
+         QStringLiteral(R"(^\{"result":\[\]\}$)"), true);
+    bayi("nesne", "AcilisREklamVer", "0", 200,
+         QStringLiteral(R"(^\{"result":\[\{"type":"mobilstokunit.TAcilisEkran","id":1,)"
+                        R"("fields":\{"FSiraNo":\d+,"FResim":"FFD8FF[0-9A-F]+","FBaslik":)"));
+    bayi("nesne yok null", "AcilisREklamVer", "999", 200,
+         QStringLiteral(R"(^\{"result":\[null\]\}$)"));
+    bayi("sayi", "AcilisReklamAdet", "", 200, QStringLiteral(R"(^\{"result":\[[1-9]\d*\]\}$)"));
+    bayi("metin", "KayanYaziGetir", "", 200, QStringLiteral(R"(^\{"result":\[".+"\]\}$)"));
+    bayi("mantiksal", "SiparisKaydet", R"({"_parameters":[{KAYIT},{CARI},999,1,"",0,1]})", 200,
+         QStringLiteral(R"(^\{"result":\[false\]\}$)"));
+    bayi("balon bes sutun", "BalonGetir", "{KAYIT}", 200,
+         tablo
+             + QStringLiteral(R"("SEPET",6,0.*\["YENI",6,1.*\["KAMPANYA",6,2.*\["DUYURU",6,3.*)"
+                              R"(\["BAKIYE",7,4,)"));
+    bayi("siparis dip", "SiparisAytintisiDip", R"({"_parameters":[0,{SIPARIS}]})", 200,
+         QStringLiteral(R"("type":"baglantiu.TSiparisDipAyrinti".*"FDurumu":".+")"));
+    satir("tus sonuclari", "TEMSILCI", "POST", "TusSonuclariVer", "{KAYIT}", 200,
+          QStringLiteral(R"("type":"baglantiu.TTusSonuclari","id":1,"fields":\{"FAlindi":\d+,)"));
+    satir("sepet sayisi", "TEMSILCI", "POST", "SepetSayisi", "{KAYIT}", 200,
+          QStringLiteral(R"(^\{"result":\[\d+\]\}$)"));
+    satir("cari ara", "TEMSILCI", "POST", "CariAra", R"({"_parameters":[{KAYIT},""]})", 200,
+          tablo + QStringLiteral(R"("CARINO",)"));
+    satir("cari sepet", "TEMSILCI", "POST", "CariSepetVer", R"({"_parameters":[{KAYIT},7]})", 200,
+          tablo + QStringLiteral(R"("CARINO",)"));
+}
+
+// The methods of the second half are published and answer that they are not there yet.
+void sonrakiYari() {
+    for (const char *metot : {"AcilisEkranlarVer2",
+                              "BakiyeDegistir",
+                              "BakiyeDuzenle",
+                              "BakiyeFiyatDegistir",
+                              "BakiyelerVer2",
+                              "CariDurumVer",
+                              "CariEkstreVer",
+                              "FaturaAltGetir",
+                              "FaturaGetir",
+                              "KampanyaliVer2",
+                              "MailGonserCari",
+                              "MailGonserCariNormal",
+                              "MobilCariBilgisiGetir",
+                              "RaporAlinanSiparisler",
+                              "RaporEnCokSatilanStoklar",
+                              "RaporGetir",
+                              "SAnalPosPdfVer",
+                              "SanalposSiranoVer",
+                              "StokHareketVer",
+                              "Tahsilat",
+                              "TumSiparislerVer",
+                              "YenilerVer2"})
+        satir(qPrintable(QStringLiteral("sonra: %1").arg(QLatin1String(metot))), "BAYI", "POST",
+              metot, "", 501, QStringLiteral("not implemented yet"));
+}
+
+void bozukGirdiler() {
+    const QString girdi = QStringLiteral("input");
+    bayi("bozuk JSON", "SepetVer2", "{bozuk", 400, QStringLiteral("malformed JSON"));
+    bayi("yarim _parameters", "SiparisAyrintisi2", R"({"_parameters":[1,)", 400,
+         QStringLiteral("malformed JSON"));
+    bayi("fazla girdi", "SepetVer2", R"({"_parameters":[1,2]})", 400,
+         QStringLiteral(R"(2 input\(s\) given where the method takes 1)"));
+    bayi("eksik girdi", "SiparisAyrintisi2", "{CARI}", 400,
+         QStringLiteral(R"(1 input\(s\) given where the method takes 2)"));
+    bayi("girdisiz metoda girdi", "TeslimVer", "5", 400, QStringLiteral("input"));
+    bayi("sayi yerine metin", "SepetVer2", R"("abc")", 400, girdi);
+    bayi("kesirli tamsayi", "SepetVer2", "1.5", 400, girdi);
+    bayi("tasan tamsayi", "SepetVer2", "99999999999", 400, girdi);
+    bayi("sayi yerine dizi", "SepetVer2", "[1]", 400, girdi);
+    satir("bozuk yol girdisi", "BAYI", "GET", yol + "SepetVer2/abc/", "", 400, girdi);
+    bayi("nesne yerine sayi", "StokAraGetir", R"({"_parameters":["fren",5]})", 400, girdi);
+    bayi("kayit null", "StokAraGetir", R"({"_parameters":["fren",null]})", 400,
+         QStringLiteral("session record is required"));
+    bayi("yanlis nesne turu", "StokAraGetir",
+         R"({"_parameters":["fren",{"type":"baglantiu.TTusSonuclari","id":1,"fields":{}}]})", 400,
+         girdi);
+    bayi("bilinmeyen metot", "Yok", "", 404, QStringLiteral("unknown method"));
+    satir("baska sinif", "BAYI", "POST", "/datasnap/rest/TBaska/%22KargoVer%22/", "", 404,
+          QStringLiteral("unknown method"));
+    satir("adsiz yol", "BAYI", "POST", yol, "", 404, QStringLiteral("unknown method"));
+
+    bayi("miktar 0", "SepetEkle2", ekle("0"), 400, QStringLiteral("miktar"));
+    bayi("miktar eksi", "SepetEkle2", ekle("-3"), 400, QStringLiteral("miktar"));
+    bayi("miktar 10001", "SepetEkle2", ekle("10001"), 400, QStringLiteral("miktar"));
+    bayi("miktar kesirli", "SepetEkle2", ekle("2.5"), 400, QStringLiteral("miktar"));
+    bayi("miktar dev", "SepetEkle2", ekle("1e300"), 400, QStringLiteral("miktar"));
+    bayi("miktar metin", "SepetEkle2", ekle(R"("3")"), 400, girdi);
+    bayi("fiyat eksi", "SepetEkle2", ekle("1", "-1"), 400, QStringLiteral("fiyat"));
+    bayi("fiyat dev", "SepetEkle2", ekle("1", "1e15"), 400, QStringLiteral("fiyat"));
+    bayi("oran eksi", "SepetEkle2", ekle("1", "100", "-5"), 400, QStringLiteral("ind1"));
+    bayi("oran yuzun ustu", "SepetEkle2", ekle("1", "100", "100.5"), 400, QStringLiteral("ind1"));
+    bayi("kdv yuzun ustu", "SepetEkle2", ekle("1", "100", "0", "101"), 400, QStringLiteral("kdv"));
+    bayi("bilinmeyen stok", "SepetEkle2",
+         R"({"_parameters":[{KAYIT},{CARI},99999999,"B","A",1,20,100,0,0,0,0,0,0]})", 400,
+         QStringLiteral("no stock item"));
+    bayi("guncelle miktar 0", "SepetGuncelle2",
+         R"({"_parameters":[{KAYIT},{CARI},0,"B","A",0,20,100,0,0,{SATIR},0,0,0]})", 400,
+         QStringLiteral("miktar"));
+    bayi("guncelle bilinmeyen satir", "SepetGuncelle2",
+         R"({"_parameters":[{KAYIT},{CARI},0,"B","A",1,20,100,0,0,99999999,0,0,0]})", 403,
+         QStringLiteral("basket line"));
+    bayi("secim 2", "SepetSecimGuncelle", R"({"_parameters":[{SATIR},2]})", 400,
+         QStringLiteral("secim"));
+    bayi("secim bilinmeyen satir", "SepetSecimGuncelle", R"({"_parameters":[99999999,1]})", 403,
+         QStringLiteral("basket line"));
+    bayi("sil bilinmeyen satir", "SepetSatirSil", R"({"_parameters":[{KAYIT},99999999,"x"]})", 403,
+         QStringLiteral("basket line"));
+    bayi("bilinmeyen siparis", "SiparisAyrintisi2", R"({"_parameters":[{CARI},99999999]})", 403,
+         QStringLiteral("order"));
+    bayi("bilinmeyen siparis dip", "SiparisAytintisiDip", R"({"_parameters":[0,99999999]})", 403,
+         QStringLiteral("order"));
+    bayi("bilinmeyen kargo firmasi", "SiparisKaydet",
+         R"({"_parameters":[{KAYIT},{CARI},1,1,"",0,99999999]})", 200,
+         QStringLiteral(R"(^\{"result":\[false\]\}$)"));
+    bayi("uzun siparis mesaji", "SiparisKaydet",
+         R"({"_parameters":[{KAYIT},{CARI},1,1,")" + QByteArray(1001, 'x') + R"(",0,1]})", 400,
+         QStringLiteral("_aciklama"));
+    bayi("reklam sirasi eksi", "AcilisREklamVer", "-1", 400, QStringLiteral("sira"));
+    satir("durum 0", "TEMSILCI", "POST", "CariSepetVer", R"({"_parameters":[{KAYIT},0]})", 400,
+          QStringLiteral(R"(\bn\b)"));
+    satir("durum 8", "TEMSILCI", "POST", "CariSepetVer", R"({"_parameters":[{KAYIT},8]})", 400,
+          QStringLiteral(R"(\bn\b)"));
+}
+
+// One row of the rights table for a user who may not see the foreign customer.
+void yasak(const char *kullanici, const char *ad, const QByteArray &metot,
+           const QByteArray &govde) {
+    satir(qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(kullanici), QLatin1String(ad))),
+          kullanici, "POST", metot, govde, 403, QStringLiteral("rights|is not customer"));
+}
+
+} // namespace
+
+QStringList CagriTablosu::kullanicilar() {
+    return {QStringLiteral("BAYI"),     QStringLiteral("DEPO"),    QStringLiteral("KAMPANYASIZ"),
+            QStringLiteral("TEMSILCI"), QStringLiteral("YETKILI"), QStringLiteral("PASIF")};
+}
+
+void CagriTablosu::cagrilar() {
+    sutunlar();
+    girisVeOturum();
+    cagriBicimleri();
+    sonrakiYari();
+    bozukGirdiler();
+}
+
+void CagriTablosu::yetkiler() {
+    sutunlar();
+    // A dealer sees its own customer; a sales representative its assigned customers.
+    for (const char *k : {"BAYI", "TEMSILCI"}) {
+        yasak(k, "sepet", "SepetVer2", "{YABANCI}");
+        yasak(k, "vade uyarisi", "CariVadeGunGecmismiBul", "{YABANCI}");
+        yasak(k, "onceki siparisler", "OncekiSiparisler", "{YABANCI}");
+        yasak(k, "siparis ayrintisi", "SiparisAyrintisi2",
+              R"({"_parameters":[{YABANCI},{YABANCI_SIPARIS}]})");
+        yasak(k, "kendi carisiyle yabanci siparis", "SiparisAyrintisi2",
+              R"({"_parameters":[{CARI},{YABANCI_SIPARIS}]})");
+        yasak(k, "yabanci cariyle kendi siparisi", "SiparisAyrintisi2",
+              R"({"_parameters":[{YABANCI},{SIPARIS}]})");
+        yasak(k, "siparis dip", "SiparisAytintisiDip", R"({"_parameters":[0,{YABANCI_SIPARIS}]})");
+        yasak(k, "secim", "SepetSecimGuncelle", R"({"_parameters":[{YABANCI_SATIR},0]})");
+        yasak(k, "ekle", "SepetEkle2",
+              R"({"_parameters":[{KAYIT},{YABANCI},{STOK},"B","A",1,20,100,0,0,0,0,0,0]})");
+        yasak(k, "guncelle yabanci satir", "SepetGuncelle2",
+              R"({"_parameters":[{KAYIT},{CARI},0,"B","A",1,20,100,0,0,{YABANCI_SATIR},0,0,0]})");
+        yasak(
+            k, "guncelle yabanci cari", "SepetGuncelle2",
+            R"({"_parameters":[{KAYIT},{YABANCI},0,"B","A",1,20,100,0,0,{YABANCI_SATIR},0,0,0]})");
+        yasak(k, "satir sil", "SepetSatirSil", R"({"_parameters":[{KAYIT},{YABANCI_SATIR},"x"]})");
+        yasak(k, "hepsini sil", "SepetHepsiniSil", "{KAYIT_YABANCI}");
+        yasak(k, "stok ara", "StokAraGetir", R"({"_parameters":["fren",{KAYIT_YABANCI}]})");
+        yasak(k, "balon", "BalonGetir", "{KAYIT_YABANCI}");
+        yasak(k, "siparis kaydet", "SiparisKaydet",
+              R"({"_parameters":[{KAYIT},{YABANCI},1,1,"",0,1]})");
+        satir(qPrintable(QStringLiteral("%1: GET sepet").arg(QLatin1String(k))), k, "GET",
+              yol + "SepetVer2/{YABANCI}/", "", 403, QStringLiteral("rights"));
+    }
+    // The representative with every customer sees the foreign one.
+    satir("YETKILI: sepet", "YETKILI", "POST", "SepetVer2", "{YABANCI}", 200,
+          QStringLiteral(R"("CARINO":\[{YABANCI}[,\]])"));
+    satir("YETKILI: siparis ayrintisi", "YETKILI", "POST", "SiparisAyrintisi2",
+          R"({"_parameters":[{YABANCI},{YABANCI_SIPARIS}]})", 200,
+          QStringLiteral(R"("SIPARISNO":\[{YABANCI_SIPARIS}[,\]])"));
+    satir("YETKILI: stok ara", "YETKILI", "POST", "StokAraGetir",
+          R"({"_parameters":["fren",{KAYIT_YABANCI}]})", 200,
+          QStringLiteral(R"("STOK_STOKNO":\[\d)"));
+}
+
+void CagriTablosu::calistir(WireEnd &uc, const TestOrnekleri &ornekler, const QSqlDatabase &db) {
+    QFETCH(QString, kullanici);
+    QFETCH(QByteArray, verb);
+    QFETCH(QByteArray, hedef);
+    QFETCH(QByteArray, govde);
+    QFETCH(int, durum);
+    QFETCH(QString, beklenen);
+    QFETCH(bool, degistirir);
+
+    WireClient istemci(uc);
+    if (kullanici == QLatin1String("?"))
+        istemci.session = QStringLiteral("123456.7890.345");
+    else if (!kullanici.isEmpty())
+        QVERIFY2(istemci.login(TestSunucusu::bilgisayarId(kullanici)), qPrintable(kullanici));
+
+    const QByteArray once = durumOzeti(db);
+    const QByteArray hedefYolu = hedef.startsWith('/') ? hedef : metotYolu(hedef);
+    const WireAnswer cevap = istemci.send(verb, ornekler.doldur(hedefYolu, istemci.record),
+                                          ornekler.doldur(govde, istemci.record));
+    const QString govdeMetni = QString::fromUtf8(cevap.body.left(2000));
+    QVERIFY2(cevap.status == durum,
+             qPrintable(QStringLiteral("status %1: %2").arg(cevap.status).arg(govdeMetni)));
+    const QRegularExpression ifade(
+        QString::fromUtf8(ornekler.doldur(beklenen.toUtf8(), istemci.record)),
+        QRegularExpression::DotMatchesEverythingOption);
+    QVERIFY2(ifade.match(QString::fromUtf8(cevap.body)).hasMatch(), qPrintable(govdeMetni));
+    if (durum != 200)
+        QVERIFY2(QRegularExpression(hataBicimi).match(QString::fromUtf8(cevap.body)).hasMatch(),
+                 qPrintable(govdeMetni));
+    QVERIFY2(cevap.pragma.startsWith("dssession="), cevap.pragma.constData());
+    if (!degistirir)
+        QCOMPARE(durumOzeti(db), once);
+}
+
+QByteArray CagriTablosu::durumOzeti(const QSqlDatabase &db) {
+    QSqlQuery q(db);
+    q.exec(QStringLiteral(
+        "SELECT (SELECT COUNT(*) FROM SEPET), "
+        "(SELECT COALESCE(SUM(MIKTAR + 7 * SEC + BIRIMFIYAT + INDIRIMORANI1 + INDIRIMORANI2 "
+        "+ INDIRIMORANI3 + INDIRIMORANI4), 0) FROM SEPET), "
+        "(SELECT COUNT(*) FROM SIPARIS), (SELECT COUNT(*) FROM SIPARIS_SATIR), "
+        "(SELECT COUNT(*) FROM BILGISAYAR), (SELECT COUNT(*) FROM KULLANICI)"));
+    QByteArray ozet;
+    if (q.next()) {
+        for (int i = 0; i < 6; ++i)
+            ozet += q.value(i).toByteArray() + ' ';
+    }
+    return ozet;
+}

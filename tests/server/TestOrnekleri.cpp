@@ -1,0 +1,81 @@
+#include "TestOrnekleri.h"
+
+#include <QJsonDocument>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+
+// The first column of the first row; 0 when there is none.
+qint64 ilk(const QSqlDatabase &db, const QString &sql, QString &eksik, const char *ne) {
+    QSqlQuery q(db);
+    if (q.exec(sql) && q.next())
+        return q.value(0).toLongLong();
+    eksik += QStringLiteral("no %1 (%2); ").arg(QLatin1String(ne), q.lastError().text());
+    return 0;
+}
+
+QByteArray kayitIcin(QJsonObject kayit, int carino) {
+    QJsonObject alanlar = kayit.value(QStringLiteral("fields")).toObject();
+    alanlar.insert(QStringLiteral("FCARINO"), carino);
+    kayit.insert(QStringLiteral("fields"), alanlar);
+    return QJsonDocument(kayit).toJson(QJsonDocument::Compact);
+}
+
+} // namespace
+
+TestOrnekleri TestOrnekleri::bul(const QSqlDatabase &db) {
+    TestOrnekleri o;
+    QString &e = o.m_eksik;
+    o.cari = int(ilk(db, QStringLiteral("SELECT CARINO FROM KULLANICI WHERE ADI = 'BAYI'"), e,
+                     "customer of BAYI"));
+    const QString c = QString::number(o.cari);
+    o.yabanci = int(ilk(db,
+                        QStringLiteral("SELECT c.CARINO FROM CARI c WHERE c.AKTIF = 1 "
+                                       "AND c.SATICINO <> (SELECT SATICINO FROM CARI WHERE CARINO "
+                                       "= %1) AND EXISTS (SELECT 1 FROM SEPET s WHERE s.CARINO = "
+                                       "c.CARINO) AND EXISTS (SELECT 1 FROM SIPARIS o WHERE "
+                                       "o.CARINO = c.CARINO) ORDER BY c.CARINO")
+                            .arg(c),
+                        e, "customer of another representative with a basket and orders"));
+    const QString y = QString::number(o.yabanci);
+    o.satir = ilk(db, QStringLiteral("SELECT MIN(SIRANO) FROM SEPET WHERE CARINO = ") + c, e,
+                  "basket line of BAYI");
+    o.yabanciSatir = ilk(db, QStringLiteral("SELECT MIN(SIRANO) FROM SEPET WHERE CARINO = ") + y, e,
+                         "foreign basket line");
+    o.siparis = ilk(db, QStringLiteral("SELECT MIN(IDNO) FROM SIPARIS WHERE CARINO = ") + c, e,
+                    "order of BAYI");
+    o.yabanciSiparis = ilk(db, QStringLiteral("SELECT MIN(IDNO) FROM SIPARIS WHERE CARINO = ") + y,
+                           e, "foreign order");
+    o.stok = ilk(db,
+                 QStringLiteral("SELECT MIN(s.STOKNO) FROM STOK s JOIN STOK_RESIM r ON r.STOKNO = "
+                                "s.STOKNO WHERE s.AKTIF = 1 AND r.TUR = 'image/jpeg'"),
+                 e, "stock item with a JPEG picture");
+    o.resimsizStok = ilk(db,
+                         QStringLiteral("SELECT MIN(STOKNO) FROM STOK s WHERE AKTIF = 1 AND NOT "
+                                        "EXISTS (SELECT 1 FROM STOK_RESIM r WHERE r.STOKNO = "
+                                        "s.STOKNO)"),
+                         e, "stock item without a picture");
+    return o;
+}
+
+QByteArray TestOrnekleri::doldur(QByteArray metin, const QJsonObject &kayit) const {
+    // Longer names first, so that {SATIR} does not eat into {YABANCI_SATIR}.
+    const std::pair<const char *, qint64> sayilar[] = {
+        {"{YABANCI_SIPARIS}", yabanciSiparis},
+        {"{YABANCI_SATIR}", yabanciSatir},
+        {"{RESIMSIZ_STOK}", resimsizStok},
+        {"{YABANCI}", yabanci},
+        {"{SIPARIS}", siparis},
+        {"{SATIR}", satir},
+        {"{STOK}", stok},
+        {"{CARI}", cari},
+    };
+    if (metin.contains("{KAYIT_YABANCI}"))
+        metin.replace("{KAYIT_YABANCI}", kayitIcin(kayit, yabanci));
+    if (metin.contains("{KAYIT}"))
+        metin.replace("{KAYIT}", kayitIcin(kayit, cari));
+    for (const auto &[ad, sayi] : sayilar)
+        metin.replace(ad, QByteArray::number(sayi));
+    return metin;
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QSqlDatabase>
+#include <QString>
+
+// Numbers of the demo data that the call tables use, looked up in the database: the demo
+// dealer BAYI's customer with a basket line and an order, a customer of another sales
+// representative with the same, and stock items with and without a JPEG picture.
+class TestOrnekleri {
+public:
+    // eksik() tells what could not be found.
+    static TestOrnekleri bul(const QSqlDatabase &db);
+    const QString &eksik() const { return m_eksik; }
+
+    // The text with every {NAME} replaced by its number. {KAYIT} and {KAYIT_YABANCI} are the
+    // logged-in user's session record working for the own or the foreign customer.
+    QByteArray doldur(QByteArray metin, const QJsonObject &kayit) const;
+
+    int cari = 0;
+    int yabanci = 0;
+    qint64 satir = 0;
+    qint64 yabanciSatir = 0;
+    qint64 siparis = 0;
+    qint64 yabanciSiparis = 0;
+    qint64 stok = 0;
+    qint64 resimsizStok = 0;
+
+private:
+    QString m_eksik;
+};
