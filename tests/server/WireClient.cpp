@@ -1,5 +1,7 @@
 #include "WireClient.h"
 
+#include "WireReader.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QUrl>
@@ -20,6 +22,10 @@ QByteArray jsonString(const QString &value) {
 
 QJsonValue WireAnswer::result() const {
     return QJsonDocument::fromJson(body).object().value(QStringLiteral("result"));
+}
+
+DataTable WireAnswer::table(int i) const {
+    return WireReader::fromResultBody(body).table(i);
 }
 
 QString WireAnswer::error() const {

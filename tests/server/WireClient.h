@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DataTable.h"
+
 #include <QByteArray>
 #include <QJsonObject>
 #include <QJsonValue>
@@ -24,6 +26,8 @@ struct WireAnswer {
     // The body's "result" array parsed as JSON, and one value of it.
     QJsonValue result() const;
     QJsonValue resultAt(int i) const { return result()[i]; }
+    // A table of the result, read as a client reads it.
+    DataTable table(int i) const;
     // The text of {"error":...} or {"SessionExpired":...}.
     QString error() const;
 };
