@@ -34,9 +34,8 @@ void BasliklariYaz(Tstokayarinti &d, EklemeYolu yol, const UrunSatiri &urun) {
     case EklemeYolu::Yeniler:
         d.Label2->setText(urun.k > 0 ? QString::fromUtf8(kampanyaliFiyat)
                                      : QStringLiteral("Fiyat:"));
-        d.indirimoran->setText(urun.k > 0
-                                   ? Kampanyali(urun)
-                                   : QString::fromUtf8("İndirim:  % ") + urun.indirimyazi);
+        d.indirimoran->setText(urun.k > 0 ? Kampanyali(urun)
+                                          : QString::fromUtf8("İndirim:  % ") + urun.indirimyazi);
         return;
     case EklemeYolu::Kampanya:
         d.Label2->setText(QString::fromUtf8(kampanyaliFiyat));

@@ -4,8 +4,7 @@
 
 #include <numeric>
 
-SatirHesabi SatirHesabi::Hesapla(int adet, double fiyat, const Oranlar &oranlar,
-                                 double kdvOrani) {
+SatirHesabi SatirHesabi::Hesapla(int adet, double fiyat, const Oranlar &oranlar, double kdvOrani) {
     // Extended precision between the steps, rounded only where the line is rounded.
     const long double brut = static_cast<long double>(fiyat) * adet;
     long double kalan = brut;

@@ -80,8 +80,7 @@ void SepetSatirIslemleri::SepetSatiriDuzenle(int sirano) {
     const int satir = SatirBul(sepet, u"SIRANO", sirano);
     if (satir < 0)
         return;
-    const auto dialog =
-        Tstokayarinti::Ac(sayfa.window(), int(Sayi(sepet, satir, u"STOKNO")));
+    const auto dialog = Tstokayarinti::Ac(sayfa.window(), int(Sayi(sepet, satir, u"STOKNO")));
     ResimYukle(*dialog);
     dialog->barkod->setText(Yazi(sepet, satir, u"BARKOD"));
     dialog->adi->setText(Yazi(sepet, satir, u"STOKADI"));
@@ -104,8 +103,7 @@ void SepetSatirIslemleri::SepetSatiriDuzenle(int sirano) {
         sayfa.SepetGetir();
 }
 
-std::optional<int> SepetSatirIslemleri::SepeteEkle(const UrunSatiri &urun, int miktar,
-                                                   double fiyat,
+std::optional<int> SepetSatirIslemleri::SepeteEkle(const UrunSatiri &urun, int miktar, double fiyat,
                                                    const SatirHesabi::Oranlar &oranlar) {
     const TSonucBilgisi &bilgi = baglam.sbilgi;
     std::optional<int> sonuc;

@@ -40,7 +40,8 @@ void Bilgi(const char *mesaj, MsgDlgType tip) {
 
 bool EvetMi(const char *soru) {
     return MesajGoster(QString::fromUtf8(soru), MsgDlgType::Confirmation,
-                       {MsgDlgBtn::Yes, MsgDlgBtn::No}, 0, MsgDlgBtn::No) == mrYes;
+                       {MsgDlgBtn::Yes, MsgDlgBtn::No}, 0, MsgDlgBtn::No)
+           == mrYes;
 }
 
 QString Para(double deger) {
@@ -50,9 +51,9 @@ QString Para(double deger) {
 } // namespace
 
 SepetSayfasi::SepetSayfasi(SayfaBaglami &baglam, QWidget *parent)
-    : SekmeSayfasi(baglam, {QStringLiteral("ssepet"), QStringLiteral("Sepet"), 8,
-                            QStringLiteral("gifsepet")},
-                   parent)
+    : SekmeSayfasi(
+        baglam, {QStringLiteral("ssepet"), QStringLiteral("Sepet"), 8, QStringLiteral("gifsepet")},
+        parent)
     , satirlar(*this, baglam) {
     cxGrid2 = new DataGrid(this);
     cxGrid2->setObjectName(QStringLiteral("cxGrid2"));
@@ -223,6 +224,11 @@ void SepetSayfasi::Goster() {
     ssepetShow();
 }
 
+void SepetSayfasi::CariDegisti() {
+    // The basket and the overdue warning on screen were the previous customer's.
+    ssepetShow();
+}
+
 void SepetSayfasi::ssepetShow() {
     struct Yuk {
         std::optional<DataTable> tablo; // set only when the call completed
@@ -235,9 +241,8 @@ void SepetSayfasi::ssepetShow() {
     const int carino = baglam.sbilgi.CARINO;
     const Connection &bagc = baglam.bagc;
     ArkaPlan([yuk, carino, &bagc] {
-        KopyaIleCagir(bagc, 1, [&](TServerMethods1Client &vekil) {
-            yuk->tablo = vekil.SepetVer2(carino);
-        });
+        KopyaIleCagir(bagc, 1,
+                      [&](TServerMethods1Client &vekil) { yuk->tablo = vekil.SepetVer2(carino); });
     })->Await([this, yuk] {
         if (yuk->tablo)
             SepetYerlestir(std::move(*yuk->tablo));
@@ -263,7 +268,8 @@ void SepetSayfasi::CariBakiyeUyariBak() {
             uyari.clear();
         }
         QMetaObject::invokeMethod(
-            qApp, [etiket, uyari] {
+            qApp,
+            [etiket, uyari] {
                 if (etiket)
                     etiket->setText(uyari);
             },
@@ -343,6 +349,8 @@ void SepetSayfasi::Deitir1Click() {
         return;
     }
     const int sec = sepet.columnIndex(u"SEC");
+    if (sec < 0)
+        return;
     const int yeni = sepet.real(satir, sec) == 0 ? 1 : 0;
     sepet.setCurrentRow(satir);
     SecimYaz(satir, yeni);
@@ -376,8 +384,7 @@ bool SepetSayfasi::SiparisGonder(int KN, int kt, const QString &aciklama, int td
     const TSonucBilgisi &bilgi = baglam.sbilgi;
     bool kaydedildi = false;
     SunucuCagir(baglam.bagc, 1, [&](TServerMethods1Client &vekil) {
-        kaydedildi =
-            vekil.SiparisKaydet(bilgi, bilgi.CARINO, td, kt, aciklama, bilgi.Sirano, KN);
+        kaydedildi = vekil.SiparisKaydet(bilgi, bilgi.CARINO, td, kt, aciklama, bilgi.Sirano, KN);
     });
     return kaydedildi;
 }
@@ -391,7 +398,7 @@ void SepetSayfasi::SatrSil1Click() {
     if (!EvetMi("Satırı silmek istiyor musunuz "))
         return;
     const QString aciklama = cxGrid2->focusedValue(u"BARKOD").toString() + u'-'
-                           + cxGrid2->focusedValue(u"STOKADI").toString();
+                             + cxGrid2->focusedValue(u"STOKADI").toString();
     const bool gitti = SunucuCagir(baglam.bagc, 1, [&](TServerMethods1Client &vekil) {
         vekil.SepetSatirSil(baglam.sbilgi, sirano, aciklama);
     });

@@ -38,6 +38,7 @@ public:
     void UrunAc(EklemeYolu yol, DataTable &kaynak, int stokno);
 
     void Goster() override; // ssepetShow
+    void CariDegisti() override;
     void ssepetShow();
     void Button4Click(); // "Hepsini Seç"
     void Button5Click(); // "Seçimleri Kaldır"

@@ -65,8 +65,8 @@ TONAYSIP::TONAYSIP(QWidget *owner)
     Label3->setWordWrap(true);
     Label3->setFixedHeight(35);
     Label3->setContentsMargins(24, 0, 24, 0);
-    Label1 = new QLabel(QString::fromUtf8("Yukarıda bilgileri verilen siparişi onaylıyor musunuz ?"),
-                        this);
+    Label1 = new QLabel(
+        QString::fromUtf8("Yukarıda bilgileri verilen siparişi onaylıyor musunuz ?"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setFont(UiFonts::tahoma(20, true));
     Label1->setAlignment(Qt::AlignCenter);
@@ -188,9 +188,8 @@ void TONAYSIP::boxkargoClick() {
 }
 
 void TONAYSIP::KargolariDoldur(int gn) {
-    const bool geldi = SunucuCagir(*bagc, 1, [&](TServerMethods1Client &vekil) {
-        kargo = vekil.KargolarVer(gn);
-    });
+    const bool geldi =
+        SunucuCagir(*bagc, 1, [&](TServerMethods1Client &vekil) { kargo = vekil.KargolarVer(gn); });
     if (!geldi)
         return;
     kargocombo->clear();
@@ -211,8 +210,7 @@ void TONAYSIP::kargocomboChange() {
 }
 
 void TONAYSIP::Uyar(const char *mesaj) {
-    MesajGoster(QString::fromUtf8(mesaj), MsgDlgType::Warning, {MsgDlgBtn::OK}, 0,
-                MsgDlgBtn::OK);
+    MesajGoster(QString::fromUtf8(mesaj), MsgDlgType::Warning, {MsgDlgBtn::OK}, 0, MsgDlgBtn::OK);
 }
 
 void TONAYSIP::Button1Click() {

@@ -90,9 +90,11 @@ QWidget *Tstokayarinti::UstPanelKur() {
     izgara->setVerticalSpacing(1);
     const QFont baslik = UiFonts::tahoma(11);
     const QFont deger = UiFonts::tahoma(11, true);
-    const std::pair<const char *, QLabel **> satirlar[] = {
-        {"Barkod:", &barkod},     {"Açıklama:", &adi}, {"Finish Kod:", &finishkod},
-        {"Marka:", &marka},       {"Model:", &model}};
+    const std::pair<const char *, QLabel **> satirlar[] = {{"Barkod:", &barkod},
+                                                           {"Açıklama:", &adi},
+                                                           {"Finish Kod:", &finishkod},
+                                                           {"Marka:", &marka},
+                                                           {"Model:", &model}};
     const char *adlar[] = {"barkod", "adi", "finishkod", "marka", "model"};
     int satir = 0;
     for (const auto &[yazi, alan] : satirlar) {
@@ -164,8 +166,7 @@ QWidget *Tstokayarinti::OranPaneliKur() {
         *alanlar[i] = ParaAlani(QStringLiteral("edindirim") + QString::number(i + 1));
         (*alanlar[i])->setMinimumWidth(90);
         (*alanlar[i])->setMaximumWidth(110);
-        izgara->addWidget(Etiket(QString::fromUtf8(basliklar[i]), UiFonts::tahoma(16), this), i,
-                          0);
+        izgara->addWidget(Etiket(QString::fromUtf8(basliklar[i]), UiFonts::tahoma(16), this), i, 0);
         izgara->addWidget(*alanlar[i], i, 1);
     }
     GridPanel2->hide();
@@ -259,7 +260,9 @@ SatirHesabi::Oranlar Tstokayarinti::Oranlar() const {
 std::optional<int> Tstokayarinti::Miktar() const {
     bool ok = false;
     const int miktar = adet->cleanText().trimmed().toInt(&ok);
-    return ok ? std::optional<int>(miktar) : std::nullopt;
+    if (!ok || miktar < adet->minimum() || miktar > adet->maximum())
+        return std::nullopt;
+    return miktar;
 }
 
 bool Tstokayarinti::IndirimVarMi() const {
@@ -267,8 +270,11 @@ bool Tstokayarinti::IndirimVarMi() const {
 }
 
 void Tstokayarinti::Hesapla() {
+    // The preview follows whatever whole number is being typed; anything else counts as 1.
+    bool sayi = false;
+    const int q = adet->cleanText().trimmed().toInt(&sayi);
     const SatirHesabi sonuc =
-        SatirHesabi::Hesapla(Miktar().value_or(1), birimfiyat->value(), Oranlar(), kdvoran);
+        SatirHesabi::Hesapla(sayi ? q : 1, birimfiyat->value(), Oranlar(), kdvoran);
     indtutar->setValue(sonuc.indirim);
     kdvdahiltutar->setValue(sonuc.kdvDahil);
     geneltutar->setValue(sonuc.tutar);
@@ -289,8 +295,7 @@ void Tstokayarinti::FormShow() {
 
 void Tstokayarinti::ParcaliTus1Click() {
     if (!Miktar()) {
-        MesajGoster(QString::fromUtf8("Adet boş bırakılamaz. Lütfen 1 ile 10000 arasında bir "
-                                      "adet giriniz !"),
+        MesajGoster(QString::fromUtf8("Lütfen 1 ile 10000 arasında bir adet giriniz !"),
                     MsgDlgType::Warning, {MsgDlgBtn::OK}, 0, MsgDlgBtn::OK);
         adet->setFocus();
         adet->selectAll();

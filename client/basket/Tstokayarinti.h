@@ -38,7 +38,7 @@ public:
     bool IndirimVarMi() const;
     void KdvCikar();
 
-    // The quantity as typed; none when the field holds no whole number.
+    // The quantity as typed; none when the field holds no whole number from 1 to 10000.
     std::optional<int> Miktar() const;
     SatirHesabi::Oranlar Oranlar() const;
 

@@ -10,11 +10,13 @@ TAsyncResim::TAsyncResim(QWidget *parent)
 
 TAsyncResim::~TAsyncResim() {
     iptal = true;
-    // Replies still running are children of the client: they are aborted with it, and their
-    // signals, bound to this control, are never delivered.
+    // A download still running is cut off; what it would still report is not for this
+    // control any more, so it is disconnected first.
     const auto cevaplar = FHTTPClient->findChildren<QNetworkReply *>();
-    for (QNetworkReply *cevap : cevaplar)
+    for (QNetworkReply *cevap : cevaplar) {
+        cevap->disconnect(this);
         cevap->abort();
+    }
 }
 
 void TAsyncResim::setUrl(const QString &url) {
