@@ -302,22 +302,26 @@ bool SepetSayfasi::SecimGuncelle(int sirano, int secim) {
     }
 }
 
-void SepetSayfasi::SecimYaz(int satir, int secim) {
-    const int sec = sepet.columnIndex(u"SEC");
-    sepet.setInteger(satir, sec, secim);
+void SepetSayfasi::SecimYaz(int satir, const QVariant &secim) {
+    sepet.setValue(satir, sepet.columnIndex(u"SEC"), secim);
     DataTableModel *model = cxGrid2->tableModel();
     Q_EMIT model->dataChanged(model->index(satir, 0),
                               model->index(satir, model->columnCount() - 1));
 }
 
+void SepetSayfasi::Isaretle(int satir, int secim) {
+    sepet.setCurrentRow(satir);
+    const QVariant onceki = sepet.value(satir, u"SEC");
+    SecimYaz(satir, secim);
+    // A tick the server did not get is not shown as given.
+    if (!SecimGuncelle(int(sepet.integer(satir, sepet.columnIndex(u"SIRANO"))), secim))
+        SecimYaz(satir, onceki);
+}
+
 void SepetSayfasi::HepsiniIsaretle(int secim) {
-    const int sirano = sepet.columnIndex(u"SIRANO");
-    if (sirano >= 0 && sepet.columnIndex(u"SEC") >= 0) {
-        for (int r = 0; r < sepet.rowCount(); ++r) {
-            sepet.setCurrentRow(r);
-            SecimYaz(r, secim);
-            SecimGuncelle(int(sepet.integer(r, sirano)), secim);
-        }
+    if (sepet.columnIndex(u"SIRANO") >= 0 && sepet.columnIndex(u"SEC") >= 0) {
+        for (int r = 0; r < sepet.rowCount(); ++r)
+            Isaretle(r, secim);
     }
     SepetToplamHesapla();
     AramayaDon();
@@ -349,12 +353,9 @@ void SepetSayfasi::Deitir1Click() {
         return;
     }
     const int sec = sepet.columnIndex(u"SEC");
-    if (sec < 0)
+    if (sec < 0 || sepet.columnIndex(u"SIRANO") < 0)
         return;
-    const int yeni = sepet.real(satir, sec) == 0 ? 1 : 0;
-    sepet.setCurrentRow(satir);
-    SecimYaz(satir, yeni);
-    SecimGuncelle(sirano, yeni);
+    Isaretle(satir, sepet.real(satir, sec) == 0 ? 1 : 0);
     SepetToplamHesapla();
 }
 

@@ -77,7 +77,9 @@ private:
     void SepetYerlestir(DataTable &&yeni);
     void CariBakiyeUyariBak();
     void HepsiniIsaretle(int secim);
-    void SecimYaz(int satir, int secim);
+    void SecimYaz(int satir, const QVariant &secim);
+    // Ticks or unticks one line here and on the server.
+    void Isaretle(int satir, int secim);
     void AramayaDon();
     void cxGrid2Resize();
     void ToplamlariYaz(const SepetToplamlari &t);
