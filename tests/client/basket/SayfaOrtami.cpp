@@ -3,6 +3,8 @@
 #include <BuyukHarfDogrulayici.h>
 #include <IstemciAyarlari.h>
 #include <SekmeSayfasi.h>
+#include <SessionStore.h>
+#include <SunucuCagir.h>
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -52,6 +54,18 @@ SayfaOrtami::~SayfaOrtami() {
     // The pages go before the context they hold on to.
     qDeleteAll(baglam.sayfalar);
     baglam.sayfalar.clear();
+}
+
+bool SayfaOrtami::GirisYap(const QString &bilgisayarId) {
+    SessionStore::shared().setComputerId(bilgisayarId);
+    std::optional<TSonucBilgisi> kayit;
+    if (!SunucuCagir(bagc, 0,
+                     [&](TServerMethods1Client &vekil) { kayit = vekil.BuyukGetir(bilgisayarId); }))
+        return false;
+    if (!kayit || !kayit->Varmi)
+        return false;
+    sbilgi.Kopyala(*kayit);
+    return true;
 }
 
 void SayfaOrtami::Yerlestir(SekmeSayfasi *sayfa) {

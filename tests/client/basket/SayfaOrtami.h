@@ -20,6 +20,10 @@ public:
     explicit SayfaOrtami(int port);
     ~SayfaOrtami();
 
+    // Logs in as the user registered for this computer id, as the login window does, and
+    // takes the session record the server gives. False when the server knows no such user.
+    bool GirisYap(const QString &bilgisayarId);
+
     template <class Sayfa> Sayfa *Ekle() {
         auto *sayfa = new Sayfa(baglam, &pencere);
         Yerlestir(sayfa);
