@@ -32,7 +32,19 @@
 
 namespace {
 
-const QColor yaziRengi(67, 76, 88);
+// The page's look travels with it, so that it holds under the application's style sheet:
+// the totals on a card with the grand total in the firm's blue, the overdue warning in red,
+// "Gönder" as the page's main button.
+const char *gorunum = R"(
+#lbluyarbakiye { font-size: 16px; font-weight: bold; color: #d00000; }
+#toplamlar { background: #ffffff; border: 1px solid #d5dce8; border-radius: 4px; }
+#toplamlar QLabel { font-size: 13px; color: #434c58; }
+#toplamlar QLabel[genel="true"] { font-size: 16px; font-weight: bold; color: #162c56; }
+#Button4, #Button5 { padding: 4px 8px; }
+#Button1, #Button2 { font-size: 14px; font-weight: bold; min-height: 44px; }
+#Button1 { background: #162c56; border: 1px solid #162c56; color: #ffffff; }
+#Button1:hover { background: #1f3d75; }
+)";
 
 void Bilgi(const char *mesaj, MsgDlgType tip) {
     MesajGoster(QString::fromUtf8(mesaj), tip, {MsgDlgBtn::OK}, 0, MsgDlgBtn::OK);
@@ -57,6 +69,7 @@ SepetSayfasi::SepetSayfasi(SayfaBaglami &baglam, QWidget *parent)
     , satirlar(*this, baglam) {
     cxGrid2 = new DataGrid(this);
     cxGrid2->setObjectName(QStringLiteral("cxGrid2"));
+    setStyleSheet(QString::fromUtf8(gorunum));
     cxGrid2->setFont(UiFonts::tahoma(13));
     cxGrid2->setColumns(SepetSutunlari());
     cxGrid2->setDataRowHeight(60);
@@ -120,8 +133,6 @@ QWidget *SepetSayfasi::SecimCubuguKur() {
         dugme->setFixedWidth(150);
     lbluyarbakiye = new QLabel(panel);
     lbluyarbakiye->setObjectName(QStringLiteral("lbluyarbakiye"));
-    lbluyarbakiye->setFont(UiFonts::tahoma(16, true));
-    lbluyarbakiye->setStyleSheet(QStringLiteral("color: #d00000;"));
     lbluyarbakiye->setAlignment(Qt::AlignCenter);
     duzen->addWidget(Button4);
     duzen->addWidget(Button5);
@@ -132,9 +143,10 @@ QWidget *SepetSayfasi::SecimCubuguKur() {
 QWidget *SepetSayfasi::ToplamlarKur() {
     auto *panel = new QWidget(this);
     panel->setObjectName(QStringLiteral("toplamlar"));
+    panel->setAttribute(Qt::WA_StyledBackground);
     panel->setFixedWidth(280);
     auto *izgara = new QGridLayout(panel);
-    izgara->setContentsMargins(8, 0, 8, 0);
+    izgara->setContentsMargins(10, 4, 10, 4);
     izgara->setVerticalSpacing(2);
     const std::pair<const char *, QLabel **> satirlar[] = {{"Toplam:", &aratoplaml},
                                                            {"İndirim Toplam:", &indiriml},
@@ -143,18 +155,13 @@ QWidget *SepetSayfasi::ToplamlarKur() {
                                                            {"Genel Toplam:", &geneltoplaml}};
     const char *adlar[] = {"aratoplaml", "indiriml", "nettutarl", "vergil", "geneltoplaml"};
     for (int i = 0; i < 5; ++i) {
-        const bool kalin = i == 4;
         auto *baslik = new QLabel(QString::fromUtf8(satirlar[i].first), panel);
         auto *deger = new QLabel(panel);
         *satirlar[i].second = deger;
         deger->setObjectName(QLatin1String(adlar[i]));
         deger->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        for (QLabel *etiket : {baslik, deger}) {
-            etiket->setFont(UiFonts::tahoma(kalin ? 15 : 13, kalin));
-            QPalette renk = etiket->palette();
-            renk.setColor(QPalette::WindowText, yaziRengi);
-            etiket->setPalette(renk);
-        }
+        for (QLabel *etiket : {baslik, deger})
+            etiket->setProperty("genel", deger == geneltoplaml);
         izgara->addWidget(baslik, i, 0);
         izgara->addWidget(deger, i, 1);
     }
@@ -178,8 +185,7 @@ QWidget *SepetSayfasi::AltPanelKur() {
     Button2 = new QPushButton(QStringLiteral("Excel Kaydet"), panel);
     Button2->setObjectName(QStringLiteral("Button2"));
     for (QPushButton *dugme : {Button1, Button2}) {
-        dugme->setFont(UiFonts::tahoma(14, true));
-        dugme->setMinimumSize(150, 50);
+        dugme->setMinimumWidth(150);
         dugme->setCursor(Qt::PointingHandCursor);
         dugmeler->addWidget(dugme);
     }
@@ -205,6 +211,7 @@ void SepetSayfasi::SepetYerlestir(DataTable &&yeni) {
     sepet = std::move(yeni);
     SayiAlanlariBicimle(sepet);
     cxGrid2->attach();
+    cxGrid2Resize(); // best fit follows the new lines
     BaslikYaz(QString::number(sepet.rowCount()) + QStringLiteral("=Sepet"));
     SepetToplamHesapla();
 }

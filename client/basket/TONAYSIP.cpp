@@ -4,7 +4,6 @@
 
 #include <MesajGoster.h>
 #include <SunucuCagir.h>
-#include <UiFonts.h>
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -16,16 +15,23 @@
 
 namespace {
 
-// The summary is set in a fixed-pitch face so that its colons line up.
-QFont Courier() {
-    QFont font;
-    font.setFamilies({QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"),
-                      QStringLiteral("DejaVu Sans Mono")});
-    font.setStyleHint(QFont::Monospace);
-    font.setPixelSize(16);
-    font.setBold(true);
-    return font;
+// The dialog's look travels with it, so that it holds under the application's style sheet:
+// the summary in a fixed-pitch face so that its colons line up, the warning in red, the
+// question large and "Evet" in the firm's blue.
+const char *gorunum = R"(
+#Label2, #Label3 {
+    font-family: "Courier New", "Liberation Mono", "DejaVu Sans Mono", monospace;
+    font-size: 16px; font-weight: bold;
 }
+#Label2 { color: #1d2533; }
+#Label3 { color: #d00000; }
+#Label1 { font-size: 20px; font-weight: bold; color: #162c56; }
+#aciklamagir { font-size: 11px; font-weight: bold; background: rgb(246, 248, 251); }
+#uyarikargo { color: #b35c00; }
+#Button1, #Button2 { font-size: 16px; font-weight: bold; min-height: 40px; }
+#Button1 { background: #162c56; border: 1px solid #162c56; color: #ffffff; }
+#Button1:hover { background: #1f3d75; }
+)";
 
 // One radio entry per row: the id in column 0, the name in column 1.
 void ListeDoldur(RadioGroup &grup, const DataTable &tablo) {
@@ -52,23 +58,20 @@ TONAYSIP::TONAYSIP(QWidget *owner)
     setObjectName(QStringLiteral("ONAYSIP"));
     setWindowTitle(QString::fromUtf8("Sipariş Onay"));
     setWindowFlag(Qt::Tool);
+    setStyleSheet(QString::fromUtf8(gorunum));
     resize(894, 526);
 
     Label2 = new QLabel(this);
     Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setFont(Courier());
     Label2->setContentsMargins(24, 8, 24, 8);
     Label3 = new QLabel(this);
     Label3->setObjectName(QStringLiteral("Label3"));
-    Label3->setFont(Courier());
-    Label3->setStyleSheet(QStringLiteral("color: #d00000;"));
     Label3->setWordWrap(true);
     Label3->setFixedHeight(35);
     Label3->setContentsMargins(24, 0, 24, 0);
     Label1 = new QLabel(
         QString::fromUtf8("Yukarıda bilgileri verilen siparişi onaylıyor musunuz ?"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setFont(UiFonts::tahoma(20, true));
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setWordWrap(true);
     Label1->setFixedHeight(59);
@@ -108,7 +111,9 @@ QWidget *TONAYSIP::UstPanelKur() {
     duzen->setContentsMargins(8, 8, 8, 4);
     teslimbox = new RadioGroup(QStringLiteral("Teslim Durumu"), panel);
     teslimbox->setObjectName(QStringLiteral("teslimbox"));
-    teslimbox->setFixedWidth(135);
+    // Wide enough for the names of the delivery types; a clipped name would be a guess.
+    teslimbox->setMinimumWidth(135);
+    teslimbox->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
     boxkargo = new RadioGroup(QString::fromUtf8("Kargo Türleri"), panel);
     boxkargo->setObjectName(QStringLiteral("boxkargo"));
     boxkargo->setFixedWidth(208);
@@ -116,8 +121,6 @@ QWidget *TONAYSIP::UstPanelKur() {
     auto *mesajDuzeni = new QVBoxLayout(mesaj);
     aciklamagir = new QPlainTextEdit(mesaj);
     aciklamagir->setObjectName(QStringLiteral("aciklamagir"));
-    aciklamagir->setFont(UiFonts::tahoma(11, true));
-    aciklamagir->setStyleSheet(QStringLiteral("background: rgb(246, 248, 251);"));
     mesajDuzeni->addWidget(aciklamagir);
     duzen->addWidget(teslimbox);
     duzen->addWidget(boxkargo);
@@ -154,9 +157,7 @@ QWidget *TONAYSIP::AltPanelKur() {
     Button2 = new QPushButton(QString::fromUtf8("Hayır"), panel);
     Button2->setObjectName(QStringLiteral("Button2"));
     for (QPushButton *dugme : {Button1, Button2}) {
-        dugme->setFont(UiFonts::tahoma(16, true));
         dugme->setFixedWidth(128);
-        dugme->setMinimumHeight(44);
         dugme->setAutoDefault(false);
         dugme->setCursor(Qt::PointingHandCursor);
     }

@@ -5,7 +5,6 @@
 #include <IstemciAyarlari.h>
 #include <MesajGoster.h>
 #include <TAsyncResim.h>
-#include <UiFonts.h>
 
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -14,19 +13,33 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStackedLayout>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace {
 
-const QColor yaziRengi(67, 76, 88);
+// The dialog's look travels with it, so that it holds under the application's style sheet
+// too: the product's texts small, the amounts large, the locked fields greyed, the confirming
+// button in the firm's blue.
+const char *gorunum = R"(
+#Panel1 { background: #ffffff; border-bottom: 1px solid #d5dce8; }
+#Panel1 QLabel { font-size: 11px; color: #434c58; }
+#Panel1 QLabel[deger="true"] { font-size: 12px; font-weight: bold; color: #1d2533; }
+#resimalani { background: #f6f8fb; }
+#Panel2 { background: #eef1f6; border-top: 1px solid #d5dce8; }
+#GridPanel1 QLabel { font-size: 20px; color: #434c58; }
+#GridPanel2 QLabel { font-size: 16px; color: #434c58; }
+#GridPanel1 QLineEdit, #GridPanel2 QLineEdit, #adet { font-size: 20px; }
+#adet, #geneltutar { font-weight: bold; }
+QLineEdit[readOnly="true"] { background: #f4f6f9; border: 1px solid #d5dce8; color: #1d2533; }
+#geneltutar { color: #162c56; }
+#ParcaliTus1, #ParcaliTus2 { font-size: 16px; font-weight: bold; min-height: 56px; }
+#ParcaliTus1 { background: #162c56; border: 1px solid #162c56; color: #ffffff; }
+#ParcaliTus1:hover { background: #1f3d75; }
+)";
 
-QLabel *Etiket(const QString &yazi, const QFont &font, QWidget *parent) {
-    auto *etiket = new QLabel(yazi, parent);
-    etiket->setFont(font);
-    QPalette renk = etiket->palette();
-    renk.setColor(QPalette::WindowText, yaziRengi);
-    etiket->setPalette(renk);
-    return etiket;
+QLabel *Etiket(const QString &yazi, QWidget *parent) {
+    return new QLabel(yazi, parent);
 }
 
 // The neutral picture that shows while the product's own picture is on its way, or when
@@ -53,6 +66,7 @@ Tstokayarinti::Tstokayarinti(QWidget *owner)
     : QDialog(owner) {
     setObjectName(QStringLiteral("stokayarinti"));
     setWindowTitle(QString::fromUtf8("Sepete Ekle"));
+    setStyleSheet(QString::fromUtf8(gorunum));
     resize(662, 631);
     auto *duzen = new QVBoxLayout(this);
     duzen->setContentsMargins(0, 0, 0, 0);
@@ -80,16 +94,11 @@ QWidget *Tstokayarinti::UstPanelKur() {
     auto *panel = new QWidget(this);
     panel->setObjectName(QStringLiteral("Panel1"));
     panel->setFixedHeight(97);
-    panel->setAutoFillBackground(true);
-    QPalette zemin = panel->palette();
-    zemin.setColor(QPalette::Window, Qt::white);
-    panel->setPalette(zemin);
+    panel->setAttribute(Qt::WA_StyledBackground);
     auto *izgara = new QGridLayout(panel);
     izgara->setContentsMargins(16, 6, 16, 6);
     izgara->setHorizontalSpacing(10);
     izgara->setVerticalSpacing(1);
-    const QFont baslik = UiFonts::tahoma(11);
-    const QFont deger = UiFonts::tahoma(11, true);
     const std::pair<const char *, QLabel **> satirlar[] = {{"Barkod:", &barkod},
                                                            {"Açıklama:", &adi},
                                                            {"Finish Kod:", &finishkod},
@@ -98,9 +107,10 @@ QWidget *Tstokayarinti::UstPanelKur() {
     const char *adlar[] = {"barkod", "adi", "finishkod", "marka", "model"};
     int satir = 0;
     for (const auto &[yazi, alan] : satirlar) {
-        QLabel *etiket = Etiket(QString::fromUtf8(yazi), baslik, panel);
+        QLabel *etiket = Etiket(QString::fromUtf8(yazi), panel);
         etiket->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        *alan = Etiket(QString(), deger, panel);
+        *alan = Etiket(QString(), panel);
+        (*alan)->setProperty("deger", true);
         (*alan)->setObjectName(QLatin1String(adlar[satir]));
         (*alan)->setTextInteractionFlags(Qt::TextSelectableByMouse);
         izgara->addWidget(etiket, satir, 0);
@@ -114,10 +124,7 @@ QWidget *Tstokayarinti::UstPanelKur() {
 QWidget *Tstokayarinti::ResimAlaniKur() {
     auto *alan = new QWidget(this);
     alan->setObjectName(QStringLiteral("resimalani"));
-    alan->setAutoFillBackground(true);
-    QPalette zemin = alan->palette();
-    zemin.setColor(QPalette::Window, QColor(246, 248, 251));
-    alan->setPalette(zemin);
+    alan->setAttribute(Qt::WA_StyledBackground);
     auto *ust = new QStackedLayout(alan);
     ust->setStackingMode(QStackedLayout::StackAll);
     ust->setContentsMargins(12, 12, 12, 12);
@@ -137,6 +144,7 @@ QWidget *Tstokayarinti::AltPanelKur() {
     auto *panel = new QWidget(this);
     panel->setObjectName(QStringLiteral("Panel2"));
     panel->setFixedHeight(207);
+    panel->setAttribute(Qt::WA_StyledBackground);
     auto *duzen = new QHBoxLayout(panel);
     duzen->setContentsMargins(12, 10, 12, 10);
     duzen->setSpacing(12);
@@ -149,7 +157,6 @@ QWidget *Tstokayarinti::AltPanelKur() {
 CurrencyEdit *Tstokayarinti::ParaAlani(const QString &ad) {
     auto *alan = new CurrencyEdit(this);
     alan->setObjectName(ad);
-    alan->setFont(UiFonts::tahoma(20));
     alan->setReadOnly(true);
     alan->setMinimumWidth(150);
     return alan;
@@ -166,7 +173,7 @@ QWidget *Tstokayarinti::OranPaneliKur() {
         *alanlar[i] = ParaAlani(QStringLiteral("edindirim") + QString::number(i + 1));
         (*alanlar[i])->setMinimumWidth(90);
         (*alanlar[i])->setMaximumWidth(110);
-        izgara->addWidget(Etiket(QString::fromUtf8(basliklar[i]), UiFonts::tahoma(16), this), i, 0);
+        izgara->addWidget(Etiket(QString::fromUtf8(basliklar[i]), GridPanel2), i, 0);
         izgara->addWidget(*alanlar[i], i, 1);
     }
     GridPanel2->hide();
@@ -179,12 +186,11 @@ QWidget *Tstokayarinti::TutarPaneliKur() {
     auto *izgara = new QGridLayout(panel);
     izgara->setContentsMargins(0, 0, 0, 0);
     izgara->setVerticalSpacing(4);
-    const QFont baslik = UiFonts::tahoma(20);
-    Label1 = Etiket(QStringLiteral("Adet:"), baslik, panel);
-    Label2 = Etiket(QStringLiteral("Fiyat:"), baslik, panel);
-    indirimoran = Etiket(QString::fromUtf8("İndirim:"), baslik, panel);
-    Label3 = Etiket(QStringLiteral("KDV Dahil:"), baslik, panel);
-    sLabel6 = Etiket(QStringLiteral("Tutar:"), baslik, panel);
+    Label1 = Etiket(QStringLiteral("Adet:"), panel);
+    Label2 = Etiket(QStringLiteral("Fiyat:"), panel);
+    indirimoran = Etiket(QString::fromUtf8("İndirim:"), panel);
+    Label3 = Etiket(QStringLiteral("KDV Dahil:"), panel);
+    sLabel6 = Etiket(QStringLiteral("Tutar:"), panel);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label2->setObjectName(QStringLiteral("Label2"));
     indirimoran->setObjectName(QStringLiteral("indirimoran"));
@@ -195,13 +201,11 @@ QWidget *Tstokayarinti::TutarPaneliKur() {
     adet->setObjectName(QStringLiteral("adet"));
     adet->setRange(1, 10000);
     adet->setValue(1);
-    adet->setFont(UiFonts::tahoma(20, true));
     adet->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     birimfiyat = ParaAlani(QStringLiteral("birimfiyat"));
     indtutar = ParaAlani(QStringLiteral("indtutar"));
     kdvdahiltutar = ParaAlani(QStringLiteral("kdvdahiltutar"));
     geneltutar = ParaAlani(QStringLiteral("geneltutar"));
-    geneltutar->setFont(UiFonts::tahoma(20, true));
 
     const std::pair<QLabel *, QWidget *> satirlar[] = {{Label1, adet},
                                                        {Label2, birimfiyat},
@@ -227,8 +231,7 @@ QWidget *Tstokayarinti::DugmeleriKur() {
     ParcaliTus2 = new QPushButton(QString::fromUtf8("Vazgeç"), panel);
     ParcaliTus2->setObjectName(QStringLiteral("ParcaliTus2"));
     for (QPushButton *dugme : {ParcaliTus1, ParcaliTus2}) {
-        dugme->setFont(UiFonts::tahoma(16, true));
-        dugme->setMinimumSize(150, 70);
+        dugme->setMinimumWidth(150);
         dugme->setCursor(Qt::PointingHandCursor);
         // The buttons take no focus, so a quantity being typed stays as typed when one is
         // pressed; Enter belongs to the quantity field alone.
@@ -247,9 +250,12 @@ QList<CurrencyEdit *> Tstokayarinti::TusAlanlari() const {
 }
 
 void Tstokayarinti::FiyatlariAc(bool oranlarGorunsun) {
-    birimfiyat->setReadOnly(false);
-    for (CurrencyEdit *oran : {edindirim1, edindirim2, edindirim3, edindirim4})
-        oran->setReadOnly(false);
+    for (CurrencyEdit *alan : {birimfiyat, edindirim1, edindirim2, edindirim3, edindirim4}) {
+        alan->setReadOnly(false);
+        // The look follows the field's lock.
+        alan->style()->unpolish(alan);
+        alan->style()->polish(alan);
+    }
     GridPanel2->setVisible(oranlarGorunsun);
 }
 

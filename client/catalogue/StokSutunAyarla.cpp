@@ -2,9 +2,16 @@
 
 #include <DataGrid.h>
 
+#include <QFontMetrics>
+#include <QHash>
+
+#include <algorithm>
+
 namespace {
 
 constexpr int GenisPencere = 1152;
+constexpr int OemGenisligi = 80;
+constexpr int FiyatBilgisiGenisligi = 150;
 
 int Sutun(const DataGrid &grid, const char *ad) {
     return grid.columnOfName(QString(QStringLiteral("cxGrid1DBTableView1") + QLatin1String(ad)));
@@ -16,10 +23,35 @@ void Goster(DataGrid &grid, const char *ad, bool goster) {
         grid.setColumnShown(sutun, goster && grid.gridColumn(sutun).offered);
 }
 
-void Genislik(DataGrid &grid, const char *ad, int genislik) {
-    const int sutun = Sutun(grid, ad);
-    if (sutun >= 0)
-        grid.setColumnWidth(sutun, genislik);
+// The drawn price block is as wide as its longest line, so that no price wraps.
+int FiyatBilgisiGenisligiHesapla(const DataGrid &grid) {
+    const int satir = QFontMetrics(grid.font())
+                          .horizontalAdvance(QString::fromUtf8("Kampanyalı Fiyat: 999.999,99"));
+    return std::max(FiyatBilgisiGenisligi, satir + 2 * 10 + 4);
+}
+
+// Narrow: the OEM columns and the price block keep their own widths and the other shown
+// columns share what is left by their weights, so the price block stays in sight.
+void DarGenislikler(DataGrid &grid) {
+    QHash<int, int> sabit;
+    for (const char *oem : {"OEM1", "OEM2", "OEM3"})
+        sabit.insert(Sutun(grid, oem), OemGenisligi);
+    sabit.insert(Sutun(grid, "FiyatBilgisi"), FiyatBilgisiGenisligiHesapla(grid));
+    int kalan = grid.width();
+    QList<int> paylasan;
+    QList<int> agirliklar;
+    for (const int c : grid.shownColumns()) {
+        if (sabit.contains(c)) {
+            grid.setColumnWidth(c, sabit.value(c));
+            kalan -= sabit.value(c);
+        } else {
+            paylasan << c;
+            agirliklar << grid.gridColumn(c).tag;
+        }
+    }
+    const QList<int> genislikler = DataGrid::weightedWidths(agirliklar, kalan);
+    for (int i = 0; i < genislikler.size(); ++i)
+        grid.setColumnWidth(paylasan.at(i), genislikler.at(i));
 }
 
 } // namespace
@@ -30,12 +62,10 @@ void StokSutunAyarla(DataGrid &grid, int pencereGenisligi) {
     for (const char *fiyat : {"KDVDAHIL", "NETFIYAT", "KAMPFIYAT", "LISTEFIYAT1"})
         Goster(grid, fiyat, genis);
     Goster(grid, "FiyatBilgisi", !genis);
-    grid.applyWeightedWidths();
-    if (!genis) {
-        for (const char *oem : {"OEM1", "OEM2", "OEM3"})
-            Genislik(grid, oem, 80);
-        Genislik(grid, "FiyatBilgisi", 150);
-    }
+    if (genis)
+        grid.applyWeightedWidths();
+    else
+        DarGenislikler(grid);
     grid.setDataRowHeight(genis ? 60 : 100);
     grid.setUpdatesEnabled(true);
 }

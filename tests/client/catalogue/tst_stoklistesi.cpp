@@ -317,16 +317,30 @@ private Q_SLOTS:
             QCOMPARE(gorunur(fiyat), genis);
         QCOMPARE(gorunur("FiyatBilgisi"), !genis);
         QCOMPARE(grid.dataRowHeight(), genis ? 60 : 100);
-        // Every shown column has its weight's share of the grid's width, the fixed ones aside.
+        // The shown columns share the grid's width by their weights; in the narrow layout
+        // the price block keeps its own width, and nothing runs off the grid.
         int agirlik = 0;
-        for (const int c : grid.shownColumns())
-            agirlik += grid.gridColumn(c).tag;
-        const int birim = (1030 - 30) / agirlik;
+        int sabit = 0;
+        const int fiyatBilgisi = grid.columnOfName(u"cxGrid1DBTableView1FiyatBilgisi");
         for (const int c : grid.shownColumns()) {
-            const QString ad = grid.gridColumn(c).name;
-            const int beklenen =
-                ad.endsWith(QStringLiteral("FiyatBilgisi")) ? 150 : grid.gridColumn(c).tag * birim;
-            QCOMPARE(grid.columnWidth(c), beklenen);
+            if (c == fiyatBilgisi)
+                sabit += grid.columnWidth(c);
+            else
+                agirlik += grid.gridColumn(c).tag;
+        }
+        const int birim = (1030 - sabit - 30) / agirlik;
+        int toplam = 0;
+        for (const int c : grid.shownColumns()) {
+            toplam += grid.columnWidth(c);
+            if (c != fiyatBilgisi)
+                QCOMPARE(grid.columnWidth(c), grid.gridColumn(c).tag * birim);
+        }
+        QVERIFY(toplam <= 1030 - 30);
+        if (!genis) {
+            const int enUzun =
+                QFontMetrics(grid.font())
+                    .horizontalAdvance(QString::fromUtf8("Kampanyalı Fiyat: 12.345,67"));
+            QVERIFY(grid.columnWidth(fiyatBilgisi) >= std::max(150, enUzun + 20));
         }
     }
 
