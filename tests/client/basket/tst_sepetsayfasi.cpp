@@ -9,6 +9,7 @@
 #include <CurrencyEdit.h>
 #include <DataGrid.h>
 #include <RadioGroup.h>
+#include <ScriptedFileDialog.h>
 #include <ScriptedMessageBoxes.h>
 #include <SepetSayfasi.h>
 #include <SepetToplamlari.h>
@@ -17,11 +18,13 @@
 #include <WireWriter.h>
 
 #include <QComboBox>
+#include <QDir>
 #include <QJsonObject>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTest>
 
 using Satirlar = QList<SepetSatiri>;
@@ -283,6 +286,25 @@ private Q_SLOTS:
     void bosSepetteHepsiniSilSormaz() {
         Yukle({});
         sayfa->HepsiniSil1->trigger();
+        QVERIFY(kutular->shown().isEmpty());
+    }
+
+    void excelKaydet_data() {
+        QTest::addColumn<QString>("secilen");
+        QTest::addColumn<bool>("yazildi");
+        QTest::newRow("dosya seçildi") << QStringLiteral("sepet.xls") << true;
+        QTest::newRow("vazgeçildi") << QString() << false;
+    }
+    void excelKaydet() {
+        QFETCH(QString, secilen);
+        QFETCH(bool, yazildi);
+        Yukle(ucSatir);
+        QTemporaryDir klasor;
+        ScriptedFileDialog dialog;
+        dialog.setNextFileName(secilen.isEmpty() ? QString() : klasor.filePath(secilen));
+        sayfa->Button2->click();
+        QCOMPARE(dialog.askedFilters().size(), 1);
+        QCOMPARE(QDir(klasor.path()).entryList(QDir::Files).size(), yazildi ? 1 : 0);
         QVERIFY(kutular->shown().isEmpty());
     }
 
