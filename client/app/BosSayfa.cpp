@@ -15,9 +15,10 @@ BosSayfa::BosSayfa(SayfaBaglami &baglam, const SayfaTanimi &tanim, const QString
     if (menu.size() > 0) {
         QMenu *acilir = MenuKur(this, menuAdi, menu);
         grid->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(grid, &QWidget::customContextMenuRequested, this, [this, acilir](const QPoint &yer) {
-            acilir->popup(grid->viewport()->mapToGlobal(yer));
-        });
+        connect(grid, &QWidget::customContextMenuRequested, this,
+                [this, acilir](const QPoint &yer) {
+                    acilir->popup(grid->viewport()->mapToGlobal(yer));
+                });
     }
     auto *duzen = new QVBoxLayout(this);
     duzen->setContentsMargins(0, 0, 0, 0);

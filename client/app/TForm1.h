@@ -4,6 +4,7 @@
 #include <TSonucBilgisi.h>
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <memory>
 
@@ -13,6 +14,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
+class QToolButton;
 class SayfaBaglami;
 class SekmeSayfasi;
 
@@ -36,8 +38,8 @@ public:
     ~TForm1() override;
 
     // Start-up: identity, connection, login, role rules, the start-up job. Without a
-    // successful login the process ends here.
-    void FormCreate();
+    // successful login the process ends here (false when a test has hooked the ending).
+    bool FormCreate();
 
     TSonucBilgisi sbilgi;
     Connection bagc;
@@ -49,7 +51,9 @@ protected:
 
 private:
     QWidget *BaslikKur();
+    QWidget *KullaniciKutusuKur();
     QWidget *AramaCubuguKur();
+    QLabel *MesgulAnimasyonu(const QString &ad, QWidget *sahip);
     QWidget *DurumAciklamasiKur();
     QWidget *KayanYaziKur();
     void MenuleriKur();
@@ -62,12 +66,13 @@ private:
     void RolUygula();
     void SutunYetkisi(const char *sutunAdi, bool goster);
     void BaslangicIsi();
-    void AnaBilgiAl();
+    // On the start-up job's pool thread: has the header written on the user-interface
+    // thread and waits for it.
+    static void AnaBilgiAl(const QPointer<TForm1> &pencere);
     void BasliklariYaz();
     void FormCloseQuery(bool &CanClose);
     void G1Click();
     void siteadres1Click();
-    void musteritusClick();
     void CariSecimAc();
 
     std::unique_ptr<SayfaBaglami> baglam;
@@ -75,6 +80,7 @@ private:
     QLabel *kullanicilbl = nullptr;
     QLabel *cariadilbl = nullptr;
     QLabel *saticilbl = nullptr;
+    QToolButton *Button3 = nullptr;
     QLineEdit *araedit = nullptr;
     QPushButton *musteritus = nullptr;
     QMenu *Genelmenu = nullptr;

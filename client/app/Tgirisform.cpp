@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMovie>
+#include <QPointer>
 #include <QPushButton>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -39,7 +40,9 @@ QString hatirlaAnahtari() {
 } // namespace
 
 Tgirisform::Tgirisform(Connection &bagim, TSonucBilgisi &Bilgim)
-    : QDialog(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+    // A window of its own with only a close box: it stands in the taskbar while the main
+    // window is not shown yet.
+    : QDialog(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                            | Qt::WindowCloseButtonHint)
     , bagim(bagim)
     , Bilgim(Bilgim)
@@ -193,12 +196,14 @@ bool Tgirisform::adiKeyDown() {
     return true;
 }
 
+// While a login runs, Enter starts no second one.
 bool Tgirisform::sifreKeyDown() {
     if (sifre->text().trimmed().isEmpty()) {
         BosAlanUyarisi(sifre, QString::fromUtf8("Lütfen kullanıcı şifresini giriniz !"));
         return true;
     }
-    Button1Click();
+    if (Button1->isEnabled())
+        Button1Click();
     return true;
 }
 
@@ -214,10 +219,13 @@ void Tgirisform::Button1Click() {
     Button1->setEnabled(false);
     MesgulGoster(true);
     auto adres = std::make_shared<QString>();
-    ArkaPlan([adres] { *adres = DisIpAl(); })->Await([this, adres] {
-        Button1->setText(QString::fromUtf8("Giriş!"));
-        MesgulGoster(false);
-        Devamet(*adres);
+    const QPointer<Tgirisform> pencere(this);
+    ArkaPlan([adres] { *adres = DisIpAl(); })->Await([pencere, adres] {
+        if (!pencere)
+            return;
+        pencere->Button1->setText(QString::fromUtf8("Giriş!"));
+        pencere->MesgulGoster(false);
+        pencere->Devamet(*adres);
     });
 }
 
@@ -233,19 +241,22 @@ void Tgirisform::Devamet(const QString &adres) {
     Bilgim.Disip = adres;
     bagim.setHostName(SunucuAdi());
     auto dogrusonuc = std::make_shared<bool>(false);
-    ArkaPlan([this, dogrusonuc] { *dogrusonuc = GirisKontrol(); })->Await([this, dogrusonuc] {
-        GirisSonucu(*dogrusonuc);
+    const QPointer<Tgirisform> pencere(this);
+    ArkaPlan([dogrusonuc, &bag = bagim, &bilgi = Bilgim, id = idsi] {
+        *dogrusonuc = GirisKontrol(bag, bilgi, id);
+    })->Await([pencere, dogrusonuc] {
+        if (pencere)
+            pencere->GirisSonucu(*dogrusonuc);
     });
 }
 
 // On a pool thread, while the window waits in its modal loop: nothing else reads the
-// session record meanwhile.
-bool Tgirisform::GirisKontrol() {
+// session record meanwhile. The connection and the record are the main window's.
+bool Tgirisform::GirisKontrol(const Connection &bagim, TSonucBilgisi &Bilgim, const QString &idsi) {
     std::optional<TSonucBilgisi> kayit;
     try {
-        if (!KopyaIleCagir(bagim, 0, [&](TServerMethods1Client &vekil) {
-                kayit = vekil.BuyukGetir(idsi);
-            }))
+        if (!KopyaIleCagir(bagim, 0,
+                           [&](TServerMethods1Client &vekil) { kayit = vekil.BuyukGetir(idsi); }))
             return false;
     } catch (const std::exception &) {
         return false;
@@ -264,8 +275,8 @@ bool Tgirisform::GirisKontrol() {
 void Tgirisform::GirisSonucu(bool dogrusonuc) {
     MesgulGoster(false);
     if (!dogrusonuc) {
-        MesajGoster(QString::fromUtf8("Bağlantı Kurulamadı !"), MsgDlgType::Error,
-                    {MsgDlgBtn::OK}, 0, MsgDlgBtn::OK);
+        MesajGoster(QString::fromUtf8("Bağlantı Kurulamadı !"), MsgDlgType::Error, {MsgDlgBtn::OK},
+                    0, MsgDlgBtn::OK);
         GirisAcik();
         return;
     }
@@ -280,8 +291,11 @@ void Tgirisform::GirisSonucu(bool dogrusonuc) {
         AyarKaydet();
         if (Bilgim.AKTIF == 1) {
             const bool temsilci = Bilgim.MusteriTipi == 1 || Bilgim.MusteriTipi == 2;
-            if (!temsilci || CariSecimAc())
-                accept();
+            if (temsilci && !CariSecimAc()) {
+                ProgramiSonlandir();
+                return;
+            }
+            accept();
             return;
         }
     }
@@ -301,15 +315,15 @@ void Tgirisform::MesgulGoster(bool mesgul) {
     mesgul ? RxGIFAnimator1->movie()->start() : RxGIFAnimator1->movie()->stop();
 }
 
-// False when the representative left without a choice (the process then ends).
+// False when the representative left without a choice. A call that fails in the console
+// goes to the error box; the login is then usable again for another try.
 bool Tgirisform::CariSecimAc() {
-    auto konsol = Tseccari::Ac(this, bagim, Bilgim);
-    konsol->SepetSayisiYaz();
-    konsol->TusSonuclari();
-    if (konsol->exec() == QDialog::Accepted)
-        return true;
-    ProgramiSonlandir();
-    return false;
+    try {
+        return Tseccari::Sec(this, bagim, Bilgim);
+    } catch (...) {
+        GirisAcik();
+        throw;
+    }
 }
 
 void Tgirisform::GuncellemeAc() {

@@ -39,7 +39,7 @@ private:
     void AyarKaydet();
     static QString DisIpAl();
     void Devamet(const QString &adres);
-    bool GirisKontrol();
+    static bool GirisKontrol(const Connection &bagim, TSonucBilgisi &Bilgim, const QString &idsi);
     void GirisSonucu(bool dogrusonuc);
     void GirisAcik();
     void MesgulGoster(bool mesgul);

@@ -173,6 +173,13 @@ std::unique_ptr<Tseccari> Tseccari::Ac(QWidget *AOwner, Connection &bag, TSonucB
     return std::unique_ptr<Tseccari>(new Tseccari(AOwner, bag, bilgim));
 }
 
+bool Tseccari::Sec(QWidget *AOwner, Connection &bag, TSonucBilgisi &bilgim) {
+    const std::unique_ptr<Tseccari> konsol = Ac(AOwner, bag, bilgim);
+    konsol->SepetSayisiYaz();
+    konsol->TusSonuclari();
+    return konsol->exec() == QDialog::Accepted;
+}
+
 QWidget *Tseccari::DugmeSirasiKur() {
     auto *panel = new QWidget(this);
     panel->setObjectName(QStringLiteral("Panel1"));
@@ -211,8 +218,8 @@ QWidget *Tseccari::DugmeSirasiKur() {
     return panel;
 }
 
-// A picture button whose caption carries the counter; its description is the hint and is
-// also written under the counter, so the row reads without hovering.
+// A picture button whose caption, beside the picture, carries the counter; its description
+// is the hint and is also written under both, so the row reads without hovering.
 QToolButton *Tseccari::DurumDugmesi(const char *ad, const char *ipucu, const char *resim) {
     auto *dugme = new QToolButton(this);
     dugme->setObjectName(QLatin1String(ad));
@@ -220,7 +227,7 @@ QToolButton *Tseccari::DurumDugmesi(const char *ad, const char *ipucu, const cha
     dugme->setIcon(
         QIcon(QStringLiteral(":/simgeler/cari-") + QLatin1String(resim) + QStringLiteral(".svg")));
     dugme->setIconSize(QSize(34, 34));
-    dugme->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    dugme->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     dugme->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     dugme->setMinimumHeight(74);
     auto *aciklama = new QLabel(QString::fromUtf8(ipucu).simplified(), dugme);
@@ -285,6 +292,7 @@ QWidget *Tseccari::AltPanelKur() {
     sira->setContentsMargins(0, 0, 0, 0);
     auto *sec = new QPushButton(QString::fromUtf8("Seç"), panel);
     sec->setObjectName(QStringLiteral("Button1"));
+    sec->setProperty("birincil", true);
     sec->setAutoDefault(false);
     auto *vazgec = new QPushButton(QString::fromUtf8("Vazgeç"), panel);
     vazgec->setObjectName(QStringLiteral("Button2"));

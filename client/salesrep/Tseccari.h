@@ -27,6 +27,9 @@ class Tseccari : public QDialog {
 public:
     // `bilgim` is the opener's own session record: choosing a customer changes it in place.
     static std::unique_ptr<Tseccari> Ac(QWidget *AOwner, Connection &bag, TSonucBilgisi &bilgim);
+    // What both openers do: the console with its counters written, shown modally. True when
+    // a customer was chosen.
+    static bool Sec(QWidget *AOwner, Connection &bag, TSonucBilgisi &bilgim);
     ~Tseccari() override;
 
     void SepetSayisiYaz();

@@ -1,0 +1,488 @@
+#include "TForm1.h"
+
+#include "ArkaPlan.h"
+#include "BosSayfa.h"
+#include "BuyukHarfDogrulayici.h"
+#include "IstemciAyarlari.h"
+#include "MenuKur.h"
+#include "MesajGoster.h"
+#include "ProgramiSonlandir.h"
+#include "SayfaBaglami.h"
+#include "Tgirisform.h"
+
+#include <BadgeTabWidget.h>
+#include <MachineIdentity.h>
+#include <SepetSayfasi.h>
+#include <Tseccari.h>
+
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMovie>
+#include <QPushButton>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+
+// The tab image list: a page's picture number names one of these.
+QIcon SekmeResmi(int resim) {
+    static const QHash<int, const char *> dosyalar{
+        {0, "stok"},   {1, "ekstre"}, {3, "onceki"}, {5, "duyuru"},    {6, "kampanya"},
+        {7, "bakiye"}, {8, "sepet"},  {10, "yeni"},  {12, "sanalpos"},
+    };
+    const char *dosya = dosyalar.value(resim);
+    return dosya ? QIcon(QStringLiteral(":/simgeler/") + QLatin1String(dosya)
+                         + QStringLiteral(".svg"))
+                 : QIcon();
+}
+
+SayfaTanimi Tanim(const char *ad, const char *baslik, int resim, const char *animasyon = "") {
+    return {QLatin1String(ad), QString::fromUtf8(baslik), resim, QLatin1String(animasyon)};
+}
+
+QLabel *Etiket(const QString &ad, const QString &yazi, QWidget *sahip) {
+    auto *etiket = new QLabel(yazi, sahip);
+    etiket->setObjectName(ad);
+    return etiket;
+}
+
+QLabel *Resim(const QString &ad, const QString &dosya, int boy, QWidget *sahip) {
+    QLabel *resim = Etiket(ad, QString(), sahip);
+    resim->setPixmap(QIcon(dosya).pixmap(boy, boy));
+    return resim;
+}
+
+QToolButton *ResimDugmesi(const char *ad, const char *ipucu, const char *resim, QWidget *sahip) {
+    auto *dugme = new QToolButton(sahip);
+    dugme->setObjectName(QLatin1String(ad));
+    dugme->setToolTip(QString::fromUtf8(ipucu));
+    dugme->setIcon(
+        QIcon(QStringLiteral(":/simgeler/") + QLatin1String(resim) + QStringLiteral(".svg")));
+    dugme->setIconSize(QSize(22, 22));
+    dugme->setAutoRaise(true);
+    return dugme;
+}
+
+// Role columns, by their designed names in the stock, campaign, new-products and basket views.
+const char *const temsilciSutunlari[] = {
+    "cxGrid1DBTableView1KALAN",
+    "cxGrid1DBTableView1ALINANSIPARIS",
+    "cxGrid1DBTableView1VERILENSIPARIS",
+    "cxGridDBColumnKALAN",
+    "cxGridDBColumn49",
+    "cxGridDBColumn50",
+    "cxGridDBColumn19",
+    "cxGridDBColumn22",
+    "cxGridDBColumn23",
+    "cxGridDBTableView1KALAN",
+};
+const char *const kampanyaSutunlari[] = {
+    "cxGrid1DBTableView1KAMPFIYAT",
+    "cxGrid1DBTableView1K",
+    "cxGridDBTableView5K",
+    "cxGridDBTableView5KAMPFIYAT",
+};
+
+bool TemsilciMi(int musteriTipi) {
+    return musteriTipi == 1 || musteriTipi == 2;
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget *parent)
+    : QMainWindow(parent)
+    , baglam(std::make_unique<SayfaBaglami>(sbilgi, bagc)) {
+    setObjectName(QStringLiteral("Form1"));
+    MenuleriKur();
+
+    auto *govde = new QWidget(this);
+    govde->setObjectName(QStringLiteral("govde"));
+    auto *duzen = new QVBoxLayout(govde);
+    duzen->setContentsMargins(0, 0, 0, 0);
+    duzen->setSpacing(0);
+    duzen->addWidget(BaslikKur());
+    // The top banner strip takes no room until a picture arrives.
+    QLabel *ustBant = Etiket(QStringLiteral("RxGIFAnimator2"), QString(), govde);
+    ustBant->setFixedHeight(0);
+    ustBant->setScaledContents(true);
+    duzen->addWidget(ustBant);
+    duzen->addWidget(AramaCubuguKur());
+    sPageControl1 = new BadgeTabWidget(govde);
+    sPageControl1->setObjectName(QStringLiteral("sPageControl1"));
+    duzen->addWidget(sPageControl1, 1);
+    duzen->addWidget(DurumAciklamasiKur());
+    duzen->addWidget(KayanYaziKur());
+    setCentralWidget(govde);
+
+    SayfalariKur();
+    connect(sPageControl1, &BadgeTabWidget::currentChanged, this, &TForm1::sPageControl1Change);
+    aktifSayfa = sPageControl1->currentIndex();
+    resize(1280, 800);
+    araedit->setFocus();
+}
+
+TForm1::~TForm1() = default;
+
+QWidget *TForm1::BaslikKur() {
+    auto *panel = new QWidget(this);
+    panel->setObjectName(QStringLiteral("Panel1"));
+    panel->setAttribute(Qt::WA_StyledBackground);
+    panel->setFixedHeight(100);
+    auto *sira = new QHBoxLayout(panel);
+    sira->setContentsMargins(12, 0, 0, 3);
+    sira->setSpacing(12);
+
+    QLabel *logo = Etiket(QStringLiteral("Image1"), QString(), panel);
+    logo->setPixmap(QIcon(QStringLiteral(":/logo.svg")).pixmap(QSize(256, 80)));
+    sira->addWidget(logo);
+    sira->addWidget(KullaniciKutusuKur(), 1);
+
+    QLabel *banner = Etiket(QStringLiteral("RxGIFAnimator1"), QString(), panel);
+    banner->setFixedSize(409, 97);
+    banner->setAlignment(Qt::AlignCenter);
+    banner->setScaledContents(true);
+    sira->addWidget(banner);
+
+    Button3 = new QToolButton(panel);
+    Button3->setObjectName(QStringLiteral("Button3"));
+    Button3->setIcon(QIcon(QStringLiteral(":/simgeler/menu.svg")));
+    Button3->setIconSize(QSize(48, 48));
+    Button3->setFixedSize(84, 90);
+    Button3->setPopupMode(QToolButton::MenuButtonPopup);
+    Button3->setMenu(Genelmenu);
+    sira->addWidget(Button3);
+    return panel;
+}
+
+// The user box: fixed captions on the left, what the session holds on the right.
+QWidget *TForm1::KullaniciKutusuKur() {
+    auto *kutu = new QWidget(this);
+    kutu->setObjectName(QStringLiteral("GridPanel1"));
+    auto *izgara = new QGridLayout(kutu);
+    izgara->setContentsMargins(0, 10, 0, 10);
+    izgara->setHorizontalSpacing(4);
+    izgara->setVerticalSpacing(2);
+    izgara->setColumnStretch(0, 1827);
+    izgara->setColumnStretch(1, 8173);
+    kullanicilbl = Etiket(QStringLiteral("kullanicilbl"), QString(), kutu);
+    cariadilbl = Etiket(QStringLiteral("cariadilbl"), QString(), kutu);
+    saticilbl = Etiket(QStringLiteral("saticilbl"), QString(), kutu);
+    // A long name is cut at the banner rather than widening the window.
+    for (QLabel *deger : {kullanicilbl, cariadilbl, saticilbl})
+        deger->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    const std::pair<const char *, QLabel *> satirlar[] = {
+        {"Kullanıcı: ", kullanicilbl}, {"Firma: ", cariadilbl}, {"Temsilci: ", saticilbl}};
+    int satir = 0;
+    for (const auto &[baslik, deger] : satirlar) {
+        auto *etiket = new QLabel(QString::fromUtf8(baslik), kutu);
+        etiket->setProperty("baslikEtiketi", true);
+        etiket->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        izgara->addWidget(etiket, satir, 0);
+        izgara->addWidget(deger, satir++, 1);
+    }
+    return kutu;
+}
+
+QWidget *TForm1::AramaCubuguKur() {
+    auto *panel = new QWidget(this);
+    panel->setObjectName(QStringLiteral("Panel2"));
+    panel->setAttribute(Qt::WA_StyledBackground);
+    panel->setFixedHeight(35);
+    auto *sira = new QHBoxLayout(panel);
+    sira->setContentsMargins(8, 2, 8, 2);
+    sira->setSpacing(6);
+
+    sira->addWidget(
+        Resim(QStringLiteral("Image2"), QStringLiteral(":/simgeler/ara.svg"), 22, panel));
+    araedit = new QLineEdit(panel);
+    araedit->setObjectName(QStringLiteral("araedit"));
+    araedit->setFixedWidth(340);
+    araedit->setValidator(new BuyukHarfDogrulayici(araedit));
+    araedit->setPlaceholderText(QString::fromUtf8("Stok kodu veya ürün adı"));
+    sira->addWidget(araedit);
+    QToolButton *ara = ResimDugmesi("SpeedButton2", "Ara", "ara", panel);
+    QToolButton *temizle = ResimDugmesi("SpeedButton1", "Temizle", "temizle", panel);
+    sira->addWidget(ara);
+    sira->addWidget(temizle);
+
+    musteritus = new QPushButton(QString::fromUtf8("Başka Cari Seç"), panel);
+    musteritus->setObjectName(QStringLiteral("musteritus"));
+    musteritus->setAutoDefault(false);
+    musteritus->hide();
+    connect(musteritus, &QPushButton::clicked, this, &TForm1::CariSecimAc);
+    sira->addWidget(musteritus);
+
+    for (const char *ad : {"gifstokara", "gifyeniler", "gifkampanyali", "gifduyuru", "gifoncekiler",
+                           "gifsepet", "gifekstre"})
+        sira->addWidget(MesgulAnimasyonu(QLatin1String(ad), panel));
+    sira->addStretch();
+
+    baglam->araedit = araedit;
+    baglam->SpeedButton1 = temizle;
+    baglam->SpeedButton2 = ara;
+    return panel;
+}
+
+QLabel *TForm1::MesgulAnimasyonu(const QString &ad, QWidget *sahip) {
+    QLabel *animasyon = Etiket(ad, QString(), sahip);
+    animasyon->setFixedSize(28, 27);
+    animasyon->setMovie(new QMovie(QStringLiteral(":/bekle.gif"), {}, animasyon));
+    animasyon->hide();
+    baglam->animasyonlar.insert(ad, animasyon);
+    return animasyon;
+}
+
+QWidget *TForm1::DurumAciklamasiKur() {
+    auto *panel = new QWidget(this);
+    panel->setObjectName(QStringLiteral("Panel3"));
+    panel->setAttribute(Qt::WA_StyledBackground);
+    panel->setFixedHeight(27);
+    auto *sira = new QHBoxLayout(panel);
+    sira->setContentsMargins(10, 0, 10, 0);
+    sira->setSpacing(4);
+    sira->addWidget(new QLabel(QString::fromUtf8("Durum Açıklaması:"), panel));
+    const std::pair<const char *, const char *> durumlar[] = {
+        {"var", "Stok mevcut"},           {"ara", "Telefon Açınız"}, {"yolda", "Yolda"},
+        {"tedarik", "Tedarik Sürecinde"}, {"ozel", "Özel Sipariş"},  {"yok", "Yok"}};
+    for (const auto &[resim, yazi] : durumlar) {
+        sira->addSpacing(14);
+        const QString ad = QStringLiteral("durum-") + QLatin1String(resim);
+        sira->addWidget(
+            Resim(ad, QStringLiteral(":/simgeler/") + ad + QStringLiteral(".svg"), 18, panel));
+        sira->addWidget(new QLabel(QString::fromUtf8(yazi), panel));
+    }
+    sira->addStretch();
+    return panel;
+}
+
+// The marquee area; its text and the picture strip are filled by the start-up job.
+QWidget *TForm1::KayanYaziKur() {
+    auto *panel = new QWidget(this);
+    panel->setObjectName(QStringLiteral("Panel5"));
+    panel->setAttribute(Qt::WA_StyledBackground);
+    panel->setMinimumHeight(40);
+    auto *duzen = new QVBoxLayout(panel);
+    duzen->setContentsMargins(10, 0, 10, 0);
+    duzen->setSpacing(0);
+    duzen->addWidget(Etiket(QStringLiteral("kayanyazi"), QString(), panel), 1);
+    QLabel *resimSeridi = Etiket(QStringLiteral("RealTimeMarquee1"), QString(), panel);
+    resimSeridi->setFixedHeight(0);
+    duzen->addWidget(resimSeridi);
+    Etiket(QStringLiteral("Image3"), QString(), panel)->hide();
+    return panel;
+}
+
+void TForm1::MenuleriKur() {
+    Genelmenu = MenuKur(this, QStringLiteral("Genelmenu"),
+                        {{"M1", "Mail Gönder"},
+                         {"N8"},
+                         {"N4", "Şifre Değiştirme İsteği"},
+                         {"N3"},
+                         {"siteadres1", ""},
+                         {"N2"},
+                         {"G1", "Çıkış"},
+                         {"N10"},
+                         {"R1", "Raporlar"}});
+    siteadres1 = Genelmenu->findChild<QAction *>(QStringLiteral("siteadres1"));
+    R1 = Genelmenu->findChild<QAction *>(QStringLiteral("R1"));
+    R1->setVisible(false);
+    connect(siteadres1, &QAction::triggered, this, &TForm1::siteadres1Click);
+    connect(Genelmenu->findChild<QAction *>(QStringLiteral("G1")), &QAction::triggered, this,
+            &TForm1::G1Click);
+}
+
+// The pages in tab order. A page whose own class has not joined yet shows its empty grid
+// and its designed menu.
+void TForm1::SayfalariKur() {
+    sayfaEkle(new BosSayfa(*baglam, Tanim("sstoklistesi", "Stok Listesi", 0, "gifstokara"),
+                           QStringLiteral("cxGrid1"), QStringLiteral("popstok"),
+                           {{"S2", "Sepete Ekle"},
+                            {"N5"},
+                            {"B1", "Sipariş Bakiyeleriniz"},
+                            {"N9"},
+                            {"S3", "Siparişleri Göster"},
+                            {"N11"},
+                            {"StokHareketleri1", "Stok Hareketleri"}}));
+    sayfaEkle(new SepetSayfasi(*baglam));
+    sayfaEkle(new BosSayfa(*baglam, Tanim("sonceki", "Önceki Siparişler", 3, "gifoncekiler"),
+                           QStringLiteral("cxGrid3"), QStringLiteral("poponceki"),
+                           {{"S1", "Siparişi İncele"},
+                            {"N6"},
+                            {"SipariBakiyeleriniz1", "Sipariş Bakiyeleriniz"},
+                            {"N7"},
+                            {"T1", "Tüm Siparişler"}}));
+    sayfaEkle(new BosSayfa(*baglam, Tanim("sccariekstre", "Cari Ekstre", 1, "gifekstre"),
+                           QStringLiteral("cxGrid5"), QStringLiteral("popekstre"),
+                           {{"H1", "Hareket İncele"}}));
+    sayfaEkle(new BosSayfa(*baglam, Tanim("syeniler", "Yeni Stoklar", 10, "gifyeniler"),
+                           QStringLiteral("cxGrid6")));
+    sayfaEkle(new BosSayfa(*baglam, Tanim("skampanyali", "Kampanyalı Stoklar", 6, "gifkampanyali"),
+                           QStringLiteral("cxkampanyali")));
+    sayfaEkle(new BosSayfa(*baglam, Tanim("sTabSheetduyuru", "Duyurular", 5, "gifduyuru"),
+                           QStringLiteral("cxGridduyuru")));
+    sayfaEkle(new BosSayfa(*baglam, Tanim("sTabbakiyeler", "Bakiyeler", 7)));
+    sayfaEkle(new BosSayfa(*baglam, Tanim("ss", "Sanal Pos", 12)));
+    // The payment page stays out of reach: its tab is not shown.
+    sPageControl1->setTabVisible(sPageControl1->indexOf(sayfa(QStringLiteral("ss"))), false);
+}
+
+void TForm1::sayfaEkle(SekmeSayfasi *yeni) {
+    baglam->sayfalar.append(yeni);
+    const int index = sPageControl1->addTab(yeni, yeni->Yazi(), SekmeResmi(yeni->Tanim().resim));
+    connect(yeni, &SekmeSayfasi::yaziDegisti, this,
+            [this, index](const QString &yazi) { sPageControl1->setTabText(index, yazi); });
+    connect(yeni, &SekmeSayfasi::aktifIstendi, this,
+            [this, yeni] { sPageControl1->setCurrentWidget(yeni); });
+}
+
+SekmeSayfasi *TForm1::sayfa(const QString &ad) const {
+    for (SekmeSayfasi *s : baglam->sayfalar) {
+        if (s->objectName() == ad)
+            return s;
+    }
+    return nullptr;
+}
+
+// The hidden handler of the page left, then the shown handler of the page shown.
+void TForm1::sPageControl1Change(int index) {
+    if (aktifSayfa >= 0 && aktifSayfa < baglam->sayfalar.size())
+        baglam->sayfalar.at(aktifSayfa)->Gizle();
+    aktifSayfa = index;
+    if (index >= 0)
+        baglam->sayfalar.at(index)->Goster();
+}
+
+bool TForm1::FormCreate() {
+    _acilisadet = 0;
+    _acilisgoruldu = false;
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Varnel Otomotiv B2B"));
+    setWindowTitle(QString::fromUtf8("Varnel Otomotiv B2B Programı"));
+    // The message boxes carry their 15-point font themselves (QtMessageBoxes).
+    sbilgi = TSonucBilgisi();
+    sbilgi.BilgiSayarAdi = BilgisayarAdiAl();
+    sbilgi.BilgisayarKullanici = KullaniciAdiAl();
+    sbilgi.Icip = YerelIpAl();
+    sbilgi.BILGISAYARID = BilgisayarIdAl();
+    bagc.setHostName(SunucuAdi());
+    bagc.setPort(SunucuPortu());
+    siteadres1->setText(WebAdresi());
+    if (!YetkiAyarla())
+        return false;
+    BaslangicIsi();
+    return true;
+}
+
+bool TForm1::YetkiAyarla() {
+    {
+        Tgirisform girisform(bagc, sbilgi);
+        if (girisform.exec() != QDialog::Accepted) {
+            ProgramiSonlandir();
+            return false;
+        }
+    }
+    RolUygula();
+    return true;
+}
+
+// What the role shows or hides: a representative (1, 2) gets the customer choice, the stock
+// on hand and order quantities and the reports; type 3 sees no order status in the basket;
+// type 4 sees no campaigns.
+void TForm1::RolUygula() {
+    const int tip = sbilgi.MusteriTipi;
+    const bool temsilci = TemsilciMi(tip);
+    musteritus->setVisible(temsilci);
+    R1->setVisible(temsilci);
+    if (temsilci) {
+        for (const char *sutun : temsilciSutunlari)
+            SutunYetkisi(sutun, true);
+    }
+    if (tip == 3)
+        SutunYetkisi("cxGridDBTableView1DURUM", false);
+    if (tip == 4) {
+        sPageControl1->setTabVisible(sPageControl1->indexOf(sayfa(QStringLiteral("skampanyali"))),
+                                     false);
+        for (const char *sutun : kampanyaSutunlari)
+            SutunYetkisi(sutun, false);
+    }
+}
+
+void TForm1::SutunYetkisi(const char *sutunAdi, bool goster) {
+    const QString ad = QLatin1String(sutunAdi);
+    for (SekmeSayfasi *s : baglam->sayfalar) {
+        if (s->SutunYetkisi(ad, goster))
+            return;
+    }
+}
+
+// The header first; the banners, the marquee, the advertisement count and the tab badges
+// join this job after it, and the opening advertisement its continuation.
+void TForm1::BaslangicIsi() {
+    QPointer<TForm1> pencere(this);
+    ArkaPlan([pencere] { AnaBilgiAl(pencere); })->Await([] {});
+}
+
+void TForm1::AnaBilgiAl(const QPointer<TForm1> &pencere) {
+    QMetaObject::invokeMethod(
+        qApp,
+        [pencere] {
+            if (pencere)
+                pencere->BasliklariYaz();
+        },
+        Qt::BlockingQueuedConnection);
+}
+
+void TForm1::BasliklariYaz() {
+    kullanicilbl->setText(sbilgi.ADI);
+    cariadilbl->setText(sbilgi.CariAdi);
+    saticilbl->setText(sbilgi.SaticiAdi + QStringLiteral(" Telefonu: ") + sbilgi.SaticiTelefon
+                       + QStringLiteral(" email: ") + sbilgi.SaticiMail);
+    for (QLabel *deger : {kullanicilbl, cariadilbl, saticilbl})
+        deger->setToolTip(deger->text());
+}
+
+void TForm1::closeEvent(QCloseEvent *event) {
+    bool CanClose = true;
+    FormCloseQuery(CanClose);
+    event->setAccepted(CanClose);
+}
+
+// Yes ends the process at once, whatever still runs; nothing is saved.
+void TForm1::FormCloseQuery(bool &CanClose) {
+    CanClose = false;
+    if (MesajGoster(QString::fromUtf8("Programdan Çıkmak İstiyor musunuz ?"),
+                    MsgDlgType::Confirmation, {MsgDlgBtn::Yes, MsgDlgBtn::No}, 0, MsgDlgBtn::Yes)
+        == mrYes)
+        ProgramiSonlandir();
+}
+
+void TForm1::G1Click() {
+    close();
+}
+
+void TForm1::siteadres1Click() {
+    QDesktopServices::openUrl(QUrl(WebAdresi()));
+    araedit->selectAll();
+    araedit->setFocus();
+}
+
+// "Başka Cari Seç": whatever the console ends with (a choice or its close box), the window
+// then works for the session's customer: header, basket, an empty stock list in front.
+void TForm1::CariSecimAc() {
+    Tseccari::Sec(this, bagc, sbilgi);
+    BasliklariYaz();
+    for (SekmeSayfasi *s : baglam->sayfalar)
+        s->CariDegisti();
+    SekmeSayfasi *stoklistesi = sayfa(QStringLiteral("sstoklistesi"));
+    stoklistesi->BaslikYaz(QStringLiteral("0=Stok Listesi"));
+    stoklistesi->AktifYap();
+    araedit->selectAll();
+    araedit->setFocus();
+}

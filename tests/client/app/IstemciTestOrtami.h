@@ -1,0 +1,57 @@
+#pragma once
+
+#include <ScriptedMessageBoxes.h>
+
+#include <QTemporaryDir>
+
+#include <functional>
+#include <memory>
+
+class QWidget;
+class TestSunucusu;
+
+// What the client's end-to-end tests share: a private data folder for the remember-me and
+// client settings files, the client settings pointed at the test server, this machine's
+// computer ID standing for a registered one (through the client's alias table), scripted
+// message boxes and a recorded process ending instead of the real one.
+class IstemciTestOrtami {
+public:
+    IstemciTestOrtami();
+    ~IstemciTestOrtami();
+    IstemciTestOrtami(const IstemciTestOrtami &) = delete;
+    IstemciTestOrtami &operator=(const IstemciTestOrtami &) = delete;
+
+    // This machine's computer ID before any alias; empty on a machine without disk serial
+    // or network adapter, where the tests that log in cannot run.
+    static QString hamBilgisayarId();
+
+    // The client settings in use: the server of `sunucu`.
+    static void sunucuyaBagla(const TestSunucusu &sunucu);
+    // From now on the client computes `bilgisayarId` as this machine's computer ID.
+    void bilgisayarOl(const QString &bilgisayarId);
+
+    QString ayarDosyasi() const; // "ayar.ini"
+
+    // Fresh boxes and a zero ending count; for init().
+    void sifirla();
+
+    std::unique_ptr<ScriptedMessageBoxes> kutular;
+    int sonlandirma = 0;
+
+private:
+    QTemporaryDir m_klasor;
+};
+
+// Acts on a window as soon as it is shown (and `hazir` holds): the step runs from the event
+// loop that is running then, typically the modal loop of that window's exec(). The window is
+// found among the top-level widgets by its objectName.
+void ModalAdim(const QString &ad, std::function<void(QWidget *)> adim,
+               std::function<bool(QWidget *)> hazir = {});
+
+// In an open login window: types the name and the password and presses Enter in the
+// password field.
+void GirisYaz(QWidget *girisform, const QString &ad, const QString &sifre);
+
+// In an open customer console: lists every customer, focuses row `satir` and presses "Seç".
+// The chosen customer's number.
+int KonsoldaSec(QWidget *seccari, int satir);

@@ -1,0 +1,114 @@
+// Grabs the login, the main window of a dealer and of a sales representative, the customer
+// console and the update window to PNG files, to look at them by eye:
+//   QT_QPA_PLATFORM=offscreen app_screenshots   (files in /tmp/varnel-ekran)
+#include "IstemciTestOrtami.h"
+
+#include <DataGrid.h>
+#include <StilUygula.h>
+#include <TForm1.h>
+#include <Tdosyaindir.h>
+#include <TestSunucusu.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QTest>
+
+namespace {
+const QString klasor = QStringLiteral("/tmp/varnel-ekran");
+
+void kaydet(QWidget *pencere, const char *ad) {
+    QTest::qWait(50);
+    pencere->grab().save(klasor + u'/' + QLatin1String(ad) + QStringLiteral(".png"));
+}
+} // namespace
+
+class EkranGoruntuleri : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void giris();
+    void bayi();
+    void temsilci();
+    void indirme();
+
+private:
+    void anaPencere(const char *kullanici, const char *dosya);
+
+    IstemciTestOrtami ortam;
+    TestSunucusu sunucu;
+};
+
+void EkranGoruntuleri::initTestCase() {
+    QDir().mkpath(klasor);
+    QVERIFY(StilUygula(*qobject_cast<QApplication *>(QCoreApplication::instance())));
+    QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
+    if (IstemciTestOrtami::hamBilgisayarId().isEmpty())
+        QSKIP("this machine has no computer ID");
+    if (!sunucu.baslat())
+        return;
+    IstemciTestOrtami::sunucuyaBagla(sunucu);
+}
+
+void EkranGoruntuleri::giris() {
+    ortam.bilgisayarOl(TestSunucusu::bilgisayarId(QStringLiteral("BAYI")));
+    bool bitti = false;
+    ModalAdim(QStringLiteral("girisform"), [&](QWidget *giris) {
+        kaydet(giris, "giris-bos");
+        QTest::keyClicks(giris->findChild<QLineEdit *>(QStringLiteral("adi")),
+                         QStringLiteral("bayi"));
+        QTest::keyClicks(giris->findChild<QLineEdit *>(QStringLiteral("sifre")),
+                         QStringLiteral("1234"));
+        kaydet(giris, "giris-dolu");
+        giris->close();
+        bitti = true;
+    });
+    TForm1 form;
+    form.FormCreate();
+    QVERIFY(bitti);
+}
+
+void EkranGoruntuleri::anaPencere(const char *kullanici, const char *dosya) {
+    ortam.bilgisayarOl(TestSunucusu::bilgisayarId(QLatin1String(kullanici)));
+    ModalAdim(QStringLiteral("girisform"), [=](QWidget *giris) {
+        GirisYaz(giris, QLatin1String(kullanici), QStringLiteral("1234"));
+    });
+    ModalAdim(QStringLiteral("seccari"), [](QWidget *konsol) {
+        konsol->resize(1300, 720);
+        konsol->findChild<QAbstractButton *>(QStringLiteral("sBitBtn2"))->click();
+        konsol->findChild<DataGrid *>(QStringLiteral("cxGrid1"))->setFocusedRow(2);
+        kaydet(konsol, "konsol");
+        KonsoldaSec(konsol, 2);
+    });
+    TForm1 form;
+    QVERIFY(form.FormCreate());
+    form.resize(1366, 768);
+    form.show();
+    QTRY_VERIFY(!form.findChild<QLabel *>(QStringLiteral("kullanicilbl"))->text().isEmpty());
+    kaydet(&form, dosya);
+}
+
+void EkranGoruntuleri::bayi() {
+    anaPencere("BAYI", "ana-bayi");
+}
+
+void EkranGoruntuleri::temsilci() {
+    anaPencere("TEMSILCI", "ana-temsilci");
+}
+
+void EkranGoruntuleri::indirme() {
+    auto pencere = Tdosyaindir::Yeni(nullptr, 2);
+    pencere->findChild<QLabel *>(QStringLiteral("bilgi"))
+        ->setText(Tdosyaindir::IlerlemeYazisi(1024 * 1024, 2 * 1024 * 1024));
+    auto *cubuk = pencere->findChild<QProgressBar *>(QStringLiteral("ProgressBar1"));
+    cubuk->setRange(0, 100);
+    cubuk->setValue(50);
+    kaydet(pencere.get(), "indirme");
+}
+
+QTEST_MAIN(EkranGoruntuleri)
+#include "screenshots.moc"
