@@ -219,6 +219,33 @@ private Q_SLOTS:
         QCOMPARE(Toplamlar(), onceki);
     }
 
+    void baskaCariSecilinceOnunSepetiGelir() {
+        Yukle(ucSatir);
+        ortam->sbilgi.CARINO = 4321;
+        sunucu->script("SepetVer2", {Cevap({ucSatir.at(0)})});
+        sayfa->CariDegisti();
+        QVERIFY(Yuklendi());
+        QCOMPARE(SepetTablosu::Girdiler(sunucu->seen("SepetVer2").back().body), QJsonArray{4321});
+        QCOMPARE(sayfa->Yazi(), QStringLiteral("1=Sepet"));
+        QCOMPARE(sayfa->geneltoplaml->text(), QStringLiteral("108,00"));
+    }
+
+    void baskaSutundaCiftTiklamaSatiriAcar() {
+        Yukle(ucSatir);
+        sunucu->script("ResimVer5", {{200, "{\"result\":[0,null]}"}});
+        QString acilan;
+        SayfaOrtami::Acilinca<Tstokayarinti>([&acilan](Tstokayarinti &d) {
+            acilan = d.barkod->text();
+            d.ParcaliTus2->click();
+        });
+        SatiraOdaklan(2, "STOKADI");
+        sayfa->Deitir1Click();
+        QCOMPARE(acilan, QStringLiteral("B2"));
+        QCOMPARE(Sec(2), 2); // the tick is left alone
+        QVERIFY(sunucu->seen("SepetSecimGuncelle").empty());
+        QVERIFY(sunucu->seen("SepetGuncelle2").empty());
+    }
+
     void isaretsizSepetGonderilmez() {
         Yukle({{0, 10}, {2, 5}});
         sayfa->Button1->click();

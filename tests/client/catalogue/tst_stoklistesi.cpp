@@ -258,6 +258,14 @@ private Q_SLOTS:
         QCOMPARE(sayfa->cxGrid1->recordCount(), 3);
     }
 
+    void baskaCariSecilinceListeBosalir() {
+        sunucu->script("StokAraGetir", {Cevap(StokTablosu(3))});
+        Ara(QStringLiteral("FREN"));
+        sayfa->CariDegisti();
+        QCOMPARE(sayfa->Stok().rowCount(), 0);
+        QCOMPARE(sayfa->Yazi(), QStringLiteral("Stok Listesi"));
+    }
+
     void fiyatBilgisi_data() {
         QTest::addColumn<double>("kampanya");
         QTest::addColumn<QString>("yazi");
