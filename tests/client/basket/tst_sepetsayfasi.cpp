@@ -29,6 +29,7 @@
 
 using Satirlar = QList<SepetSatiri>;
 Q_DECLARE_METATYPE(Satirlar)
+Q_DECLARE_METATYPE(EklemeYolu)
 
 namespace {
 
@@ -402,11 +403,15 @@ private Q_SLOTS:
     }
 
     void urunEklemeCevabiNeOlursaSepetYenilenir_data() {
+        QTest::addColumn<EklemeYolu>("yol");
         QTest::addColumn<int>("cevap");
-        QTest::newRow("eklendi") << 1;
-        QTest::newRow("eklenmedi") << 0;
+        QTest::newRow("stok listesinden, eklendi") << EklemeYolu::Stok << 1;
+        QTest::newRow("stok listesinden, eklenmedi") << EklemeYolu::Stok << 0;
+        QTest::newRow("yenilerden") << EklemeYolu::Yeniler << 1;
+        QTest::newRow("kampanyalılardan") << EklemeYolu::Kampanya << 1;
     }
     void urunEklemeCevabiNeOlursaSepetYenilenir() {
+        QFETCH(EklemeYolu, yol);
         QFETCH(int, cevap);
         Yukle(ucSatir);
         sunucu->script("ResimVer5", {{200, "{\"result\":[0,null]}"}});
@@ -432,8 +437,8 @@ private Q_SLOTS:
             d.adet->setValue(4);
             d.ParcaliTus1->click();
         });
-        sayfa->UrunAc(EklemeYolu::Stok, urunler, 555);
-        QCOMPARE(stokno, 555);
+        sayfa->UrunAc(yol, urunler, 555);
+        QCOMPARE(stokno, 555); // the picture address names the product on every path
         const auto ekle = sunucu->seen("SepetEkle2");
         QCOMPARE(ekle.size(), size_t(1));
         const QJsonArray g = SepetTablosu::Girdiler(ekle.front().body);
