@@ -134,7 +134,7 @@ int kaydet(const QStringList &argumanlar) {
     }
 
     const Veritabani veritabani(a.value(db));
-    if (SemaGocu::surum(veritabani) != SemaGocu::guncelSurum()) {
+    if (veritabani.adres().dosyaYok() || SemaGocu::surum(veritabani) != SemaGocu::guncelSurum()) {
         hata() << "varnelb2b-server: the database is not initialised; run varnelb2b-server init\n";
         return CalismaHatasi;
     }
@@ -160,6 +160,10 @@ int main(int argc, char *argv[]) {
     if (argumanlar.size() < 2)
         return kullanimHatasi(QStringLiteral("no command given"));
     const QString komut = argumanlar.takeAt(1);
+    if (argumanlar.contains(QLatin1String("--help")) || argumanlar.contains(QLatin1String("-h"))) {
+        cikti() << kullanim;
+        return HataYok;
+    }
     try {
         if (komut == QLatin1String("init"))
             return init(argumanlar);

@@ -15,8 +15,16 @@ namespace {
 // Larger bodies than any call needs are refused before they are read.
 constexpr size_t maxBodyBytes = 16 * 1024 * 1024;
 
+// The library's default also sets SO_REUSEPORT, with which a second server binds the same
+// port and the kernel shares the connections between the two; a busy port must be refused.
+void socketOptions(socket_t sock) {
+    int yes = 1;
+    setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+}
+
 std::unique_ptr<httplib::Server> newServer() {
     auto server = std::make_unique<httplib::Server>();
+    server->set_socket_options(socketOptions);
     server->set_tcp_nodelay(true);
     server->set_payload_max_length(maxBodyBytes);
     return server;

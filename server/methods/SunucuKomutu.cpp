@@ -118,7 +118,7 @@ int SunucuKomutu::calistir(const QStringList &argumanlar) {
     const Secenekler &s = std::get<Secenekler>(okunan);
 
     const Veritabani vt(s.db);
-    if (SemaGocu::surum(vt) != SemaGocu::guncelSurum())
+    if (vt.adres().dosyaYok() || SemaGocu::surum(vt) != SemaGocu::guncelSurum())
         return hata(QStringLiteral("the database %1 is not initialised or not current; run "
                                    "varnelb2b-server init")
                         .arg(vt.adres().gorunen()),

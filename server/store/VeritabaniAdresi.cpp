@@ -2,6 +2,7 @@
 
 #include "VeritabaniHatasi.h"
 
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QUrl>
 #include <QUrlQuery>
@@ -69,4 +70,8 @@ QString VeritabaniAdresi::gorunen() const {
         return sqliteOnEki + dosya;
     const QString kim = kullanici.isEmpty() ? QString() : kullanici + u'@';
     return QStringLiteral("postgresql://%1%2:%3/%4").arg(kim, sunucu).arg(port).arg(veritabani);
+}
+
+bool VeritabaniAdresi::dosyaYok() const {
+    return tur == Tur::SQLite && !QFileInfo::exists(dosya);
 }

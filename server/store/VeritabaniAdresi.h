@@ -24,4 +24,6 @@ struct VeritabaniAdresi {
 
     // The address without the password, for messages.
     QString gorunen() const;
+    // A SQLite file that is not there: only init creates one.
+    bool dosyaYok() const;
 };

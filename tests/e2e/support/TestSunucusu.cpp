@@ -21,10 +21,6 @@ constexpr int KomutSuresiMs = 120'000;
 constexpr int AcilisSuresiMs = 30'000;
 constexpr int KapanisSuresiMs = 5'000;
 
-QString sunucuProgrami() {
-    return QStringLiteral(VARNEL_SERVER_BINARY);
-}
-
 bool postgresqlIstendi() {
     return qEnvironmentVariable("VARNEL_TEST_BACKEND") == QLatin1String("postgresql");
 }
@@ -110,6 +106,10 @@ QString TestSunucusu::bilgisayarId(const QString &kullanici) {
     return QStringLiteral("E2E-") + kullanici;
 }
 
+QString TestSunucusu::program() {
+    return QStringLiteral(VARNEL_SERVER_BINARY);
+}
+
 QString TestSunucusu::adres() const {
     return host() + u':' + QString::number(m_port);
 }
@@ -174,7 +174,7 @@ QString TestSunucusu::veritabaniHazirla() {
 QString TestSunucusu::komutCalistir(const QStringList &argumanlar) const {
     QProcess komut;
     komut.setProcessChannelMode(QProcess::MergedChannels);
-    komut.start(sunucuProgrami(), argumanlar);
+    komut.start(program(), argumanlar);
     const bool bitti = komut.waitForFinished(KomutSuresiMs);
     if (bitti && komut.exitStatus() == QProcess::NormalExit && komut.exitCode() == 0)
         return {};
@@ -198,9 +198,9 @@ QString TestSunucusu::sunucuyuBaslat() {
                            host(),
                            QStringLiteral("--port"),
                            QStringLiteral("0")};
-    m_surec.start(sunucuProgrami(), argumanlar + m_ayarlar.sunucuSecenekleri);
+    m_surec.start(program(), argumanlar + m_ayarlar.sunucuSecenekleri);
     if (!m_surec.waitForStarted(AcilisSuresiMs))
-        return QStringLiteral("cannot start %1: %2").arg(sunucuProgrami(), m_surec.errorString());
+        return QStringLiteral("cannot start %1: %2").arg(program(), m_surec.errorString());
 
     static const QRegularExpression dinliyor(QStringLiteral("listening on [^\\s]+:(\\d+)"));
     QByteArray cikti;

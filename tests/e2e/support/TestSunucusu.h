@@ -55,6 +55,8 @@ public:
     QString adres() const;
     // The computer ID registered for a user of Ayarlar::kullanicilar.
     static QString bilgisayarId(const QString &kullanici);
+    // The varnelb2b-server executable.
+    static QString program();
 
     bool postgresqlMi() const;
     // sqlite:PATH or postgresql://..., as the server's --db option takes it.

@@ -1,0 +1,263 @@
+// StokAraGetir over a large catalogue (default a million items): for a table of terms, the
+// whole server-side call (decode, rights, indexed search, pricing, encoding) through the
+// dispatcher, the indexed statement alone, and a naive LIKE scan of the same folded columns,
+// with a check that the index and the scan find the same rows.
+//
+//   bench_stoksearch [--db URL] [--items N] [--runs R]
+//
+// Without --db the catalogue is kept in a SQLite file under /tmp and made on the first run.
+#include "AramaMetni.h"
+#include "BilgisayarKaydi.h"
+#include "DemoVeri.h"
+#include "Dispatcher.h"
+#include "FiyatBaglami.h"
+#include "SemaGocu.h"
+#include "Sorgu.h"
+#include "StokArama.h"
+#include "TServerMethods1.h"
+#include "Veritabani.h"
+#include "VeritabaniHatasi.h"
+#include "WireReader.h"
+
+#include <QCommandLineParser>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+struct Sure {
+    double p50 = 0;
+    double p95 = 0;
+};
+
+// Milliseconds per run, after two warm-up runs.
+Sure olc(int kosu, const std::function<void()> &is) {
+    is();
+    is();
+    std::vector<double> sureler;
+    for (int i = 0; i < kosu; ++i) {
+        QElapsedTimer t;
+        t.start();
+        is();
+        sureler.push_back(double(t.nsecsElapsed()) / 1e6);
+    }
+    std::sort(sureler.begin(), sureler.end());
+    const auto yuzdelik = [&](double p) {
+        return sureler[std::min(sureler.size() - 1, size_t(p * double(sureler.size())))];
+    };
+    return {yuzdelik(0.50), yuzdelik(0.95)};
+}
+
+QList<qint64> ilkSutun(Sorgu &s) {
+    QList<qint64> sonuc;
+    while (s.sonraki())
+        sonuc << s.tamsayi(0);
+    return sonuc;
+}
+
+// The catalogue: made once with the demo data when the database is empty.
+void hazirla(const Veritabani &vt, int stokSayisi) {
+    SemaGocu::uygula(vt);
+    if (Sorgu::tekDeger(vt.baglanti(), QStringLiteral("SELECT COUNT(*) FROM STOK")).toLongLong()
+        > 0)
+        return;
+    std::printf("making a catalogue of %d items in %s ...\n", stokSayisi,
+                qPrintable(vt.adres().gorunen()));
+    DemoVeri::Ayarlar ayarlar;
+    ayarlar.stokSayisi = stokSayisi;
+    DemoVeri::olustur(vt, ayarlar);
+}
+
+struct Terim {
+    const char *tur;
+    QString metin;
+};
+
+// Terms taken from an item in the middle of the catalogue.
+QList<Terim> terimler(const QSqlDatabase &db) {
+    Sorgu s(db, QStringLiteral("SELECT BARKOD, OEM1, ADI FROM STOK WHERE STOKNO >= "
+                               "(SELECT MAX(STOKNO) / 2 FROM STOK) AND AKTIF = 1 AND OEM1 <> '' "
+                               "ORDER BY STOKNO LIMIT 1"));
+    s.calistir().sonraki();
+    const QString barkod = s.metin(0), oem = s.metin(1), adi = s.metin(2);
+    const QString rakamlar = barkod.section(u'-', 1);
+    QString kelime;
+    for (const QString &k : adi.split(u' ', Qt::SkipEmptyParts)) {
+        if (k.size() > kelime.size())
+            kelime = k;
+    }
+    return {
+        {"3-character fragment", rakamlar.mid(2, 3)},
+        {"6-character code fragment", rakamlar.mid(1, 6)},
+        {"part code", barkod},
+        {"OEM number as written", oem},
+        {"OEM number compact", AramaMetni::sikistir(oem)},
+        {"OEM number lower case, dashes", oem.toLower().replace(u' ', u'-')},
+        {"name word", kelime},
+        {"two name words", adi.section(u' ', 0, 1)},
+        {"term with %", QStringLiteral("10%")},
+        {"term with _", QStringLiteral("A_1")},
+    };
+}
+
+// The naive search: LIKE over the folded columns of every item, no index.
+class Tarama {
+public:
+    explicit Tarama(const Veritabani &vt)
+        : m_vt(vt) {}
+
+    QList<qint64> ara(const QString &metin, int limit) const {
+        const QString katli = AramaMetni::katla(metin.trimmed());
+        const QString sikisik = AramaMetni::sikistir(katli);
+        const QSqlDatabase db = m_vt.baglanti();
+        // PostgreSQL would take the trigram index for LIKE by itself.
+        const bool pg = m_vt.tur() == Veritabani::Tur::PostgreSQL;
+        if (pg)
+            Sorgu::yurut(db,
+                         QStringLiteral("SET enable_bitmapscan = off; SET enable_indexscan = off"));
+        Sorgu s(db, QStringLiteral("SELECT STOKNO FROM STOK WHERE AKTIF = 1 AND (ARAMA_METIN "
+                                   "LIKE ? ESCAPE '\\' OR ARAMA_KOD LIKE ? ESCAPE '\\') "
+                                   "ORDER BY STOKNO LIMIT ?"));
+        s.bagla(kalip(katli))
+            .bagla(sikisik.size() >= 3 ? kalip(sikisik) : QStringLiteral("|"))
+            .bagla(limit)
+            .calistir();
+        const QList<qint64> sonuc = ilkSutun(s);
+        if (pg)
+            Sorgu::yurut(db, QStringLiteral("RESET enable_bitmapscan; RESET enable_indexscan"));
+        return sonuc;
+    }
+
+private:
+    static QString kalip(QString metin) {
+        metin.replace(u'\\', QStringLiteral("\\\\"));
+        metin.replace(u'%', QStringLiteral("\\%"));
+        metin.replace(u'_', QStringLiteral("\\_"));
+        return u'%' + metin + u'%';
+    }
+
+    const Veritabani &m_vt;
+};
+
+// The server's own statement for a term, as StokArama runs it, keeping only the numbers.
+QList<qint64> indeksle(const QSqlDatabase &db, const QString &metin, const FiyatBaglami &baglam,
+                       int limit) {
+    const StokArama::HazirSorgu hazir = StokArama(db).aramaSorgusu(metin.trimmed(), baglam, limit);
+    if (hazir.sql.isEmpty())
+        return {};
+    Sorgu s(db, hazir.sql);
+    for (const QVariant &deger : hazir.degerler)
+        s.bagla(deger);
+    s.calistir();
+    return ilkSutun(s);
+}
+
+QString plan(const Veritabani &vt, const QString &metin, const FiyatBaglami &baglam) {
+    const QSqlDatabase db = vt.baglanti();
+    const StokArama::HazirSorgu hazir = StokArama(db).aramaSorgusu(metin, baglam, 1000);
+    const bool sqlite = vt.tur() == Veritabani::Tur::SQLite;
+    Sorgu s(db, (sqlite ? QStringLiteral("EXPLAIN QUERY PLAN ") : QStringLiteral("EXPLAIN "))
+                    + hazir.sql);
+    for (const QVariant &deger : hazir.degerler)
+        s.bagla(deger);
+    s.calistir();
+    QStringList satirlar;
+    while (s.sonraki())
+        satirlar << s.metin(sqlite ? 3 : 0);
+    return satirlar.join(QStringLiteral("\n    "));
+}
+
+} // namespace
+
+int main(int argc, char *argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication uygulama(argc, argv);
+    QCommandLineParser a;
+    const QCommandLineOption dbSecenegi(QStringLiteral("db"), QStringLiteral("Database."),
+                                        QStringLiteral("URL"));
+    const QCommandLineOption adetSecenegi(QStringLiteral("items"), QStringLiteral("Items."),
+                                          QStringLiteral("N"), QStringLiteral("1000000"));
+    const QCommandLineOption kosuSecenegi(QStringLiteral("runs"), QStringLiteral("Runs."),
+                                          QStringLiteral("R"), QStringLiteral("40"));
+    a.addOptions({dbSecenegi, adetSecenegi, kosuSecenegi});
+    a.addHelpOption();
+    a.process(uygulama);
+    const int adet = a.value(adetSecenegi).toInt();
+    const int kosu = std::max(5, a.value(kosuSecenegi).toInt());
+    const QString adres = a.isSet(dbSecenegi)
+                              ? a.value(dbSecenegi)
+                              : QStringLiteral("sqlite:/tmp/varnel-stoksearch-%1.db").arg(adet);
+    try {
+        const Veritabani vt(adres);
+        hazirla(vt, adet);
+        const QSqlDatabase db = vt.baglanti();
+        BilgisayarKaydi::kaydet(vt, QStringLiteral("BAYI"), QStringLiteral("BENCH-BAYI"));
+        const qint64 stokSayisi =
+            Sorgu::tekDeger(db, QStringLiteral("SELECT COUNT(*) FROM STOK")).toLongLong();
+
+        const TServerMethods1 metotlar(vt, TServerMethods1::Ayarlar{});
+        const MethodTable tablo = metotlar.tablo();
+        SessionRegistry oturumlar(3600 * 1000);
+        const Dispatcher dagitici(tablo, oturumlar);
+        const QByteArray yol = "/datasnap/rest/TServerMethods1/";
+        const WireResponse giris =
+            dagitici.handle({"POST", yol + "%22BuyukGetir%22/", "\"BENCH-BAYI\"", {}});
+        const QJsonObject kayit =
+            QJsonDocument::fromJson(giris.body).object()[QStringLiteral("result")][0].toObject();
+        const QByteArray oturum = giris.pragma.split(',').first();
+        const FiyatBaglami baglam{
+            kayit[QStringLiteral("fields")][QStringLiteral("FCARINO")].toInt(), 0};
+        const Tarama tarama(vt);
+        constexpr int limit = 1000;
+
+        std::printf("StokAraGetir on %s: %lld items, %d runs per figure, row limit %d, "
+                    "times in ms\n\n",
+                    qPrintable(vt.adres().gorunen()), stokSayisi, kosu, limit);
+        std::printf("%-31s %-20s %5s | %7s %7s | %7s %7s | %8s %8s | %7s | %s\n", "term", "text",
+                    "rows", "call50", "call95", "index50", "index95", "scan50", "scan95", "speedup",
+                    "same rows");
+        bool hepsiAyni = true;
+        const QList<Terim> liste = terimler(db);
+        for (const Terim &t : liste) {
+            const QByteArray govde = QJsonDocument(QJsonObject{{QStringLiteral("_parameters"),
+                                                                QJsonArray{t.metin, kayit}}})
+                                         .toJson(QJsonDocument::Compact);
+            QByteArray cevap;
+            const Sure cagri = olc(kosu, [&] {
+                cevap = dagitici.handle({"POST", yol + "%22StokAraGetir%22/", govde, oturum}).body;
+            });
+            const DataTable tablo = WireReader::fromResultBody(cevap).table(0);
+            QList<qint64> cagriSatirlari;
+            for (int i = 0; i < tablo.rowCount(); ++i)
+                cagriSatirlari << tablo.integer(i, 0);
+            QList<qint64> indeksSatirlari, taramaSatirlari;
+            const Sure indeks =
+                olc(kosu, [&] { indeksSatirlari = indeksle(db, t.metin, baglam, limit); });
+            const Sure tara =
+                olc(std::max(5, kosu / 8), [&] { taramaSatirlari = tarama.ara(t.metin, limit); });
+            const bool ayni =
+                indeksSatirlari == taramaSatirlari && cagriSatirlari == indeksSatirlari;
+            hepsiAyni = hepsiAyni && ayni;
+            std::printf(
+                "%-31s %-20s %5lld | %7.2f %7.2f | %7.2f %7.2f | %8.2f %8.2f | %6.0fx | %s\n",
+                t.tur, qPrintable(t.metin.left(20)), qint64(indeksSatirlari.size()), cagri.p50,
+                cagri.p95, indeks.p50, indeks.p95, tara.p50, tara.p95,
+                tara.p50 / std::max(indeks.p50, 0.001), ayni ? "yes" : "NO");
+        }
+        std::printf("\nplan of \"%s\":\n    %s\n", qPrintable(liste.at(1).metin),
+                    qPrintable(plan(vt, liste.at(1).metin, baglam)));
+        return hepsiAyni ? 0 : 1;
+    } catch (const VeritabaniHatasi &h) {
+        std::fprintf(stderr, "bench_stoksearch: %s\n", qPrintable(h.metin()));
+        return 1;
+    }
+}

@@ -1,0 +1,95 @@
+#include "TestSunucusu.h"
+
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTest>
+
+// The command line of varnelb2b-server: what it says and the exit code it ends with, for
+// good and bad arguments and for databases that are not there or not reachable.
+class TestE2eKomut : public QObject {
+    Q_OBJECT
+
+    TestSunucusu m_sunucu;
+    QTemporaryDir m_klasor;
+
+private Q_SLOTS:
+    void initTestCase() {
+        if (!m_sunucu.baslat())
+            return;
+    }
+
+    void komut_data() {
+        QTest::addColumn<QStringList>("argumanlar");
+        QTest::addColumn<int>("cikis");
+        QTest::addColumn<QString>("beklenen");
+        const auto satir = [](const char *ad, const QString &argumanlar, int cikis,
+                              const char *beklenen) {
+            QTest::newRow(ad) << argumanlar.split(u' ', Qt::SkipEmptyParts) << cikis
+                              << QString::fromUtf8(beklenen);
+        };
+        satir("komutsuz", {}, 2, "no command given");
+        satir("bilinmeyen komut", QStringLiteral("frob"), 2, "unknown command \"frob\"");
+        satir("yardim", QStringLiteral("serve --help"), 0, "usage:");
+        satir("bozuk adres", QStringLiteral("init --db mysql://x"), 1, "bad database address");
+        satir("demosuz items", QStringLiteral("init --db {YENI} --items 5"), 2,
+              "--items and --seed go with --demo");
+        satir("items sifir", QStringLiteral("init --db {YENI} --demo --items 0"), 2,
+              "--items takes a whole number");
+        satir("init yeniden", QStringLiteral("init --db {DB}"), 0, "at schema version 1");
+        satir("demo dolu veritabanina", QStringLiteral("init --db {DB} --demo"), 1,
+              "already holds data");
+        satir("kayit kullanicisiz", QStringLiteral("register --db {DB} --computer-id X"), 2,
+              "needs --user");
+        satir("kayit iki kimlik",
+              QStringLiteral("register --db {DB} --user BAYI --computer-id X --this-computer"), 2,
+              "either --computer-id");
+        satir("kayit bilinmeyen kullanici",
+              QStringLiteral("register --db {DB} --user YOK --computer-id X"), 1,
+              "there is no user \"YOK\"");
+        satir("kayit olmayan veritabani",
+              QStringLiteral("register --db {YENI} --user BAYI --computer-id X"), 1,
+              "not initialised");
+        satir("sunucu olmayan veritabani", QStringLiteral("serve --db {YENI} --port 0"), 1,
+              "not initialised");
+        satir("sunucu ulasilamayan veritabani",
+              QStringLiteral("serve --db postgresql://varnel:GIZLISIFRE@127.0.0.1:1/x --port 0"), 1,
+              "cannot open database postgresql://varnel@127.0.0.1:1/x");
+        satir("sunucu kotu port", QStringLiteral("serve --db {DB} --port 70000"), 2,
+              "a port is a whole number");
+        satir("sunucu kotu oturum suresi", QStringLiteral("serve --db {DB} --session-timeout 0"), 2,
+              "--session-timeout");
+        satir("sunucu fazla arguman", QStringLiteral("serve --db {DB} fazla"), 2,
+              "unexpected argument \"fazla\"");
+        satir("sunucu dolu port", QStringLiteral("serve --db {DB} --port {PORT}"), 1,
+              "cannot listen on 127.0.0.1:{PORT}");
+    }
+    void komut() {
+        QFETCH(QStringList, argumanlar);
+        QFETCH(int, cikis);
+        QFETCH(QString, beklenen);
+        const QString yeni = m_klasor.filePath(QStringLiteral("yeni.db"));
+        const auto doldur = [&](QString metin) {
+            return metin.replace(QLatin1String("{DB}"), m_sunucu.veritabaniAdresi())
+                .replace(QLatin1String("{YENI}"), QStringLiteral("sqlite:") + yeni)
+                .replace(QLatin1String("{PORT}"), QString::number(m_sunucu.port()));
+        };
+        for (QString &arguman : argumanlar)
+            arguman = doldur(arguman);
+
+        QProcess komut;
+        komut.setProcessChannelMode(QProcess::MergedChannels);
+        komut.start(TestSunucusu::program(), argumanlar);
+        QVERIFY(komut.waitForFinished(60'000));
+        const QString cikti = QString::fromUtf8(komut.readAll());
+        QVERIFY2(komut.exitCode() == cikis, qPrintable(cikti));
+        QVERIFY2(cikti.contains(doldur(beklenen)), qPrintable(cikti));
+        QVERIFY2(!cikti.contains(QLatin1String("GIZLISIFRE")), qPrintable(cikti));
+        // Only init makes a database.
+        QVERIFY(!QFileInfo::exists(yeni));
+        QVERIFY(m_sunucu.calisiyorMu());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestE2eKomut)
+#include "tst_e2e_komut.moc"
