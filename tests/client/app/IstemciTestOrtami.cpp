@@ -48,14 +48,23 @@ QString IstemciTestOrtami::ayarDosyasi() const {
 }
 
 void IstemciTestOrtami::sifirla() {
+    ModalAdimlariIptal();
     kutular.reset();
     kutular = std::make_unique<ScriptedMessageBoxes>();
     sonlandirma = 0;
 }
 
+namespace {
+// The parent of the waiting steps' timers.
+QObject &bekleyenAdimlar() {
+    static QObject *const sahip = new QObject(qApp);
+    return *sahip;
+}
+} // namespace
+
 void ModalAdim(const QString &ad, std::function<void(QWidget *)> adim,
                std::function<bool(QWidget *)> hazir) {
-    auto *zamanlayici = new QTimer(qApp);
+    auto *zamanlayici = new QTimer(&bekleyenAdimlar());
     zamanlayici->setInterval(10);
     QObject::connect(zamanlayici, &QTimer::timeout, zamanlayici, [=] {
         const auto pencereler = QApplication::topLevelWidgets();
@@ -69,6 +78,10 @@ void ModalAdim(const QString &ad, std::function<void(QWidget *)> adim,
         }
     });
     zamanlayici->start();
+}
+
+void ModalAdimlariIptal() {
+    qDeleteAll(bekleyenAdimlar().findChildren<QTimer *>(Qt::FindDirectChildrenOnly));
 }
 
 void GirisYaz(QWidget *girisform, const QString &ad, const QString &sifre) {

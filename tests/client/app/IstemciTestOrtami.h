@@ -32,7 +32,7 @@ public:
 
     QString ayarDosyasi() const; // "ayar.ini"
 
-    // Fresh boxes and a zero ending count; for init().
+    // Fresh boxes, a zero ending count and no steps left waiting; for init().
     void sifirla();
 
     std::unique_ptr<ScriptedMessageBoxes> kutular;
@@ -47,6 +47,9 @@ private:
 // found among the top-level widgets by its objectName.
 void ModalAdim(const QString &ad, std::function<void(QWidget *)> adim,
                std::function<bool(QWidget *)> hazir = {});
+
+// Drops the steps whose window never came.
+void ModalAdimlariIptal();
 
 // In an open login window: types the name and the password and presses Enter in the
 // password field.

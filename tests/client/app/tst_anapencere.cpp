@@ -1,0 +1,312 @@
+// The main window against the real server: its pages and menus, the role rules after each
+// kind of login, the header, the close question and "Başka Cari Seç".
+#include "IstemciTestOrtami.h"
+
+#include <BadgeTabWidget.h>
+#include <DataGrid.h>
+#include <IstemciAyarlari.h>
+#include <SekmeSayfasi.h>
+#include <TForm1.h>
+#include <TestSunucusu.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTest>
+
+#include <algorithm>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+TestSunucusu::Ayarlar sunucuAyarlari() {
+    TestSunucusu::Ayarlar ayarlar;
+    ayarlar.stokSayisi = 40;
+    return ayarlar;
+}
+
+QStringList eylemler(const QMenu *menu) {
+    QStringList liste;
+    for (const QAction *eylem : menu->actions())
+        liste.append(eylem->objectName() + u'=' + (eylem->isSeparator() ? u"-"_s : eylem->text()));
+    return liste;
+}
+
+} // namespace
+
+class AnaPencereTest : public QObject {
+    Q_OBJECT
+
+public Q_SLOTS:
+    void tarayiciAc(const QUrl &adres) { acilanAdresler.append(adres); }
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void sayfalarVeMenuler();
+    void rolTablosu_data();
+    void rolTablosu();
+    void girisKapatilirsaSonlanir();
+    void kapatmaSorusu_data();
+    void kapatmaSorusu();
+    void siteAdresi();
+    void baskaCariSec_data();
+    void baskaCariSec();
+
+private:
+    // Logs in through the login window as `kullanici`; a representative chooses row 0.
+    bool girisYap(const QString &kullanici);
+    BadgeTabWidget *sekmeler() const;
+    SekmeSayfasi *sayfa(const char *ad) const;
+    DataGrid *sepetGridi() const;
+    bool sepetSutunuGorunur(const char *ad) const;
+    QLabel *etiket(const char *ad) const;
+
+    IstemciTestOrtami ortam;
+    TestSunucusu sunucu{sunucuAyarlari()};
+    std::unique_ptr<TForm1> form;
+    QList<QUrl> acilanAdresler;
+};
+
+void AnaPencereTest::initTestCase() {
+    QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
+    if (IstemciTestOrtami::hamBilgisayarId().isEmpty())
+        QSKIP("this machine has no computer ID to stand for a registered one");
+    if (!sunucu.baslat())
+        return;
+    IstemciTestOrtami::sunucuyaBagla(sunucu);
+    QDesktopServices::setUrlHandler(QStringLiteral("http"), this, "tarayiciAc");
+}
+
+void AnaPencereTest::cleanupTestCase() {
+    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+}
+
+void AnaPencereTest::init() {
+    ortam.sifirla();
+    acilanAdresler.clear();
+    form = std::make_unique<TForm1>();
+}
+
+// Pages finish their loads (the busy animations go) before the window goes.
+void AnaPencereTest::cleanup() {
+    const auto mesgulMu = [this] {
+        const auto animasyonlar = form->findChildren<QLabel *>();
+        return std::any_of(animasyonlar.begin(), animasyonlar.end(), [](const QLabel *a) {
+            return a->objectName().startsWith(u"gif"_s) && !a->isHidden();
+        });
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(!mesgulMu(), 20000);
+    form.reset();
+}
+
+bool AnaPencereTest::girisYap(const QString &kullanici) {
+    ortam.bilgisayarOl(TestSunucusu::bilgisayarId(kullanici));
+    ModalAdim(QStringLiteral("girisform"),
+              [kullanici](QWidget *giris) { GirisYaz(giris, kullanici, QStringLiteral("1234")); });
+    if (kullanici == u"TEMSILCI"_s || kullanici == u"YETKILI"_s)
+        ModalAdim(QStringLiteral("seccari"), [](QWidget *konsol) { KonsoldaSec(konsol, 0); });
+    const bool girdi = form->FormCreate();
+    form->show();
+    return girdi;
+}
+
+BadgeTabWidget *AnaPencereTest::sekmeler() const {
+    return form->findChild<BadgeTabWidget *>(QStringLiteral("sPageControl1"));
+}
+
+SekmeSayfasi *AnaPencereTest::sayfa(const char *ad) const {
+    return form->findChild<SekmeSayfasi *>(QLatin1String(ad));
+}
+
+DataGrid *AnaPencereTest::sepetGridi() const {
+    return sayfa("ssepet")->findChild<DataGrid *>(QStringLiteral("cxGrid2"));
+}
+
+// Shown, and offered in the column chooser exactly when shown.
+bool AnaPencereTest::sepetSutunuGorunur(const char *ad) const {
+    const int sutun = sepetGridi()->columnOfName(QString::fromLatin1(ad));
+    const bool gorunur = sepetGridi()->isColumnShown(sutun);
+    if (sepetGridi()->gridColumn(sutun).offered != gorunur)
+        qWarning("%s: shown %d but offered %d", ad, gorunur,
+                 sepetGridi()->gridColumn(sutun).offered);
+    return gorunur && sepetGridi()->gridColumn(sutun).offered;
+}
+
+QLabel *AnaPencereTest::etiket(const char *ad) const {
+    return form->findChild<QLabel *>(QLatin1String(ad));
+}
+
+void AnaPencereTest::sayfalarVeMenuler() {
+    BadgeTabWidget *s = sekmeler();
+    QStringList sayfalar;
+    for (int i = 0; i < s->count(); ++i)
+        sayfalar.append(s->widget(i)->objectName() + u'=' + s->tabText(i)
+                        + (s->isTabVisible(i) ? u""_s : u" (gizli)"_s));
+    QCOMPARE(sayfalar, QStringList({u"sstoklistesi=Stok Listesi"_s, u"ssepet=Sepet"_s,
+                                    u"sonceki=Önceki Siparişler"_s, u"sccariekstre=Cari Ekstre"_s,
+                                    u"syeniler=Yeni Stoklar"_s, u"skampanyali=Kampanyalı Stoklar"_s,
+                                    u"sTabSheetduyuru=Duyurular"_s, u"sTabbakiyeler=Bakiyeler"_s,
+                                    u"ss=Sanal Pos (gizli)"_s}));
+    QCOMPARE(s->currentIndex(), 0);
+
+    QCOMPARE(
+        eylemler(form->findChild<QMenu *>(QStringLiteral("Genelmenu"))),
+        QStringList({u"M1=Mail Gönder"_s, u"N8=-"_s, u"N4=Şifre Değiştirme İsteği"_s, u"N3=-"_s,
+                     u"siteadres1="_s, u"N2=-"_s, u"G1=Çıkış"_s, u"N10=-"_s, u"R1=Raporlar"_s}));
+    QCOMPARE(eylemler(form->findChild<QMenu *>(QStringLiteral("popstok"))),
+             QStringList({u"S2=Sepete Ekle"_s, u"N5=-"_s, u"B1=Sipariş Bakiyeleriniz"_s, u"N9=-"_s,
+                          u"S3=Siparişleri Göster"_s, u"N11=-"_s,
+                          u"StokHareketleri1=Stok Hareketleri"_s}));
+    QCOMPARE(eylemler(form->findChild<QMenu *>(QStringLiteral("poponceki"))),
+             QStringList({u"S1=Siparişi İncele"_s, u"N6=-"_s,
+                          u"SipariBakiyeleriniz1=Sipariş Bakiyeleriniz"_s, u"N7=-"_s,
+                          u"T1=Tüm Siparişler"_s}));
+    QCOMPARE(eylemler(form->findChild<QMenu *>(QStringLiteral("popekstre"))),
+             QStringList{u"H1=Hareket İncele"_s});
+
+    // Names the pages and the role rules find their pieces by.
+    for (const char *ad :
+         {"cxGrid1", "cxGrid2", "cxGrid3", "cxGrid5", "cxGrid6", "cxkampanyali", "cxGridduyuru"})
+        QVERIFY2(form->findChild<DataGrid *>(QLatin1String(ad)), ad);
+    for (const char *ad : {"gifstokara", "gifyeniler", "gifkampanyali", "gifduyuru", "gifoncekiler",
+                           "gifsepet", "gifekstre"})
+        QVERIFY2(form->findChild<QLabel *>(QLatin1String(ad))->isHidden(), ad);
+    QVERIFY(form->findChild<QAbstractButton *>(QStringLiteral("musteritus"))->isHidden());
+}
+
+void AnaPencereTest::rolTablosu_data() {
+    QTest::addColumn<QString>("kullanici");
+    QTest::addColumn<bool>("temsilci");    // "Başka Cari Seç", "Raporlar", the Kalan column
+    QTest::addColumn<bool>("kampanyalar"); // the "Kampanyalı Stoklar" tab
+    QTest::addColumn<bool>("sepetDurumu"); // the basket's "Durum" column
+
+    QTest::newRow("bayi (0)") << "BAYI" << false << true << true;
+    QTest::newRow("durumsuz müşteri (3)") << "DEPO" << false << true << false;
+    QTest::newRow("kampanyasız müşteri (4)") << "KAMPANYASIZ" << false << false << true;
+    QTest::newRow("temsilci (1)") << "TEMSILCI" << true << true << true;
+    QTest::newRow("fiyat yetkili temsilci (2)") << "YETKILI" << true << true << true;
+}
+
+void AnaPencereTest::rolTablosu() {
+    QFETCH(QString, kullanici);
+    QFETCH(bool, temsilci);
+    QFETCH(bool, kampanyalar);
+    QFETCH(bool, sepetDurumu);
+    QVERIFY(girisYap(kullanici));
+
+    QCOMPARE(form->findChild<QAbstractButton *>(QStringLiteral("musteritus"))->isVisible(),
+             temsilci);
+    QCOMPARE(form->findChild<QAction *>(QStringLiteral("R1"))->isVisible(), temsilci);
+    QCOMPARE(sepetSutunuGorunur("cxGridDBTableView1KALAN"), temsilci);
+    QCOMPARE(sepetSutunuGorunur("cxGridDBTableView1DURUM"), sepetDurumu);
+    QCOMPARE(sekmeler()->isTabVisible(sekmeler()->indexOf(sayfa("skampanyali"))), kampanyalar);
+    QVERIFY(!sekmeler()->isTabVisible(sekmeler()->indexOf(sayfa("ss"))));
+
+    // The start-up job writes the header from the session.
+    QTRY_COMPARE(etiket("kullanicilbl")->text(), kullanici);
+    QCOMPARE(etiket("cariadilbl")->text(), form->sbilgi.CariAdi);
+    QVERIFY(!form->sbilgi.CariAdi.isEmpty());
+    QCOMPARE(etiket("saticilbl")->text(), form->sbilgi.SaticiAdi + u" Telefonu: "_s
+                                              + form->sbilgi.SaticiTelefon + u" email: "_s
+                                              + form->sbilgi.SaticiMail);
+    QCOMPARE(form->windowTitle(), u"Varnel Otomotiv B2B Programı"_s);
+    QCOMPARE(ortam.kutular->shown().size(), 0);
+    QCOMPARE(ortam.sonlandirma, 0);
+}
+
+void AnaPencereTest::girisKapatilirsaSonlanir() {
+    ModalAdim(QStringLiteral("girisform"), [](QWidget *giris) { giris->close(); });
+    QVERIFY(!form->FormCreate());
+    QCOMPARE(ortam.sonlandirma, 1);
+    QVERIFY(etiket("kullanicilbl")->text().isEmpty());
+}
+
+void AnaPencereTest::kapatmaSorusu_data() {
+    QTest::addColumn<bool>("cikisMenusunden");
+    QTest::addColumn<int>("cevap");
+    QTest::addColumn<int>("sonlandirma");
+
+    QTest::newRow("Evet") << false << int(mrYes) << 1;
+    QTest::newRow("Hayır") << false << int(mrNo) << 0;
+    QTest::newRow("Çıkış menüsü, Evet") << true << int(mrYes) << 1;
+    QTest::newRow("Çıkış menüsü, Hayır") << true << int(mrNo) << 0;
+}
+
+void AnaPencereTest::kapatmaSorusu() {
+    QFETCH(bool, cikisMenusunden);
+    QFETCH(int, cevap);
+    QFETCH(int, sonlandirma);
+    form->show();
+    ortam.kutular->answerNext(cevap);
+    if (cikisMenusunden)
+        form->findChild<QAction *>(QStringLiteral("G1"))->trigger();
+    else
+        form->close();
+
+    QCOMPARE(ortam.kutular->shown().size(), 1);
+    const MessageBoxRequest &soru = ortam.kutular->shown().first();
+    QCOMPARE(soru.text, u"Programdan Çıkmak İstiyor musunuz ?"_s);
+    QCOMPARE(soru.type, MsgDlgType::Confirmation);
+    QCOMPARE(soru.buttons, (MsgDlgButtons{MsgDlgBtn::Yes, MsgDlgBtn::No}));
+    QVERIFY(soru.defaultButton == MsgDlgBtn::Yes);
+    QCOMPARE(ortam.sonlandirma, sonlandirma);
+    // The window never closes by itself: a Yes ends the process instead.
+    QVERIFY(form->isVisible());
+}
+
+void AnaPencereTest::siteAdresi() {
+    QVERIFY(girisYap(QStringLiteral("BAYI")));
+    QAction *site = form->findChild<QAction *>(QStringLiteral("siteadres1"));
+    QCOMPARE(site->text(), WebAdresi());
+    site->trigger();
+    QCOMPARE(acilanAdresler, QList<QUrl>{QUrl(WebAdresi())});
+    auto *araedit = form->findChild<QLineEdit *>(QStringLiteral("araedit"));
+    QCOMPARE(form->focusWidget(), araedit);
+}
+
+void AnaPencereTest::baskaCariSec_data() {
+    QTest::addColumn<bool>("secer"); // else the console is closed from its title bar
+    QTest::newRow("başka cari seçer") << true;
+    QTest::newRow("konsolu kapatır") << false;
+}
+
+// Whatever the console ends with, the header shows the session's customer and the stock
+// list starts empty in front.
+void AnaPencereTest::baskaCariSec() {
+    QFETCH(bool, secer);
+    QVERIFY(girisYap(QStringLiteral("TEMSILCI")));
+    QTRY_COMPARE(etiket("kullanicilbl")->text(), u"TEMSILCI"_s);
+    const int ilkCari = form->sbilgi.CARINO;
+    sekmeler()->setCurrentWidget(sayfa("sTabbakiyeler"));
+    etiket("cariadilbl")->clear();
+
+    int secilen = 0;
+    ModalAdim(QStringLiteral("seccari"), [&](QWidget *konsol) {
+        if (secer)
+            secilen = KonsoldaSec(konsol, 3);
+        else
+            konsol->close();
+    });
+    form->findChild<QAbstractButton *>(QStringLiteral("musteritus"))->click();
+
+    QCOMPARE(form->sbilgi.CARINO, secer ? secilen : ilkCari);
+    QVERIFY(form->sbilgi.CARINO != (secer ? ilkCari : 0));
+    QCOMPARE(etiket("cariadilbl")->text(), form->sbilgi.CariAdi);
+    QCOMPARE(etiket("kullanicilbl")->text(), u"TEMSILCI"_s);
+    QCOMPARE(sekmeler()->currentWidget(), sayfa("sstoklistesi"));
+    QCOMPARE(sekmeler()->tabText(0), u"0=Stok Listesi"_s);
+    QCOMPARE(form->focusWidget(), form->findChild<QLineEdit *>(QStringLiteral("araedit")));
+    QCOMPARE(ortam.sonlandirma, 0);
+}
+
+QTEST_MAIN(AnaPencereTest)
+#include "tst_anapencere.moc"
