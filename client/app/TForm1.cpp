@@ -13,6 +13,7 @@
 #include <BadgeTabWidget.h>
 #include <MachineIdentity.h>
 #include <SepetSayfasi.h>
+#include <StokListesiSayfasi.h>
 #include <Tseccari.h>
 
 #include <QCloseEvent>
@@ -302,15 +303,7 @@ void TForm1::MenuleriKur() {
 // The pages in tab order. A page whose own class has not joined yet shows its empty grid
 // and its designed menu.
 void TForm1::SayfalariKur() {
-    sayfaEkle(new BosSayfa(*baglam, Tanim("sstoklistesi", "Stok Listesi", 0, "gifstokara"),
-                           QStringLiteral("cxGrid1"), QStringLiteral("popstok"),
-                           {{"S2", "Sepete Ekle"},
-                            {"N5"},
-                            {"B1", "Sipariş Bakiyeleriniz"},
-                            {"N9"},
-                            {"S3", "Siparişleri Göster"},
-                            {"N11"},
-                            {"StokHareketleri1", "Stok Hareketleri"}}));
+    sayfaEkle(new StokListesiSayfasi(*baglam));
     sayfaEkle(new SepetSayfasi(*baglam));
     sayfaEkle(new BosSayfa(*baglam, Tanim("sonceki", "Önceki Siparişler", 3, "gifoncekiler"),
                            QStringLiteral("cxGrid3"), QStringLiteral("poponceki"),

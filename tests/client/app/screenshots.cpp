@@ -7,6 +7,8 @@
 #include <StilUygula.h>
 #include <TForm1.h>
 #include <Tdosyaindir.h>
+#include <Tformistekyeni.h>
+#include <IstemciAyarlari.h>
 #include <TestSunucusu.h>
 
 #include <QAbstractButton>
@@ -35,6 +37,7 @@ private Q_SLOTS:
     void bayi();
     void temsilci();
     void indirme();
+    void istekFormu();
 
 private:
     void anaPencere(const char *kullanici, const char *dosya);
@@ -108,6 +111,18 @@ void EkranGoruntuleri::indirme() {
     cubuk->setRange(0, 100);
     cubuk->setValue(50);
     kaydet(pencere.get(), "indirme");
+}
+
+// Offscreen the form goes to the system browser; under a display (xvfb-run) it shows in the
+// embedded one.
+void EkranGoruntuleri::istekFormu() {
+    auto pencere = Tformistekyeni::Ac(nullptr);
+    pencere->setWindowTitle(QString::fromUtf8("Melvor Otomotiv B2B İstek Formu"));
+    pencere->Git(QUrl(WebAdresi() + QStringLiteral("formmailgonder.aspx?carino=0&kullanici= &id=")
+                      + TestSunucusu::bilgisayarId(QStringLiteral("YENI"))));
+    pencere->show();
+    QTest::qWait(3000);
+    kaydet(pencere.get(), "istek-formu");
 }
 
 QTEST_MAIN(EkranGoruntuleri)

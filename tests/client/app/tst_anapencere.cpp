@@ -66,8 +66,8 @@ private:
     bool girisYap(const QString &kullanici);
     BadgeTabWidget *sekmeler() const;
     SekmeSayfasi *sayfa(const char *ad) const;
-    DataGrid *sepetGridi() const;
-    bool sepetSutunuGorunur(const char *ad) const;
+    // Shown, and offered in the column chooser exactly when shown.
+    bool sutunGorunur(const char *gridAdi, const char *sutunAdi) const;
     QLabel *etiket(const char *ad) const;
 
     IstemciTestOrtami ortam;
@@ -127,18 +127,13 @@ SekmeSayfasi *AnaPencereTest::sayfa(const char *ad) const {
     return form->findChild<SekmeSayfasi *>(QLatin1String(ad));
 }
 
-DataGrid *AnaPencereTest::sepetGridi() const {
-    return sayfa("ssepet")->findChild<DataGrid *>(QStringLiteral("cxGrid2"));
-}
-
-// Shown, and offered in the column chooser exactly when shown.
-bool AnaPencereTest::sepetSutunuGorunur(const char *ad) const {
-    const int sutun = sepetGridi()->columnOfName(QString::fromLatin1(ad));
-    const bool gorunur = sepetGridi()->isColumnShown(sutun);
-    if (sepetGridi()->gridColumn(sutun).offered != gorunur)
-        qWarning("%s: shown %d but offered %d", ad, gorunur,
-                 sepetGridi()->gridColumn(sutun).offered);
-    return gorunur && sepetGridi()->gridColumn(sutun).offered;
+bool AnaPencereTest::sutunGorunur(const char *gridAdi, const char *sutunAdi) const {
+    const DataGrid *grid = form->findChild<DataGrid *>(QLatin1String(gridAdi));
+    const int sutun = grid->columnOfName(QString::fromLatin1(sutunAdi));
+    const bool gorunur = grid->isColumnShown(sutun);
+    if (grid->gridColumn(sutun).offered != gorunur)
+        qWarning("%s: shown %d but offered %d", sutunAdi, gorunur, grid->gridColumn(sutun).offered);
+    return gorunur && grid->gridColumn(sutun).offered;
 }
 
 QLabel *AnaPencereTest::etiket(const char *ad) const {
@@ -186,7 +181,7 @@ void AnaPencereTest::sayfalarVeMenuler() {
 void AnaPencereTest::rolTablosu_data() {
     QTest::addColumn<QString>("kullanici");
     QTest::addColumn<bool>("temsilci");    // "Başka Cari Seç", "Raporlar", the Kalan column
-    QTest::addColumn<bool>("kampanyalar"); // the "Kampanyalı Stoklar" tab
+    QTest::addColumn<bool>("kampanyalar"); // the "Kampanyalı Stoklar" tab and campaign columns
     QTest::addColumn<bool>("sepetDurumu"); // the basket's "Durum" column
 
     QTest::newRow("bayi (0)") << "BAYI" << false << true << true;
@@ -206,8 +201,12 @@ void AnaPencereTest::rolTablosu() {
     QCOMPARE(form->findChild<QAbstractButton *>(QStringLiteral("musteritus"))->isVisible(),
              temsilci);
     QCOMPARE(form->findChild<QAction *>(QStringLiteral("R1"))->isVisible(), temsilci);
-    QCOMPARE(sepetSutunuGorunur("cxGridDBTableView1KALAN"), temsilci);
-    QCOMPARE(sepetSutunuGorunur("cxGridDBTableView1DURUM"), sepetDurumu);
+    for (const char *sutun : {"cxGrid1DBTableView1KALAN", "cxGrid1DBTableView1ALINANSIPARIS",
+                              "cxGrid1DBTableView1VERILENSIPARIS"})
+        QVERIFY2(sutunGorunur("cxGrid1", sutun) == temsilci, sutun);
+    QCOMPARE(sutunGorunur("cxGrid2", "cxGridDBTableView1KALAN"), temsilci);
+    QCOMPARE(sutunGorunur("cxGrid2", "cxGridDBTableView1DURUM"), sepetDurumu);
+    QCOMPARE(sutunGorunur("cxGrid1", "cxGrid1DBTableView1K"), kampanyalar);
     QCOMPARE(sekmeler()->isTabVisible(sekmeler()->indexOf(sayfa("skampanyali"))), kampanyalar);
     QVERIFY(!sekmeler()->isTabVisible(sekmeler()->indexOf(sayfa("ss"))));
 
