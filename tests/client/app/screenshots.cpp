@@ -4,12 +4,12 @@
 #include "IstemciTestOrtami.h"
 
 #include <DataGrid.h>
+#include <IstemciAyarlari.h>
 #include <StilUygula.h>
 #include <TForm1.h>
 #include <Tdosyaindir.h>
-#include <Tformistekyeni.h>
-#include <IstemciAyarlari.h>
 #include <TestSunucusu.h>
+#include <Tformistekyeni.h>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -35,6 +35,7 @@ private Q_SLOTS:
     void initTestCase();
     void giris();
     void bayi();
+    void arama();
     void temsilci();
     void indirme();
     void istekFormu();
@@ -97,6 +98,22 @@ void EkranGoruntuleri::anaPencere(const char *kullanici, const char *dosya) {
 
 void EkranGoruntuleri::bayi() {
     anaPencere("BAYI", "ana-bayi");
+}
+
+void EkranGoruntuleri::arama() {
+    ortam.bilgisayarOl(TestSunucusu::bilgisayarId(QStringLiteral("BAYI")));
+    ModalAdim(QStringLiteral("girisform"), [](QWidget *giris) {
+        GirisYaz(giris, QStringLiteral("BAYI"), QStringLiteral("1234"));
+    });
+    TForm1 form;
+    QVERIFY(form.FormCreate());
+    form.resize(1366, 768);
+    form.show();
+    auto *araedit = form.findChild<QLineEdit *>(QStringLiteral("araedit"));
+    QTest::keyClicks(araedit, QStringLiteral("fren"));
+    QTest::keyClick(araedit, Qt::Key_Return);
+    QTRY_VERIFY(form.findChild<DataGrid *>(QStringLiteral("cxGrid1"))->recordCount() > 0);
+    kaydet(&form, "ana-arama");
 }
 
 void EkranGoruntuleri::temsilci() {
