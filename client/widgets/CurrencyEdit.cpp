@@ -5,6 +5,23 @@
 
 #include <QLocale>
 
+#include <algorithm>
+
+namespace {
+
+// The number in the text, without what the display format writes around it ("TL").
+QString numberPart(const QString &text, const QLocale &locale) {
+    QString number;
+    for (const QChar c : text) {
+        if (c.isDigit() || locale.decimalPoint().contains(c) || locale.groupSeparator().contains(c)
+            || locale.negativeSign().contains(c))
+            number += c;
+    }
+    return number;
+}
+
+} // namespace
+
 CurrencyEdit::CurrencyEdit(QWidget *parent)
     : QLineEdit(parent) {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -13,13 +30,17 @@ CurrencyEdit::CurrencyEdit(QWidget *parent)
 }
 
 double CurrencyEdit::value() const {
-    const QString yazi = text().trimmed();
+    const QLocale locale;
     bool ok = false;
-    const double sayi = QLocale().toDouble(yazi, &ok);
-    return ok ? Yuvarla(sayi) : 0.0;
+    const double sayi = locale.toDouble(numberPart(text(), locale), &ok);
+    if (!ok)
+        return 0.0;
+    return Yuvarla(m_maximum ? std::min(sayi, *m_maximum) : sayi);
 }
 
 void CurrencyEdit::setValue(double value) {
+    if (m_maximum)
+        value = std::min(value, *m_maximum);
     setText(formatFloat(m_displayFormat, Yuvarla(value), QLocale()));
 }
 
@@ -27,6 +48,11 @@ void CurrencyEdit::setDisplayFormat(const QString &format) {
     const double current = value();
     m_displayFormat = format;
     setValue(current);
+}
+
+void CurrencyEdit::setMaximum(double maximum) {
+    m_maximum = maximum;
+    reformat();
 }
 
 void CurrencyEdit::reformat() {

@@ -133,6 +133,7 @@ void DataGrid::setColumnShown(int col, bool shown) {
     m_model->gridColumn(col).visible = shown;
     setColumnHidden(col, !shown);
     updateGroupSpans();
+    fitColumnsToWidth();
     m_footer->update();
 }
 
@@ -179,6 +180,7 @@ void DataGrid::applyColumnLayout() {
         setColumnWidth(c, columns.at(c).width);
     }
     updateGroupSpans();
+    fitColumnsToWidth();
 }
 
 // ---- Data -------------------------------------------------------------------------------
@@ -354,6 +356,8 @@ int DataGrid::footerHeight() const {
 
 void DataGrid::updateGeometries() {
     QTableView::updateGeometries();
+    // A vertical scroll bar coming or going changes the width the columns share.
+    fitColumnsToWidth();
     // The footer lies over the bottom of the rows, so the rows may scroll past it.
     const QRect area = viewport()->geometry();
     const int height = footerHeight();
@@ -540,6 +544,7 @@ bool DataGrid::toggleGroupAt(const QModelIndex &index) {
 void DataGrid::bestFit() {
     for (const int col : shownColumns())
         setColumnWidth(col, bestFitWidth(col));
+    fitColumnsToWidth();
 }
 
 int DataGrid::bestFitWidth(int col) const {
@@ -584,6 +589,39 @@ QList<int> DataGrid::weightedWidths(const QList<int> &tags, int gridWidth) {
     for (const int tag : tags)
         widths.append(tag * unit);
     return widths;
+}
+
+void DataGrid::setColumnAutoWidth(bool on) {
+    m_autoWidth = on;
+    setHorizontalScrollBarPolicy(on ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    fitColumnsToWidth();
+}
+
+void DataGrid::fitColumnsToWidth() {
+    const QList<int> shown = shownColumns();
+    const int available = viewport()->width();
+    if (!m_autoWidth || m_fitting || shown.isEmpty() || available <= 0)
+        return;
+    qint64 total = 0;
+    for (const int col : shown)
+        total += std::max(columnWidth(col), 1);
+    m_fitting = true;
+    int used = 0;
+    for (int i = 0; i < shown.size(); ++i) {
+        const int col = shown.at(i);
+        // The last column takes what rounding left over, so the row ends at the grid's edge.
+        const int width = i + 1 == shown.size()
+                              ? available - used
+                              : int(std::max(columnWidth(col), 1) * qint64(available) / total);
+        setColumnWidth(col, std::max(width, 1));
+        used += width;
+    }
+    m_fitting = false;
+}
+
+void DataGrid::resizeEvent(QResizeEvent *event) {
+    QTableView::resizeEvent(event);
+    fitColumnsToWidth();
 }
 
 // ---- Column chooser ---------------------------------------------------------------------

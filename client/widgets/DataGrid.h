@@ -117,6 +117,10 @@ public:
     // Every shown column gets tag × trunc((grid width − 30) / sum of the shown tags).
     void applyWeightedWidths();
     static QList<int> weightedWidths(const QList<int> &tags, int gridWidth);
+    // Column auto-width: the shown columns always share the grid's whole width, each in
+    // proportion to the width it has (after a best fit, to its best fit).
+    void setColumnAutoWidth(bool on);
+    bool isColumnAutoWidth() const { return m_autoWidth; }
 
     // The header's context menu: offered columns to show or hide.
     QMenu *createColumnChooser(QWidget *parent);
@@ -131,6 +135,7 @@ Q_SIGNALS:
 
 protected:
     void updateGeometries() override;
+    void resizeEvent(QResizeEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
@@ -146,6 +151,7 @@ private:
     bool toggleGroupAt(const QModelIndex &index);
     void showColumnChooser(const QPoint &pos);
     int footerHeight() const;
+    void fitColumnsToWidth();
 
     DataTableModel *m_model;
     GridFilterProxy *m_filter;
@@ -156,6 +162,8 @@ private:
     QPointer<GridFilterPopup> m_filterPopup;
     const DataTable *m_table = nullptr;
     bool m_detached = false;
+    bool m_autoWidth = false;
+    bool m_fitting = false;
     int m_lastFocusedRow = -1;
     QColor m_gridLineColor = Qt::white;
     std::array<GridStyle, 8> m_styles;

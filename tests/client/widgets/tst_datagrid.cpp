@@ -10,7 +10,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
+#include <numeric>
 
 Q_DECLARE_METATYPE(QList<int>)
 
@@ -27,6 +29,7 @@ private Q_SLOTS:
     void widthRuleByScreenWidth_data();
     void widthRuleByScreenWidth();
     void bestFitCoversTheLongestText();
+    void autoWidthFillsTheGrid();
     void columnChooserOffersOnlyOfferedColumns();
     void columnChooserKeepsOneColumnShown();
     void filterKeepsPickedValues();
@@ -129,6 +132,35 @@ void DataGridTest::bestFitCoversTheLongestText() {
     const QFontMetrics metrics(m_grid->font());
     QVERIFY(m_grid->columnWidth(3) > metrics.horizontalAdvance(QStringLiteral("Şanzıman Yağı")));
     QVERIFY(m_grid->columnWidth(5) > metrics.horizontalAdvance(QStringLiteral("1.234,50")));
+}
+
+void DataGridTest::autoWidthFillsTheGrid() {
+    const auto shownWidths = [this] {
+        QList<int> widths;
+        for (const int col : m_grid->shownColumns())
+            widths.append(m_grid->columnWidth(col));
+        return widths;
+    };
+    const auto sum = [](const QList<int> &widths) {
+        return std::accumulate(widths.cbegin(), widths.cend(), 0);
+    };
+    const QList<int> before = shownWidths();
+    m_grid->setColumnAutoWidth(true);
+    const int available = m_grid->viewport()->width();
+    QList<int> widths = shownWidths();
+    QCOMPARE(sum(widths), available);
+    // In proportion to the widths they had: the widest stays the widest.
+    const auto widest = [](const QList<int> &w) {
+        return std::max_element(w.cbegin(), w.cend()) - w.cbegin();
+    };
+    QCOMPARE(widest(widths), widest(before));
+
+    m_grid->resize(600, 400);
+    QCOMPARE(sum(shownWidths()), m_grid->viewport()->width());
+    m_grid->setColumnShown(m_grid->shownColumns().first(), false);
+    QCOMPARE(sum(shownWidths()), m_grid->viewport()->width());
+    m_grid->bestFit();
+    QCOMPARE(sum(shownWidths()), m_grid->viewport()->width());
 }
 
 void DataGridTest::columnChooserOffersOnlyOfferedColumns() {
