@@ -6,6 +6,7 @@
 #include "IstemciAyarlari.h"
 #include "MenuKur.h"
 #include "MesajGoster.h"
+#include "MusteriTipi.h"
 #include "ProgramiSonlandir.h"
 #include "SayfaBaglami.h"
 #include "Tgirisform.h"
@@ -91,10 +92,6 @@ const char *const kampanyaSutunlari[] = {
     "cxGridDBTableView5K",
     "cxGridDBTableView5KAMPFIYAT",
 };
-
-bool TemsilciMi(int musteriTipi) {
-    return musteriTipi == 1 || musteriTipi == 2;
-}
 
 } // namespace
 

@@ -6,6 +6,7 @@
 #include "IstemciAyarlari.h"
 #include "MesajGoster.h"
 #include "MessageBoxes.h"
+#include "MusteriTipi.h"
 #include "ProgramiSonlandir.h"
 
 #include <MachineIdentity.h>
@@ -290,8 +291,7 @@ void Tgirisform::GirisSonucu(bool dogrusonuc) {
     if (adi->text() == Bilgim.ADI && sifre->text() == Bilgim.SIFRE) {
         AyarKaydet();
         if (Bilgim.AKTIF == 1) {
-            const bool temsilci = Bilgim.MusteriTipi == 1 || Bilgim.MusteriTipi == 2;
-            if (temsilci && !CariSecimAc()) {
+            if (TemsilciMi(Bilgim.MusteriTipi) && !CariSecimAc()) {
                 ProgramiSonlandir();
                 return;
             }
