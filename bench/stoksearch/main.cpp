@@ -25,6 +25,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSqlDriver>
+#include <QSqlField>
+#include <QSqlQuery>
 
 #include <algorithm>
 #include <cstdio>
@@ -160,18 +163,22 @@ QList<qint64> indeksle(const QSqlDatabase &db, const QString &metin, const Fiyat
     return ilkSutun(s);
 }
 
+// EXPLAIN cannot be prepared on PostgreSQL, so the values go into the text.
 QString plan(const Veritabani &vt, const QString &metin, const FiyatBaglami &baglam) {
     const QSqlDatabase db = vt.baglanti();
     const StokArama::HazirSorgu hazir = StokArama(db).aramaSorgusu(metin, baglam, 1000);
     const bool sqlite = vt.tur() == Veritabani::Tur::SQLite;
-    Sorgu s(db, (sqlite ? QStringLiteral("EXPLAIN QUERY PLAN ") : QStringLiteral("EXPLAIN "))
-                    + hazir.sql);
-    for (const QVariant &deger : hazir.degerler)
-        s.bagla(deger);
-    s.calistir();
+    QString sql = hazir.sql;
+    for (const QVariant &deger : hazir.degerler) {
+        QSqlField alan(QString(), deger.metaType());
+        alan.setValue(deger);
+        sql.replace(sql.indexOf(u'?'), 1, db.driver()->formatValue(alan));
+    }
+    QSqlQuery s(db);
+    s.exec((sqlite ? QStringLiteral("EXPLAIN QUERY PLAN ") : QStringLiteral("EXPLAIN ")) + sql);
     QStringList satirlar;
-    while (s.sonraki())
-        satirlar << s.metin(sqlite ? 3 : 0);
+    while (s.next())
+        satirlar << s.value(sqlite ? 3 : 0).toString();
     return satirlar.join(QStringLiteral("\n    "));
 }
 

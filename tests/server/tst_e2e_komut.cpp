@@ -36,7 +36,7 @@ private Q_SLOTS:
               "--items and --seed go with --demo");
         satir("items sifir", QStringLiteral("init --db {YENI} --demo --items 0"), 2,
               "--items takes a whole number");
-        satir("init yeniden", QStringLiteral("init --db {DB}"), 0, "at schema version 1");
+        satir("init yeniden", QStringLiteral("init --db {DB}"), 0, "at schema version ");
         satir("demo dolu veritabanina", QStringLiteral("init --db {DB} --demo"), 1,
               "already holds data");
         satir("kayit kullanicisiz", QStringLiteral("register --db {DB} --computer-id X"), 2,

@@ -25,6 +25,7 @@ private Q_SLOTS:
     void fiyatlar();
     void miktarlarYalnizTemsilciye();
     void stokGetirVeListeler();
+    void dizinKullanir_data();
     void dizinKullanir();
     void degisenStokAramadaDegisir();
 
@@ -343,9 +344,17 @@ void StokAramaTest::stokGetirVeListeler() {
     QCOMPARE(nolar(stoklar().Kampanyalilar(baglam(1001, 4))), StokNolari{});
 }
 
+void StokAramaTest::dizinKullanir_data() {
+    QTest::addColumn<QString>("metin");
+    QTest::newRow("code with a blank") << QStringLiteral("0986 494");
+    QTest::newRow("name word") << QStringLiteral("kemer");
+    QTest::newRow("underscore between short words") << QStringLiteral("P_4");
+    QTest::newRow("percent and dash") << QStringLiteral("5W%30-A");
+}
+
 void StokAramaTest::dizinKullanir() {
-    const StokArama::HazirSorgu hazir =
-        stoklar().aramaSorgusu(QStringLiteral("0986 494"), baglam(1001, 1), 1000);
+    QFETCH(QString, metin);
+    const StokArama::HazirSorgu hazir = stoklar().aramaSorgusu(metin, baglam(1001, 1), 1000);
     QString plan;
     if (TestVeritabani::tur() == VeritabaniAdresi::Tur::SQLite) {
         Sorgu sorgu(db(), QStringLiteral("EXPLAIN QUERY PLAN ") + hazir.sql);
