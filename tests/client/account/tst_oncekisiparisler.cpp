@@ -1,0 +1,394 @@
+// The previous orders page and the order detail against a scripted server: the load and its
+// failures, the detail's totals, facts and notes, what is sent, and the menu's ways on.
+#include "HesapTablolari.h"
+#include "ModalIzleyici.h"
+#include "RefusedPort.h"
+#include "SayfaOrtami.h"
+
+#include <BaglantiKontrol.h>
+#include <DataGrid.h>
+#include <DataTableModel.h>
+#include <OncekiSiparislerSayfasi.h>
+#include <ScriptedFileDialog.h>
+#include <ScriptedMessageBoxes.h>
+#include <SiparisDipPaneli.h>
+#include <Tayrinti_siparis.h>
+#include <Tbakiyesiparisler.h>
+#include <Ttumsiparisler.h>
+
+#include <QAction>
+#include <QDir>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <thread>
+
+using namespace HesapTablolari;
+using Satirlar = QList<SiparisSatiri>;
+Q_DECLARE_METATYPE(Satirlar)
+
+namespace {
+
+const QString baglantiHatasi = QString::fromUtf8("Bağlantı Kurulamıyor Lütfen Tekrar Deneyin ...!");
+
+DataTable Siparisler(int adet) {
+    DataTable t = Tablo({{QStringLiteral("CARINO"), DbxType::Int32},
+                         {QStringLiteral("IDNO"), DbxType::Int32},
+                         {QStringLiteral("TARIH"), DbxType::DateTime},
+                         {QStringLiteral("VEREN"), DbxType::WideString},
+                         {QStringLiteral("NETTUTAR"), DbxType::Double},
+                         {QStringLiteral("DURUM"), DbxType::WideString},
+                         {QStringLiteral("VERENINNOTU"), DbxType::WideString},
+                         {QStringLiteral("ALANNOTU"), DbxType::WideString}},
+                        {});
+    for (int r = 0; r < adet; ++r) {
+        t.appendRow();
+        t.setInteger(r, 0, 1001);
+        t.setInteger(r, 1, 7 + r);
+        t.setValue(r, 2, QDateTime(QDate(2024, 3, 5 + r), QTime(9, 15)));
+        t.setText(r, 3, QStringLiteral("BAYI"));
+        t.setReal(r, 4, 1234.5);
+        t.setText(r, 5, QString::fromUtf8("Sipariş Alındı"));
+        t.setText(r, 6, QString::fromUtf8("Çok uzun bir not: ") + QString(80, u'x'));
+        t.setText(r, 7, QString());
+    }
+    return t;
+}
+
+TSiparisDipAyrinti OrnekDip(const QString &saticiNotu) {
+    TSiparisDipAyrinti d;
+    d.SizinMesaj = QStringLiteral("Acil lütfen");
+    d.Durumu = QString::fromUtf8("Onaylandı");
+    d.Veren = QStringLiteral("BAYI");
+    d.Kargo = QStringLiteral("YURTİÇİ KARGO");
+    d.BizimMesaj = QString::fromUtf8("Yarın çıkar");
+    d.TeslimCinsi = QString::fromUtf8("Kargo İle");
+    d.KargoCinsi = QString::fromUtf8("Alıcı Ödemeli");
+    d.SaticiNotu = saticiNotu;
+    return d;
+}
+
+QStringList Yazilar(std::initializer_list<const char *> yazilar) {
+    QStringList liste;
+    for (const char *y : yazilar)
+        liste << QString::fromUtf8(y);
+    return liste;
+}
+
+} // namespace
+
+class OncekiSiparislerTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ScriptedServer> sunucu;
+    std::unique_ptr<ScriptedMessageBoxes> kutular;
+    std::unique_ptr<SayfaOrtami> ortam;
+    QLabel *gifoncekiler = nullptr;
+    OncekiSiparislerSayfasi *sayfa = nullptr;
+
+    bool Yuklendi() {
+        return SayfaOrtami::IslerBitsin([this] { return !sayfa->Yukleniyor(); });
+    }
+
+    void Yukle(int adet) {
+        sunucu->script("OncekiSiparisler", {Cevap(Siparisler(adet))});
+        sayfa->Goster();
+        QVERIFY(Yuklendi());
+    }
+
+    QStringList Mesajlar() const {
+        QStringList m;
+        for (const MessageBoxRequest &k : kutular->shown())
+            m << k.text;
+        return m;
+    }
+
+    // Opens the focused order; `adim` reads the detail window before it is closed.
+    QStringList Incele(const std::function<void(Tayrinti_siparis &)> &adim) {
+        ModalIzleyici izleyici([&adim](QWidget &w) {
+            if (auto *d = qobject_cast<Tayrinti_siparis *>(&w)) {
+                adim(*d);
+                d->Panel1->Button1->click();
+            }
+        });
+        sayfa->S1->trigger();
+        return izleyici.Acilanlar();
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
+        setBaglantiBeklemesi([](std::chrono::milliseconds) {});
+    }
+
+    void init() {
+        sunucu = std::make_unique<ScriptedServer>();
+        kutular = std::make_unique<ScriptedMessageBoxes>();
+        ortam = std::make_unique<SayfaOrtami>(sunucu->port());
+        ortam->sbilgi.CARINO = 1001;
+        gifoncekiler = new QLabel(&ortam->pencere);
+        gifoncekiler->hide();
+        ortam->baglam.animasyonlar.insert(QStringLiteral("gifoncekiler"), gifoncekiler);
+        sayfa = ortam->Ekle<OncekiSiparislerSayfasi>();
+        ortam->pencere.show();
+        sunucu->script("SiparisAytintisiDip", {Dip(OrnekDip(QString()))});
+    }
+
+    void cleanup() {
+        ortam.reset();
+        kutular.reset();
+        sunucu.reset();
+    }
+
+    void listeYuklenir() {
+        Yukle(2);
+        QCOMPARE(sayfa->Oncekiler().rowCount(), 2);
+        QCOMPARE(Cagrilar(*sunucu, "OncekiSiparisler"), QList<QJsonArray>{QJsonArray{1001}});
+        // The tab keeps its title: no count in front.
+        QCOMPARE(sayfa->Yazi(), QString::fromUtf8("Önceki Siparişler"));
+        QVERIFY(gifoncekiler->isHidden());
+        QVERIFY(sayfa->cxGrid3->isEnabled());
+        DataGrid &grid = *sayfa->cxGrid3;
+        QCOMPARE(grid.tableModel()->displayText(0, grid.columnOfField(u"NETTUTAR")),
+                 QStringLiteral("1.234,50"));
+        // Whatever the best fit chose, the two notes are 200 wide.
+        for (const auto alan : {u"VERENINNOTU", u"ALANNOTU"})
+            QCOMPARE(grid.columnWidth(grid.columnOfField(alan)), 200);
+        QVERIFY(kutular->shown().isEmpty());
+    }
+
+    void yuklemeHatasi_data() {
+        QTest::addColumn<bool>("baglantiYok");
+        QTest::addColumn<int>("kutuSayisi"); // the check's boxes and the page's own
+        QTest::newRow("bağlantı kurulamaz") << true << 12;
+        QTest::newRow("sunucu hata verir") << false << 1;
+    }
+    void yuklemeHatasi() {
+        QFETCH(bool, baglantiYok);
+        QFETCH(int, kutuSayisi);
+        Yukle(3);
+        if (baglantiYok)
+            ortam->bagc.setPort(refusedPort());
+        else
+            sunucu->script("OncekiSiparisler", {ScriptedServer::error(500, "veritabanı hatası")});
+        sayfa->Goster();
+        QVERIFY(Yuklendi());
+        QCOMPARE(kutular->shown().size(), kutuSayisi);
+        QCOMPARE(Mesajlar().count(baglantiHatasi), 1);
+        QCOMPARE(kutular->shown().back().type, MsgDlgType::Error);
+        // The list keeps the rows it had, usable again.
+        QCOMPARE(sayfa->Oncekiler().rowCount(), 3);
+        QVERIFY(sayfa->cxGrid3->isEnabled());
+        QVERIFY(gifoncekiler->isHidden());
+    }
+
+    void sonYuklemeGecerli() {
+        // The first load answers late, after the second: the list is the second's.
+        std::atomic<int> cagri = 0;
+        sunucu->handle("OncekiSiparisler", [&cagri](const ScriptedServer::Seen &) {
+            if (cagri++ == 0) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(400));
+                return Cevap(Siparisler(5));
+            }
+            return Cevap(Siparisler(2));
+        });
+        sayfa->Goster();
+        QTest::qWait(50);
+        sayfa->Goster();
+        QVERIFY(Yuklendi());
+        QTRY_COMPARE(cagri.load(), 2);
+        QTest::qWait(500);
+        QCOMPARE(sayfa->Oncekiler().rowCount(), 2);
+        QVERIFY(sayfa->cxGrid3->isEnabled());
+        QVERIFY(gifoncekiler->isHidden());
+    }
+
+    void ayrintiToplamlari_data() {
+        QTest::addColumn<Satirlar>("satirlar");
+        QTest::addColumn<QStringList>("beklenen"); // Toplam, İndirim, Ara Toplam, Vergi, Genel
+        QTest::newRow("vergi satırların kendi oranıyla")
+            << Satirlar{{100, 0, 20}} << Yazilar({"100,00", "0,00", "100,00", "20,00", "120,00"});
+        QTest::newRow("farklı oranlar")
+            << Satirlar{{100, 10, 18}, {50, 0, 10}}
+            << Yazilar({"150,00", "10,00", "140,00", "28,00", "168,00"});
+        QTest::newRow("her toplamada yuvarlanır")
+            << Satirlar{{1.004}, {1.004}, {1.004}}
+            << Yazilar({"3,00", "0,00", "3,00", "0,00", "03,00"});
+        QTest::newRow("boş sipariş")
+            << Satirlar{} << Yazilar({"0,00", "0,00", "0,00", "0,00", "00,00"});
+        QTest::newRow("genel toplam iki haneli")
+            << Satirlar{{4, 0, 0.72}} << Yazilar({"4,00", "0,00", "4,00", "0,72", "04,72"});
+        QTest::newRow("binlik ayraç")
+            << Satirlar{{1234.5, 34.5, 240}}
+            << Yazilar({"1.234,50", "34,50", "1.200,00", "240,00", "1.440,00"});
+    }
+    void ayrintiToplamlari() {
+        QFETCH(Satirlar, satirlar);
+        QFETCH(QStringList, beklenen);
+        Yukle(2);
+        sunucu->script("SiparisAyrintisi2", {Cevap(SiparisSatirlari(satirlar))});
+        sayfa->cxGrid3->setFocusedRow(1);
+        QStringList toplamlar;
+        int satirSayisi = -1;
+        const QStringList acilan = Incele([&](Tayrinti_siparis &d) {
+            const SiparisDipPaneli &p = *d.Panel1;
+            toplamlar = {p.aratoplaml->text(), p.indiriml->text(), p.nettutarl->text(),
+                         p.vergil->text(), p.geneltoplaml->text()};
+            satirSayisi = d.cxGrid2->recordCount();
+        });
+        QCOMPARE(acilan, QStringList{QStringLiteral("Tayrinti_siparis")});
+        QCOMPARE(toplamlar, beklenen);
+        QCOMPARE(satirSayisi, satirlar.size());
+        // The lines are asked for with the customer, the footer with 0 and the order alone.
+        QCOMPARE(Cagrilar(*sunucu, "SiparisAyrintisi2"), (QList<QJsonArray>{{1001, 8}}));
+        QCOMPARE(Cagrilar(*sunucu, "SiparisAytintisiDip"), (QList<QJsonArray>{{0, 8}}));
+    }
+
+    void ayrintiDipBilgileri_data() {
+        QTest::addColumn<QString>("saticiNotu");
+        QTest::addColumn<QString>("bizim");
+        QTest::newRow("satıcı notu yok") << QString() << QString::fromUtf8("Yarın çıkar");
+        QTest::newRow("yalnız boşluk") << QStringLiteral("   ") << QString::fromUtf8("Yarın çıkar");
+        QTest::newRow("satıcı notu altta")
+            << QString::fromUtf8(" Müşteri aradı ")
+            << QString::fromUtf8("Yarın çıkar\n----------------------\nSatıcı Notu:\n Müşteri "
+                                 "aradı ");
+    }
+    void ayrintiDipBilgileri() {
+        QFETCH(QString, saticiNotu);
+        QFETCH(QString, bizim);
+        Yukle(1);
+        sunucu->script("SiparisAyrintisi2", {Cevap(SiparisSatirlari({{10, 0, 2}}))});
+        sunucu->script("SiparisAytintisiDip", {Dip(OrnekDip(saticiNotu))});
+        QStringList bilgiler;
+        QString sizin, bizimNot;
+        QSize boyut, enAz;
+        Incele([&](Tayrinti_siparis &d) {
+            const SiparisDipPaneli &p = *d.Panel1;
+            bilgiler = {p._sipdurun->text(), p._teslimcinsi->text(), p._kargocinsi->text(),
+                        p._kargo->text(), p._veren->text()};
+            sizin = p._sizin->toPlainText();
+            bizimNot = p._bizim->toPlainText();
+            boyut = d.size();
+            enAz = d.minimumSizeHint();
+        });
+        QCOMPARE(bilgiler,
+                 Yazilar({"Onaylandı", "Kargo İle", "Alıcı Ödemeli", "YURTİÇİ KARGO", "BAYI"}));
+        QCOMPARE(sizin, QStringLiteral("Acil lütfen"));
+        QCOMPARE(bizimNot, bizim);
+        const QRect ekran = ortam->pencere.screen()->geometry();
+        // As wide as the screen less 100, unless the panel under the lines needs more.
+        QCOMPARE(boyut, QSize(qMax(ekran.width() - 100, enAz.width()), ekran.height() - 150));
+    }
+
+    void dipGelmezseBosAcilir() {
+        Yukle(1);
+        sunucu->script("SiparisAyrintisi2", {Cevap(SiparisSatirlari({{10, 0, 2}}))});
+        sunucu->script("SiparisAytintisiDip", {{200, "{\"result\":[null]}"}});
+        QString durum = QStringLiteral("?");
+        QCOMPARE(Incele([&](Tayrinti_siparis &d) { durum = d.Panel1->_sipdurun->text(); }).size(),
+                 1);
+        QCOMPARE(durum, QString());
+    }
+
+    void satirlarGelmezsePencereAcilmaz() {
+        Yukle(1);
+        ortam->bagc.setPort(refusedPort());
+        const QStringList acilan = Incele([](Tayrinti_siparis &) {});
+        QVERIFY(acilan.isEmpty());
+        // The check's own eleven boxes and its final message, nothing more.
+        QCOMPARE(kutular->shown().size(), 12);
+        QCOMPARE(kutular->shown().back().text, baglantiHatasi);
+    }
+
+    void sunucuHatasiPencereyiAcmaz() {
+        Yukle(1);
+        sunucu->script("SiparisAyrintisi2", {ScriptedServer::error(403, "yetkisiz")});
+        ModalIzleyici izleyici;
+        QVERIFY_THROWS_EXCEPTION(std::exception, sayfa->S1Click());
+        QVERIFY(izleyici.Acilanlar().isEmpty());
+    }
+
+    void bosListedeIncelemeYok() {
+        Yukle(0);
+        ModalIzleyici izleyici;
+        sayfa->cxGridDBTableView2DblClick();
+        sayfa->S1->trigger();
+        QVERIFY(sunucu->seen("SiparisAyrintisi2").empty());
+        QVERIFY(izleyici.Acilanlar().isEmpty());
+    }
+
+    void ciftTiklamaIncelerYapar() {
+        Yukle(1);
+        sunucu->script("SiparisAyrintisi2", {Cevap(SiparisSatirlari({{10, 0, 2}}))});
+        ModalIzleyici izleyici;
+        QTest::mouseDClick(
+            sayfa->cxGrid3->viewport(), Qt::LeftButton, {},
+            sayfa->cxGrid3->visualRect(sayfa->cxGrid3->model()->index(0, 1)).center());
+        QCOMPARE(izleyici.Acilanlar(), QStringList{QStringLiteral("Tayrinti_siparis")});
+    }
+
+    void ayrintiExcel() {
+        Yukle(1);
+        sunucu->script("SiparisAyrintisi2", {Cevap(SiparisSatirlari({{10, 0, 2}, {5, 0, 1}}))});
+        QTemporaryDir klasor;
+        ScriptedFileDialog dialog;
+        dialog.setNextFileName(klasor.filePath(QStringLiteral("siparis.xls")));
+        Incele([](Tayrinti_siparis &d) { d.Panel1->Button2->click(); });
+        QCOMPARE(dialog.askedFilters().size(), 1);
+        QCOMPARE(QDir(klasor.path()).entryList(QDir::Files),
+                 QStringList{QStringLiteral("siparis.xlsx")});
+        QVERIFY(kutular->shown().isEmpty());
+    }
+
+    void ayrintiSutunGenislikleri() {
+        Yukle(1);
+        sunucu->script("SiparisAyrintisi2", {Cevap(SiparisSatirlari({{10, 0, 2}}))});
+        QList<int> genislikler;
+        int birim = 0;
+        Incele([&](Tayrinti_siparis &d) {
+            d.resize(1000, 600);
+            QTest::qWait(20);
+            DataGrid &g = *d.cxGrid2;
+            int etiketler = 0;
+            for (const int c : g.shownColumns())
+                etiketler += g.gridColumn(c).tag;
+            birim = (g.width() - 30) / etiketler;
+            for (const int c : g.shownColumns())
+                genislikler << g.columnWidth(c) / g.gridColumn(c).tag;
+        });
+        QVERIFY(birim > 0);
+        QCOMPARE(genislikler, QList<int>(genislikler.size(), birim));
+    }
+
+    void tumSiparislerHepsiIcin() {
+        Yukle(1);
+        sunucu->script("TumSiparislerVer", {Cevap(SiparisSatirlari({{10}, {20}}))});
+        ModalIzleyici izleyici;
+        sayfa->T1->trigger();
+        QCOMPARE(izleyici.Acilanlar(), QStringList{QStringLiteral("Ttumsiparisler")});
+        QCOMPARE(Cagrilar(*sunucu, "TumSiparislerVer"), (QList<QJsonArray>{{1001, 0}}));
+    }
+
+    void siparisBakiyeleri() {
+        Yukle(1);
+        sunucu->script("BakiyelerVer2", {Cevap(SiparisSatirlari({{10}}))});
+        bool fiyatMenusu = true;
+        ModalIzleyici izleyici([&](QWidget &w) {
+            auto &p = static_cast<Tbakiyesiparisler &>(w);
+            fiyatMenusu = p.F1->isVisible();
+            p.reject();
+        });
+        sayfa->SipariBakiyeleriniz1->trigger();
+        QCOMPARE(izleyici.Acilanlar(), QStringList{QStringLiteral("Tbakiyesiparisler")});
+        QCOMPARE(Cagrilar(*sunucu, "BakiyelerVer2"), QList<QJsonArray>{QJsonArray{1001}});
+        QVERIFY(!fiyatMenusu);
+    }
+};
+
+QTEST_MAIN(OncekiSiparislerTest)
+#include "tst_oncekisiparisler.moc"
