@@ -1,7 +1,8 @@
 // StokAraGetir over a large catalogue (default a million items): for a table of terms, the
 // whole server-side call (decode, rights, indexed search, pricing, encoding) through the
-// dispatcher, the indexed statement alone, and a naive LIKE scan of the same folded columns,
-// with a check that the index and the scan find the same rows.
+// dispatcher ("call"), the search with its prices without the wire ("price"), the indexed
+// statement alone ("index"), and a naive LIKE scan of the same folded columns ("scan"), with a
+// check that the call, the index and the scan find the same rows.
 //
 //   bench_stoksearch [--db URL] [--items N] [--runs R]
 //
@@ -229,9 +230,9 @@ int main(int argc, char *argv[]) {
         std::printf("StokAraGetir on %s: %lld items, %d runs per figure, row limit %d, "
                     "times in ms\n\n",
                     qPrintable(vt.adres().gorunen()), stokSayisi, kosu, limit);
-        std::printf("%-31s %-20s %5s | %7s %7s | %7s %7s | %8s %8s | %7s | %s\n", "term", "text",
-                    "rows", "call50", "call95", "index50", "index95", "scan50", "scan95", "speedup",
-                    "same rows");
+        std::printf("%-31s %-20s %5s | %7s %7s | %7s %7s | %7s %7s | %8s %8s | %7s | %s\n", "term",
+                    "text", "rows", "call50", "call95", "price50", "price95", "index50", "index95",
+                    "scan50", "scan95", "speedup", "same rows");
         bool hepsiAyni = true;
         const QList<Terim> liste = terimler(db);
         for (const Terim &t : liste) {
@@ -246,6 +247,7 @@ int main(int argc, char *argv[]) {
             QList<qint64> cagriSatirlari;
             for (int i = 0; i < tablo.rowCount(); ++i)
                 cagriSatirlari << tablo.integer(i, 0);
+            const Sure fiyatli = olc(kosu, [&] { StokArama(db).StokAra(t.metin, baglam, limit); });
             QList<qint64> indeksSatirlari, taramaSatirlari;
             const Sure indeks =
                 olc(kosu, [&] { indeksSatirlari = indeksle(db, t.metin, baglam, limit); });
@@ -254,11 +256,12 @@ int main(int argc, char *argv[]) {
             const bool ayni =
                 indeksSatirlari == taramaSatirlari && cagriSatirlari == indeksSatirlari;
             hepsiAyni = hepsiAyni && ayni;
-            std::printf(
-                "%-31s %-20s %5lld | %7.2f %7.2f | %7.2f %7.2f | %8.2f %8.2f | %6.0fx | %s\n",
-                t.tur, qPrintable(t.metin.left(20)), qint64(indeksSatirlari.size()), cagri.p50,
-                cagri.p95, indeks.p50, indeks.p95, tara.p50, tara.p95,
-                tara.p50 / std::max(indeks.p50, 0.001), ayni ? "yes" : "NO");
+            std::printf("%-31s %-20s %5lld | %7.2f %7.2f | %7.2f %7.2f | %7.2f %7.2f | %8.2f %8.2f "
+                        "| %6.0fx | %s\n",
+                        t.tur, qPrintable(t.metin.left(20)), qint64(indeksSatirlari.size()),
+                        cagri.p50, cagri.p95, fiyatli.p50, fiyatli.p95, indeks.p50, indeks.p95,
+                        tara.p50, tara.p95, tara.p50 / std::max(indeks.p50, 0.001),
+                        ayni ? "yes" : "NO");
         }
         std::printf("\nplan of \"%s\":\n    %s\n", qPrintable(liste.at(1).metin),
                     qPrintable(plan(vt, liste.at(1).metin, baglam)));
