@@ -104,6 +104,13 @@ ScriptedServer::Reply Akis(qint64 boy, const QByteArray &icerik) {
     return {200, WireWriter().add(boy).addStream(icerik).resultBody()};
 }
 
+QStringList Yazilar(std::initializer_list<const char *> yazilar) {
+    QStringList liste;
+    for (const char *y : yazilar)
+        liste << QString::fromUtf8(y);
+    return liste;
+}
+
 QJsonArray Girdiler(const ScriptedServer::Seen &cagri) {
     const QJsonDocument belge = QJsonDocument::fromJson(cagri.body);
     if (belge.isObject() && belge.object().contains(QStringLiteral("_parameters")))

@@ -7,6 +7,7 @@
 
 #include <QJsonArray>
 #include <QList>
+#include <QStringList>
 #include <QVariant>
 
 #include <initializer_list>
@@ -39,6 +40,9 @@ ScriptedServer::Reply Deger(int deger);
 ScriptedServer::Reply Dip(const TSiparisDipAyrinti &dip);
 // A stream answer: the announced length, then the bytes.
 ScriptedServer::Reply Akis(qint64 boy, const QByteArray &icerik);
+
+// UTF-8 texts as a list.
+QStringList Yazilar(std::initializer_list<const char *> yazilar);
 
 // The inputs of a call as sent.
 QJsonArray Girdiler(const ScriptedServer::Seen &cagri);

@@ -72,13 +72,6 @@ TSiparisDipAyrinti OrnekDip(const QString &saticiNotu) {
     return d;
 }
 
-QStringList Yazilar(std::initializer_list<const char *> yazilar) {
-    QStringList liste;
-    for (const char *y : yazilar)
-        liste << QString::fromUtf8(y);
-    return liste;
-}
-
 } // namespace
 
 class OncekiSiparislerTest : public QObject {
