@@ -11,6 +11,10 @@
 #include <QThread>
 #include <QUrl>
 
+#include <csignal>
+
+#include <sys/prctl.h>
+
 #ifndef VARNEL_SERVER_BINARY
 #error "VARNEL_SERVER_BINARY must name the varnelb2b-server executable"
 #endif
@@ -198,6 +202,9 @@ QString TestSunucusu::sunucuyuBaslat() {
                            host(),
                            QStringLiteral("--port"),
                            QStringLiteral("0")};
+    // The server goes with the test process, also when that ends without its destructors
+    // (a crash, a timeout, a process exit).
+    m_surec.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
     m_surec.start(program(), argumanlar + m_ayarlar.sunucuSecenekleri);
     if (!m_surec.waitForStarted(AcilisSuresiMs))
         return QStringLiteral("cannot start %1: %2").arg(program(), m_surec.errorString());
