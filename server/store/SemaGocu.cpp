@@ -14,6 +14,9 @@ const QString surumTablosu = QStringLiteral("CREATE TABLE IF NOT EXISTS SEMA_SUR
                                             "ACIKLAMA VARCHAR(200) NOT NULL, "
                                             "UYGULANDI VARCHAR(19) NOT NULL)");
 
+// The key of the advisory lock that the creation of the version table holds.
+constexpr qint64 gocKilidi = 0x7661726e656c;
+
 int okunanSurum(const QSqlDatabase &db) {
     return Sorgu::tekDeger(db, QStringLiteral("SELECT COALESCE(MAX(SURUM), 0) FROM SEMA_SURUMU"))
         .toInt();
@@ -46,7 +49,13 @@ void adimUygula(const Veritabani &veritabani, const Goc &goc) {
 } // namespace
 
 int SemaGocu::uygula(const Veritabani &veritabani) {
-    Sorgu::yurut(veritabani.baglanti(), surumTablosu);
+    // Two servers creating the version table at once would collide in PostgreSQL's catalogue
+    // even with IF NOT EXISTS; the second waits for the first under a lock of its own.
+    veritabani.islem([&](QSqlDatabase &db) {
+        if (veritabani.tur() == Veritabani::Tur::PostgreSQL)
+            Sorgu::tekDeger(db, QStringLiteral("SELECT pg_advisory_xact_lock(%1)").arg(gocKilidi));
+        Sorgu::yurut(db, surumTablosu);
+    });
     const int mevcut = surum(veritabani);
     if (mevcut > guncelSurum())
         throw VeritabaniHatasi(QStringLiteral("the database schema is at version %1, newer than "
