@@ -12,7 +12,10 @@
 #include "Tgirisform.h"
 
 #include <BadgeTabWidget.h>
+#include <BakiyelerSayfasi.h>
+#include <CariEkstreSayfasi.h>
 #include <MachineIdentity.h>
+#include <OncekiSiparislerSayfasi.h>
 #include <SepetSayfasi.h>
 #include <StokListesiSayfasi.h>
 #include <Tseccari.h>
@@ -302,23 +305,15 @@ void TForm1::MenuleriKur() {
 void TForm1::SayfalariKur() {
     sayfaEkle(new StokListesiSayfasi(*baglam));
     sayfaEkle(new SepetSayfasi(*baglam));
-    sayfaEkle(new BosSayfa(*baglam, Tanim("sonceki", "Önceki Siparişler", 3, "gifoncekiler"),
-                           QStringLiteral("cxGrid3"), QStringLiteral("poponceki"),
-                           {{"S1", "Siparişi İncele"},
-                            {"N6"},
-                            {"SipariBakiyeleriniz1", "Sipariş Bakiyeleriniz"},
-                            {"N7"},
-                            {"T1", "Tüm Siparişler"}}));
-    sayfaEkle(new BosSayfa(*baglam, Tanim("sccariekstre", "Cari Ekstre", 1, "gifekstre"),
-                           QStringLiteral("cxGrid5"), QStringLiteral("popekstre"),
-                           {{"H1", "Hareket İncele"}}));
+    sayfaEkle(new OncekiSiparislerSayfasi(*baglam));
+    sayfaEkle(new CariEkstreSayfasi(*baglam));
     sayfaEkle(new BosSayfa(*baglam, Tanim("syeniler", "Yeni Stoklar", 10, "gifyeniler"),
                            QStringLiteral("cxGrid6")));
     sayfaEkle(new BosSayfa(*baglam, Tanim("skampanyali", "Kampanyalı Stoklar", 6, "gifkampanyali"),
                            QStringLiteral("cxkampanyali")));
     sayfaEkle(new BosSayfa(*baglam, Tanim("sTabSheetduyuru", "Duyurular", 5, "gifduyuru"),
                            QStringLiteral("cxGridduyuru")));
-    sayfaEkle(new BosSayfa(*baglam, Tanim("sTabbakiyeler", "Bakiyeler", 7)));
+    sayfaEkle(new BakiyelerSayfasi(*baglam));
     sayfaEkle(new BosSayfa(*baglam, Tanim("ss", "Sanal Pos", 12)));
     // The payment page stays out of reach: its tab is not shown.
     sPageControl1->setTabVisible(sPageControl1->indexOf(sayfa(QStringLiteral("ss"))), false);
