@@ -3,6 +3,7 @@
 //   QT_QPA_PLATFORM=offscreen app_screenshots   (files in /tmp/varnel-ekran)
 #include "IstemciTestOrtami.h"
 
+#include <BadgeTabWidget.h>
 #include <DataGrid.h>
 #include <IstemciAyarlari.h>
 #include <StilUygula.h>
@@ -114,6 +115,12 @@ void EkranGoruntuleri::arama() {
     QTest::keyClick(araedit, Qt::Key_Return);
     QTRY_VERIFY(form.findChild<DataGrid *>(QStringLiteral("cxGrid1"))->recordCount() > 0);
     kaydet(&form, "ana-arama");
+
+    auto *sekmeler = form.findChild<BadgeTabWidget *>(QStringLiteral("sPageControl1"));
+    sekmeler->setCurrentIndex(2);
+    QTest::qWait(100);
+    QTRY_VERIFY(form.findChild<QLabel *>(QStringLiteral("gifoncekiler"))->isHidden());
+    kaydet(&form, "ana-onceki");
 }
 
 void EkranGoruntuleri::temsilci() {
