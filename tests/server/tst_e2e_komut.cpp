@@ -1,8 +1,10 @@
 #include "TestSunucusu.h"
+#include "WireClient.h"
 
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSqlQuery>
 #include <QTest>
 
 // The command line of varnelb2b-server: what it says and the exit code it ends with, for
@@ -88,6 +90,24 @@ private Q_SLOTS:
         // Only init makes a database.
         QVERIFY(!QFileInfo::exists(yeni));
         QVERIFY(m_sunucu.calisiyorMu());
+    }
+
+    // --web-port: the web endpoints also on a second port, the methods only on the first.
+    void ikinciWebPortu() {
+        TestSunucusu sunucu({300, 7, {}, {}, {QStringLiteral("--web-port"), QStringLiteral("0")}});
+        if (!sunucu.baslat())
+            return;
+        QVERIFY(sunucu.webPort() != 0 && sunucu.webPort() != sunucu.port());
+        QSqlQuery q(sunucu.veritabani());
+        QVERIFY(q.exec(QStringLiteral("SELECT MIN(STOKNO) FROM STOK_RESIM")) && q.next());
+        const QByteArray resim = "/resimgoster.ashx?id=" + q.value(0).toByteArray();
+        const QByteArray metot = "/datasnap/rest/TServerMethods1/%22KargoVer%22/";
+        SocketEnd web(sunucu.host(), sunucu.webPort());
+        SocketEnd ana(sunucu.host(), sunucu.port());
+        QCOMPARE(web.send("GET", resim, {}, {}).status, 200);
+        QCOMPARE(ana.send("GET", resim, {}, {}).status, 200);
+        QCOMPARE(web.send("POST", metot, {}, {}).status, 404);
+        QCOMPARE(ana.send("POST", metot, {}, {}).status, 200);
     }
 };
 

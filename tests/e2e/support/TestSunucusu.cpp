@@ -210,14 +210,19 @@ QString TestSunucusu::sunucuyuBaslat() {
         return QStringLiteral("cannot start %1: %2").arg(program(), m_surec.errorString());
 
     static const QRegularExpression dinliyor(QStringLiteral("listening on [^\\s]+:(\\d+)"));
+    static const QRegularExpression web(QStringLiteral("web endpoints also on [^\\s]+:(\\d+)"));
+    const bool webIstendi = m_ayarlar.sunucuSecenekleri.contains(QLatin1String("--web-port"));
     QByteArray cikti;
     const QDeadlineTimer sure(AcilisSuresiMs);
     while (!sure.hasExpired()) {
         m_surec.waitForReadyRead(100);
         cikti += m_surec.readAllStandardOutput();
-        const QRegularExpressionMatch eslesme = dinliyor.match(QString::fromUtf8(cikti));
-        if (eslesme.hasMatch()) {
+        const QString metin = QString::fromUtf8(cikti);
+        const QRegularExpressionMatch eslesme = dinliyor.match(metin);
+        const QRegularExpressionMatch webEslesme = web.match(metin);
+        if (eslesme.hasMatch() && (webEslesme.hasMatch() || !webIstendi)) {
             m_port = quint16(eslesme.captured(1).toUInt());
+            m_webPort = quint16(webEslesme.captured(1).toUInt());
             return {};
         }
         if (m_surec.state() == QProcess::NotRunning)
@@ -237,6 +242,7 @@ void TestSunucusu::durdur() {
         m_surec.waitForFinished(KapanisSuresiMs);
     }
     m_port = 0;
+    m_webPort = 0;
 }
 
 bool TestSunucusu::calisiyorMu() const {

@@ -51,6 +51,8 @@ public:
 
     QString host() const { return QStringLiteral("127.0.0.1"); }
     quint16 port() const { return m_port; }
+    // The second port of the web endpoints, with --web-port among the serve options; else 0.
+    quint16 webPort() const { return m_webPort; }
     // HOST:PORT, as the client's --sunucu option takes it.
     QString adres() const;
     // The computer ID registered for a user of Ayarlar::kullanicilar.
@@ -80,5 +82,6 @@ private:
     bool m_hazir = false;
     QProcess m_surec;
     quint16 m_port = 0;
+    quint16 m_webPort = 0;
     QHash<Qt::HANDLE, QString> m_baglantilar; // connection name per thread
 };
