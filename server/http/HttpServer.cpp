@@ -14,6 +14,9 @@ namespace {
 
 // Larger bodies than any call needs are refused before they are read.
 constexpr size_t maxBodyBytes = 16 * 1024 * 1024;
+// A client keeps its connection for a run of calls (a page load, a tick per basket line);
+// the library's default of 5 requests would make it connect again every fifth call.
+constexpr size_t keepAliveRequests = 1000;
 
 // The library's default also sets SO_REUSEPORT, with which a second server binds the same
 // port and the kernel shares the connections between the two; a busy port must be refused.
@@ -27,6 +30,7 @@ std::unique_ptr<httplib::Server> newServer() {
     server->set_socket_options(socketOptions);
     server->set_tcp_nodelay(true);
     server->set_payload_max_length(maxBodyBytes);
+    server->set_keep_alive_max_count(keepAliveRequests);
     return server;
 }
 
