@@ -1,24 +1,40 @@
 #include "KatalogMetotlari.h"
 
 #include "CallContext.h"
-#include "FiyatBaglami.h"
 #include "Sorgu.h"
 #include "StokArama.h"
 #include "StokTablosu.h"
 #include "Veritabani.h"
 #include "Yetki.h"
 
-// Prices for the customer of the record; a representative who has not chosen a customer yet
-// (customer 0) sees list prices.
-WireWriter KatalogMetotlari::StokAraGetir(CallContext &c) const {
+// Prices for the given customer in the session's role; a representative who has not chosen a
+// customer yet (customer 0) sees list prices.
+FiyatBaglami KatalogMetotlari::baglam(CallContext &c, int carino) const {
     const SessionUser &kullanici = c.requireUser();
-    const int carino = c.args().record("bilgi").CARINO;
-    const QSqlDatabase db = m_vt.baglanti();
-    Yetki(db, kullanici).kayitCarisi(carino);
-    const FiyatBaglami baglam{carino, kullanici.role};
+    Yetki(m_vt.baglanti(), kullanici).kayitCarisi(carino);
+    return FiyatBaglami{carino, kullanici.role};
+}
+
+WireWriter KatalogMetotlari::StokAraGetir(CallContext &c) const {
+    const FiyatBaglami fiyat = baglam(c, c.args().record("bilgi").CARINO);
     const QList<StokSatiri> satirlar =
-        StokArama(db).StokAra(c.args().string("kod"), baglam, m_satirLimiti);
+        StokArama(m_vt.baglanti()).StokAra(c.args().string("kod"), fiyat, m_satirLimiti);
     return WireWriter().add(StokTablosu::yaz(satirlar));
+}
+
+WireWriter KatalogMetotlari::YenilerVer2(CallContext &c) const {
+    const FiyatBaglami fiyat = baglam(c, c.args().integer("carino"));
+    const QList<StokSatiri> satirlar = StokArama(m_vt.baglanti()).Yeniler(fiyat, m_satirLimiti);
+    return WireWriter().add(StokTablosu::yaz(satirlar, StokTablosu::Liste::Yeniler));
+}
+
+// satici carries the caller's role as its client knows it; the session's own role decides,
+// so a customer without campaigns gets an empty list whatever it sends.
+WireWriter KatalogMetotlari::KampanyaliVer2(CallContext &c) const {
+    const FiyatBaglami fiyat = baglam(c, c.args().integer("cario"));
+    const QList<StokSatiri> satirlar =
+        StokArama(m_vt.baglanti()).Kampanyalilar(fiyat, m_satirLimiti);
+    return WireWriter().add(StokTablosu::yaz(satirlar, StokTablosu::Liste::Kampanya));
 }
 
 QByteArray KatalogMetotlari::resim(int stokno) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FiyatBaglami.h"
 #include "WireWriter.h"
 
 #include <QByteArray>
@@ -7,7 +8,8 @@
 class CallContext;
 class Veritabani;
 
-// The catalogue: the stock search at the customer's prices, and the product pictures.
+// The catalogue: the stock search, the new items and the campaign items at the customer's
+// prices, and the product pictures.
 class KatalogMetotlari {
 public:
     KatalogMetotlari(const Veritabani &veritabani, int satirLimiti)
@@ -15,12 +17,17 @@ public:
         , m_satirLimiti(satirLimiti) {}
 
     WireWriter StokAraGetir(CallContext &c) const;
+    WireWriter YenilerVer2(CallContext &c) const;
+    WireWriter KampanyaliVer2(CallContext &c) const;
     WireWriter ResimVer5(CallContext &c) const;
 
     // The stored picture of an item, JPEG or PNG; empty when it has none.
     QByteArray resim(int stokno) const;
 
 private:
+    // The session's pricing for a customer argument, checked against the user's rights.
+    FiyatBaglami baglam(CallContext &c, int carino) const;
+
     const Veritabani &m_vt;
     int m_satirLimiti;
 };

@@ -7,5 +7,12 @@
 
 // The stock list as the catalogue grids read it: one row per item, every price field in lira.
 namespace StokTablosu {
-DataTable yaz(const QList<StokSatiri> &satirlar);
-}
+
+// The search's columns; the new and campaign lists add the combined discount rate (INDIRIM),
+// and the campaign list the list price before the campaign (ESKIFIYAT) beside its campaign
+// price in FIYAT.
+enum class Liste { Arama, Yeniler, Kampanya };
+
+DataTable yaz(const QList<StokSatiri> &satirlar, Liste liste = Liste::Arama);
+
+} // namespace StokTablosu

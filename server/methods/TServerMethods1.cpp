@@ -56,7 +56,11 @@ MethodTable TServerMethods1::tablo() const {
     const QList<Param> tarihAraligi{{"bilgi", R}, {"tarih1", D}, {"tarih2", D}};
 
     return MethodTable({
-        {QStringLiteral("AcilisEkranlarVer2"), {}, K::Object, Acik, {}},
+        {QStringLiteral("AcilisEkranlarVer2"),
+         {},
+         K::Object,
+         Acik,
+         h(v, &VitrinMetotlari::AcilisEkranlarVer2)},
         {QStringLiteral("AcilisReklamAdet"),
          {},
          K::Integer,
@@ -115,7 +119,11 @@ MethodTable TServerMethods1::tablo() const {
          h(sp, &SepetMetotlari::CariVadeGunGecmismiBul)},
         {QStringLiteral("FaturaAltGetir"), {{"idnosu", I}}, K::Table, Bagli, {}},
         {QStringLiteral("FaturaGetir"), {{"carino", I}, {"idnosu", I}}, K::Table, Bagli, {}},
-        {QStringLiteral("KampanyaliVer2"), {{"cario", I}, {"satici", I}}, K::Table, Bagli, {}},
+        {QStringLiteral("KampanyaliVer2"),
+         {{"cario", I}, {"satici", I}},
+         K::Table,
+         Bagli,
+         h(k, &KatalogMetotlari::KampanyaliVer2)},
         {QStringLiteral("KargolarVer"),
          {{"gn", I}},
          K::Table,
@@ -224,6 +232,10 @@ MethodTable TServerMethods1::tablo() const {
          K::Object,
          Bagli,
          h(t, &TemsilciMetotlari::TusSonuclariVer)},
-        {QStringLiteral("YenilerVer2"), {{"carino", I}}, K::Table, Bagli, {}},
+        {QStringLiteral("YenilerVer2"),
+         {{"carino", I}},
+         K::Table,
+         Bagli,
+         h(k, &KatalogMetotlari::YenilerVer2)},
     });
 }

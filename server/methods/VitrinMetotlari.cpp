@@ -4,7 +4,7 @@
 #include "CallContext.h"
 #include "CallError.h"
 #include "Sorgu.h"
-#include "TAcilisEkran.h"
+#include "TAcilisEkranlariki.h"
 #include "TabloYazici.h"
 #include "Veritabani.h"
 #include "Yetki.h"
@@ -21,6 +21,20 @@ const QString gecerliDuyurular = QStringLiteral(
 Sorgu &duyuruBagla(Sorgu &s, DuyuruTuru tur) {
     const QDate bugun = QDate::currentDate();
     return s.bagla(int(tur)).bagla(bugun).bagla(bugun);
+}
+
+// The columns of one published item, in the published order.
+const QString ekranSutunlari = QStringLiteral("SELECT SIRANO, RESIM, BASLIK, ARAMA ");
+const QString yayinSirasi = QStringLiteral("ORDER BY SIRA, SIRANO ");
+
+// The picture travels as upper-case hexadecimal text; an item without one has an empty text.
+TAcilisEkran ekranOku(const Sorgu &s) {
+    TAcilisEkran ekran;
+    ekran.SiraNo = int(s.tamsayi(0));
+    ekran.Resim = QString::fromLatin1(s.ikili(1).toHex().toUpper());
+    ekran.Baslik = s.metin(2);
+    ekran.Arama = s.metin(3);
+    return ekran;
 }
 
 } // namespace
@@ -59,18 +73,22 @@ WireWriter VitrinMetotlari::AcilisREklamVer(CallContext &c) const {
     const int sira = c.args().integer("sira");
     if (sira < 0)
         throw CallError::badRequest(QStringLiteral("sira must be 0 or more"));
-    Sorgu s(m_vt.baglanti(), QStringLiteral("SELECT SIRANO, RESIM, BASLIK, ARAMA ")
-                                 + gecerliDuyurular
-                                 + QStringLiteral("ORDER BY SIRA, SIRANO LIMIT 1 OFFSET ?"));
+    Sorgu s(m_vt.baglanti(),
+            ekranSutunlari + gecerliDuyurular + yayinSirasi + QStringLiteral("LIMIT 1 OFFSET ?"));
     duyuruBagla(s, AcilisReklami).bagla(sira).calistir();
     if (!s.sonraki())
         return WireWriter().addNull();
-    TAcilisEkran ekran;
-    ekran.SiraNo = int(s.tamsayi(0));
-    ekran.Resim = QString::fromLatin1(s.ikili(1).toHex().toUpper());
-    ekran.Baslik = s.metin(2);
-    ekran.Arama = s.metin(3);
-    return WireWriter().add(ekran);
+    return WireWriter().add(ekranOku(s));
+}
+
+// Every announcement valid today, in the published order.
+WireWriter VitrinMetotlari::AcilisEkranlarVer2(CallContext &) const {
+    Sorgu s(m_vt.baglanti(), ekranSutunlari + gecerliDuyurular + yayinSirasi);
+    duyuruBagla(s, Duyuru).calistir();
+    TAcilisEkranlariki ekranlar;
+    while (s.sonraki())
+        ekranlar.Ekranlar << ekranOku(s);
+    return WireWriter().add(ekranlar);
 }
 
 // One row: basket lines, new items, campaign items, announcements, open order lines.

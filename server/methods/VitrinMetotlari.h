@@ -6,7 +6,7 @@ class CallContext;
 class Veritabani;
 
 // What the distributor publishes around the catalogue: the marquee text, the three banners,
-// the opening advertisements and the counters on the tab captions.
+// the opening advertisements, the announcements and the counters on the tab captions.
 class VitrinMetotlari {
 public:
     explicit VitrinMetotlari(const Veritabani &veritabani)
@@ -18,6 +18,7 @@ public:
     WireWriter BannerResimVer3(CallContext &c) const;
     WireWriter AcilisReklamAdet(CallContext &c) const;
     WireWriter AcilisREklamVer(CallContext &c) const;
+    WireWriter AcilisEkranlarVer2(CallContext &c) const;
     WireWriter BalonGetir(CallContext &c) const;
 
 private:

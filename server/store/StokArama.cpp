@@ -194,7 +194,7 @@ QList<StokSatiri> StokArama::Yeniler(const FiyatBaglami &baglam, int limit) cons
     HazirSorgu sorgu;
     sorgu.sql = secimListesi(baglam, sorgu.degerler)
                 + QStringLiteral("FROM STOK s WHERE s.YENI = 1 AND s.AKTIF = 1 "
-                                 "ORDER BY s.STOKNO LIMIT ?");
+                                 "ORDER BY s.EKLENMETARIHI DESC, s.STOKNO LIMIT ?");
     sorgu.degerler << limit;
     return calistir(sorgu, baglam);
 }

@@ -29,6 +29,7 @@ public:
                               int limit = VarsayilanLimit) const;
     // One active item; none when there is no such active item.
     std::optional<StokSatiri> StokGetir(qint64 stokNo, const FiyatBaglami &baglam) const;
+    // The items marked new, the latest added first.
     QList<StokSatiri> Yeniler(const FiyatBaglami &baglam, int limit = VarsayilanLimit) const;
     // Items with a campaign valid that day; none for a customer without campaigns.
     QList<StokSatiri> Kampanyalilar(const FiyatBaglami &baglam, int limit = VarsayilanLimit) const;

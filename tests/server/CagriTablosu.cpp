@@ -137,30 +137,40 @@ void cagriBicimleri() {
           tablo + QStringLiteral(R"("CARINO",)"));
 }
 
+// The new, campaign and announcement lists of the catalogue's pages.
+void vitrin() {
+    const QString ekran = QStringLiteral(R"({"type":"mobilstokunit.TAcilisEkran","id":\d+,)"
+                                         R"("fields":\{"FSiraNo":\d+,"FResim":")");
+    bayi("duyurular", "AcilisEkranlarVer2", "", 200,
+         QStringLiteral(R"(^\{"result":\[\{"type":"mobilstokunit.TAcilisEkranlariki","id":1,)"
+                        R"("fields":\{"FEkranlar":\[)")
+             + ekran + QStringLiteral("(FFD8FF|89504E47)[0-9A-F]+\",.*\"FArama\":\"#KAMPANYA#\""));
+    satir("duyurular oturumsuz", "", "POST", "AcilisEkranlarVer2", "", 200,
+          QStringLiteral(R"("FEkranlar":\[\{)"));
+    bayi("yeni stoklar", "YenilerVer2", "{CARI}", 200,
+         tablo
+             + QStringLiteral(R"("STOK_STOKNO",.*\["LISTEFIYAT1",7,.*\["KAMPFIYAT",7,.*)"
+                              R"(\["IND1",7,.*\["KDVDAHIL",7,.*\["INDIRIM",7,.*"Y":\[1[,\]])"));
+    bayi("kampanyali stoklar", "KampanyaliVer2", R"({"_parameters":[{CARI},0]})", 200,
+         tablo
+             + QStringLiteral(R"("STOK_STOKNO",.*\["RESIM",.*\["FIYAT",7,.*\["Y",.*\["IND1",7,)"
+                              R"(.*\["INDIRIM",7,.*\["ESKIFIYAT",7,.*"K":\[1[,\]])"));
+    satir("kampanyasiz musteriye kampanya yok", "KAMPANYASIZ", "POST", "KampanyaliVer2",
+          R"({"_parameters":[{KENDI_CARI},0]})", 200, QStringLiteral(R"("STOK_STOKNO":\[\])"));
+    satir("kampanyasiz satici argumani rolu degistirmez", "KAMPANYASIZ", "POST", "KampanyaliVer2",
+          R"({"_parameters":[{KENDI_CARI},2]})", 200, QStringLiteral(R"("STOK_STOKNO":\[\])"));
+    satir("temsilci carisiz yeni stoklar", "TEMSILCI", "POST", "YenilerVer2", "0", 200,
+          QStringLiteral(R"("STOK_STOKNO":\[\d)"));
+}
+
 // The methods of the second half are published and answer that they are not there yet.
 void sonrakiYari() {
-    for (const char *metot : {"AcilisEkranlarVer2",
-                              "BakiyeDegistir",
-                              "BakiyeDuzenle",
-                              "BakiyeFiyatDegistir",
-                              "BakiyelerVer2",
-                              "CariDurumVer",
-                              "CariEkstreVer",
-                              "FaturaAltGetir",
-                              "FaturaGetir",
-                              "KampanyaliVer2",
-                              "MailGonserCari",
-                              "MailGonserCariNormal",
-                              "MobilCariBilgisiGetir",
-                              "RaporAlinanSiparisler",
-                              "RaporEnCokSatilanStoklar",
-                              "RaporGetir",
-                              "SAnalPosPdfVer",
-                              "SanalposSiranoVer",
-                              "StokHareketVer",
-                              "Tahsilat",
-                              "TumSiparislerVer",
-                              "YenilerVer2"})
+    for (const char *metot :
+         {"BakiyeDegistir", "BakiyeDuzenle", "BakiyeFiyatDegistir", "BakiyelerVer2", "CariDurumVer",
+          "CariEkstreVer", "FaturaAltGetir", "FaturaGetir", "MailGonserCari",
+          "MailGonserCariNormal", "MobilCariBilgisiGetir", "RaporAlinanSiparisler",
+          "RaporEnCokSatilanStoklar", "RaporGetir", "SAnalPosPdfVer", "SanalposSiranoVer",
+          "StokHareketVer", "Tahsilat", "TumSiparislerVer"})
         satir(qPrintable(QStringLiteral("sonra: %1").arg(QLatin1String(metot))), "BAYI", "POST",
               metot, "", 501, QStringLiteral("not implemented yet"));
 }
@@ -252,6 +262,7 @@ void CagriTablosu::cagrilar() {
     sutunlar();
     girisVeOturum();
     cagriBicimleri();
+    vitrin();
     sonrakiYari();
     bozukGirdiler();
 }
@@ -282,6 +293,8 @@ void CagriTablosu::yetkiler() {
         yasak(k, "hepsini sil", "SepetHepsiniSil", "{KAYIT_YABANCI}");
         yasak(k, "stok ara", "StokAraGetir", R"({"_parameters":["fren",{KAYIT_YABANCI}]})");
         yasak(k, "balon", "BalonGetir", "{KAYIT_YABANCI}");
+        yasak(k, "yeni stoklar", "YenilerVer2", "{YABANCI}");
+        yasak(k, "kampanyali stoklar", "KampanyaliVer2", R"({"_parameters":[{YABANCI},0]})");
         yasak(k, "siparis kaydet", "SiparisKaydet",
               R"({"_parameters":[{KAYIT},{YABANCI},1,1,"",0,1]})");
         satir(qPrintable(QStringLiteral("%1: GET sepet").arg(QLatin1String(k))), k, "GET",

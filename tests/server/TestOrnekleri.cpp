@@ -75,6 +75,10 @@ QByteArray TestOrnekleri::doldur(QByteArray metin, const QJsonObject &kayit) con
         metin.replace("{KAYIT_YABANCI}", kayitIcin(kayit, yabanci));
     if (metin.contains("{KAYIT}"))
         metin.replace("{KAYIT}", kayitIcin(kayit, cari));
+    metin.replace("{KENDI_CARI}", QByteArray::number(kayit.value(QStringLiteral("fields"))
+                                                         .toObject()
+                                                         .value(QStringLiteral("FCARINO"))
+                                                         .toInt()));
     for (const auto &[ad, sayi] : sayilar)
         metin.replace(ad, QByteArray::number(sayi));
     return metin;

@@ -15,7 +15,8 @@ public:
     const QString &eksik() const { return m_eksik; }
 
     // The text with every {NAME} replaced by its number. {KAYIT} and {KAYIT_YABANCI} are the
-    // logged-in user's session record working for the own or the foreign customer.
+    // logged-in user's session record working for the own or the foreign customer;
+    // {KENDI_CARI} the customer of the logged-in user's own record.
     QByteArray doldur(QByteArray metin, const QJsonObject &kayit) const;
 
     int cari = 0;
