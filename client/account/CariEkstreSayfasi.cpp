@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 // The statement as the client writes it: BAKIYE a floating-point amount, D a text, whatever
@@ -54,6 +56,8 @@ CariEkstreSayfasi::CariEkstreSayfasi(SayfaBaglami &baglam, QWidget *parent)
     cxGrid5 = new DataGrid(this);
     cxGrid5->setObjectName(QStringLiteral("cxGrid5"));
     cxGrid5->setFont(UiFonts::tahoma(15));
+    // Larger than the application's face, which the style sheet gives every widget.
+    setStyleSheet(QStringLiteral("#cxGrid5 { font-size: 15px; }"));
     cxGrid5->setColumns(EkstreSutunlari());
     cxGrid5->setFooterVisible(true);
     // The running balance reads top to bottom only in the server's order.
@@ -78,7 +82,14 @@ void CariEkstreSayfasi::Goster() {
 }
 
 void CariEkstreSayfasi::sccariekstreShow() {
-    ListeYukle(*cxGrid5, EKSTRE, &CariEkstreSayfasi::EkstreGetir);
+    ListeYukle(*cxGrid5, EKSTRE, &CariEkstreSayfasi::EkstreGetir, [this] { SutunlariSigdir(); });
+}
+
+// The designed widths, widened where a date, an amount or a text would be cut.
+void CariEkstreSayfasi::SutunlariSigdir() {
+    for (const int sutun : cxGrid5->shownColumns())
+        cxGrid5->setColumnWidth(
+            sutun, std::max(cxGrid5->columnWidth(sutun), cxGrid5->bestFitWidth(sutun)));
 }
 
 DataTable CariEkstreSayfasi::EkstreGetir(TServerMethods1Client &vekil, const TSonucBilgisi &bilgi) {

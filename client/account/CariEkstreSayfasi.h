@@ -50,5 +50,7 @@ public:
     QAction *H1;
 
 private:
+    void SutunlariSigdir();
+
     DataTable EKSTRE;
 };

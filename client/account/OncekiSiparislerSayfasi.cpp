@@ -28,7 +28,10 @@ OncekiSiparislerSayfasi::OncekiSiparislerSayfasi(SayfaBaglami &baglam, QWidget *
     cxGrid3->setGridStyle(GridStyleSlot::Content, GridStyle::cxStyle1());
     cxGrid3->setGridStyle(GridStyleSlot::Even, GridStyle::cxStyle1());
     cxGrid3->setGridStyle(GridStyleSlot::Odd, GridStyle::cxStyle2());
-    cxGrid3->setGridStyle(GridStyleSlot::Selection, GridStyle::cxStyle3());
+    // The selection in the headers' colours, in the rows' own face so that no text is cut.
+    GridStyle secim = GridStyle::cxStyle3();
+    secim.font.reset();
+    cxGrid3->setGridStyle(GridStyleSlot::Selection, secim);
     cxGrid3->setTable(&ONCEKILER);
     MenuKur();
 

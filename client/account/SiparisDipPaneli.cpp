@@ -103,7 +103,7 @@ QLayout *SiparisDipPaneli::DugmelerKur() {
     Button2 = new QPushButton(QStringLiteral("Excel Kaydet"), this);
     Button2->setObjectName(QStringLiteral("Button2"));
     for (QPushButton *dugme : {Button1, Button2}) {
-        dugme->setFixedWidth(100);
+        dugme->setMinimumWidth(100);
         dugmeler->addWidget(dugme);
     }
     dugmeler->addStretch(1);

@@ -61,6 +61,8 @@ std::unique_ptr<Tayrinti_tahsilat> Tayrinti_tahsilat::Ac(QWidget *AOwner, Connec
 void Tayrinti_tahsilat::EnIyile() {
     SayiAlanlariBicimle(TAH);
     cxGrid2->attach();
+    // The rows are few: each column as wide as what it holds.
+    cxGrid2->bestFit();
 }
 
 QString Tayrinti_tahsilat::BelgeYolu(int sirano) {

@@ -19,7 +19,7 @@ public:
     // `_con` serves the PDF; the opener sets `sirano` and shows "PDF Al" when it is above 0.
     static std::unique_ptr<Tayrinti_tahsilat> Ac(QWidget *AOwner, Connection &_con);
 
-    // The amount format of the rows, which the opener has just filled.
+    // The amount format of the rows, which the opener has just filled, and their widths.
     void EnIyile();
     // Fetches the receipt of `sirano` into the documents folder and opens it; only a receipt
     // received whole is kept. An older file of the same name goes first, so nothing opens when

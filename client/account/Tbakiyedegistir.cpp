@@ -16,9 +16,7 @@ namespace {
 const char *gorunum = R"(
 QLabel[deger="true"] { font-weight: bold; color: #162c56; }
 #adet { font-size: 18px; font-weight: bold; min-height: 32px; }
-#Button1, #Button2 { font-weight: bold; min-height: 34px; min-width: 100px; }
-#Button1 { background: #162c56; border: 1px solid #162c56; color: #ffffff; }
-#Button1:hover { background: #1f3d75; }
+#Button1, #Button2 { min-height: 30px; min-width: 90px; }
 )";
 
 QLabel *Deger(QFormLayout *form, const char *baslik, const char *ad, QWidget *sahip) {
@@ -81,6 +79,7 @@ QLayout *Tbakiyedegistir::DugmelerKur() {
     auto *dugmeler = new QHBoxLayout;
     Button1 = new QPushButton(QString::fromUtf8("Değiştir"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setProperty("birincil", true);
     Button2 = new QPushButton(QString::fromUtf8("Vazgeç"), this);
     Button2->setObjectName(QStringLiteral("Button2"));
     dugmeler->addStretch(1);

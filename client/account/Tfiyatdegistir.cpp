@@ -15,9 +15,7 @@ namespace {
 const char *gorunum = R"(
 #_fiyat, #_iskonto { font-size: 16px; min-height: 30px; }
 #LBLNET, #LABELKDV { font-size: 16px; font-weight: bold; color: #162c56; }
-#Button1, #Button2 { font-weight: bold; min-height: 34px; min-width: 100px; }
-#Button1 { background: #162c56; border: 1px solid #162c56; color: #ffffff; }
-#Button1:hover { background: #1f3d75; }
+#Button1, #Button2 { min-height: 30px; min-width: 90px; }
 )";
 
 QString Yaz(double deger) {
@@ -55,6 +53,7 @@ Tfiyatdegistir::Tfiyatdegistir(QWidget *owner)
     form->addRow(QStringLiteral("KDV Dahil Fiyat:"), LABELKDV);
     Button1 = new QPushButton(QString::fromUtf8("Değiştir"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setProperty("birincil", true);
     Button2 = new QPushButton(QString::fromUtf8("Vazgeç"), this);
     Button2->setObjectName(QStringLiteral("Button2"));
     auto *dugmeler = new QHBoxLayout;

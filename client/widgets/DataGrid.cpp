@@ -175,9 +175,11 @@ int DataGrid::firstShownColumn() const {
 
 void DataGrid::applyColumnLayout() {
     const QList<GridColumn> &columns = gridColumns();
+    m_naturalWidths.assign(size_t(columns.size()), 0);
     for (int c = 0; c < columns.size(); ++c) {
         setColumnHidden(c, !columns.at(c).visible);
         setColumnWidth(c, columns.at(c).width);
+        m_naturalWidths[size_t(c)] = columns.at(c).width;
     }
     updateGroupSpans();
     fitColumnsToWidth();
@@ -542,8 +544,11 @@ bool DataGrid::toggleGroupAt(const QModelIndex &index) {
 // ---- Widths -----------------------------------------------------------------------------
 
 void DataGrid::bestFit() {
-    for (const int col : shownColumns())
-        setColumnWidth(col, bestFitWidth(col));
+    for (const int col : shownColumns()) {
+        const int width = bestFitWidth(col);
+        setColumnWidth(col, width);
+        m_naturalWidths[size_t(col)] = width;
+    }
     fitColumnsToWidth();
 }
 
@@ -602,17 +607,17 @@ void DataGrid::fitColumnsToWidth() {
     const int available = viewport()->width();
     if (!m_autoWidth || m_fitting || shown.isEmpty() || available <= 0)
         return;
+    const auto natural = [this](int col) { return std::max(m_naturalWidths[size_t(col)], 1); };
     qint64 total = 0;
     for (const int col : shown)
-        total += std::max(columnWidth(col), 1);
+        total += natural(col);
     m_fitting = true;
     int used = 0;
     for (int i = 0; i < shown.size(); ++i) {
         const int col = shown.at(i);
         // The last column takes what rounding left over, so the row ends at the grid's edge.
-        const int width = i + 1 == shown.size()
-                              ? available - used
-                              : int(std::max(columnWidth(col), 1) * qint64(available) / total);
+        const int width = i + 1 == shown.size() ? available - used
+                                                : int(natural(col) * qint64(available) / total);
         setColumnWidth(col, std::max(width, 1));
         used += width;
     }

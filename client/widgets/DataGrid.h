@@ -118,7 +118,7 @@ public:
     void applyWeightedWidths();
     static QList<int> weightedWidths(const QList<int> &tags, int gridWidth);
     // Column auto-width: the shown columns always share the grid's whole width, each in
-    // proportion to the width it has (after a best fit, to its best fit).
+    // proportion to its designed width, or to its best fit once one was made.
     void setColumnAutoWidth(bool on);
     bool isColumnAutoWidth() const { return m_autoWidth; }
 
@@ -164,6 +164,8 @@ private:
     bool m_detached = false;
     bool m_autoWidth = false;
     bool m_fitting = false;
+    // What auto-width shares the grid's width by: the designed widths, or the best fit.
+    std::vector<int> m_naturalWidths;
     int m_lastFocusedRow = -1;
     QColor m_gridLineColor = Qt::white;
     std::array<GridStyle, 8> m_styles;

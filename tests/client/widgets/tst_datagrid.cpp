@@ -161,6 +161,17 @@ void DataGridTest::autoWidthFillsTheGrid() {
     QCOMPARE(sum(shownWidths()), m_grid->viewport()->width());
     m_grid->bestFit();
     QCOMPARE(sum(shownWidths()), m_grid->viewport()->width());
+    // The share follows the best fit, however narrow the grid was meanwhile.
+    QList<int> fits;
+    for (const int col : m_grid->shownColumns())
+        fits.append(m_grid->bestFitWidth(col));
+    m_grid->resize(40, 400);
+    m_grid->resize(900, 400);
+    widths = shownWidths();
+    const int available900 = m_grid->viewport()->width();
+    const int total = sum(fits);
+    for (int i = 0; i + 1 < widths.size(); ++i)
+        QCOMPARE(widths.at(i), int(qint64(fits.at(i)) * available900 / total));
 }
 
 void DataGridTest::columnChooserOffersOnlyOfferedColumns() {
