@@ -103,6 +103,8 @@ QLayout *SiparisDipPaneli::DugmelerKur() {
     Button2 = new QPushButton(QStringLiteral("Excel Kaydet"), this);
     Button2->setObjectName(QStringLiteral("Button2"));
     for (QPushButton *dugme : {Button1, Button2}) {
+        // Enter in the grid above must not press a button.
+        dugme->setAutoDefault(false);
         dugme->setMinimumWidth(100);
         dugmeler->addWidget(dugme);
     }

@@ -136,8 +136,11 @@ QLayout *Tayrinti_fatura::DugmelerKur() {
     Kapat->setObjectName(QStringLiteral("Kapat"));
     Button2 = new QPushButton(QStringLiteral("Excel Kaydet"), this);
     Button2->setObjectName(QStringLiteral("Button2"));
-    dugmeler->addWidget(Kapat);
-    dugmeler->addWidget(Button2);
+    for (QPushButton *dugme : {Kapat, Button2}) {
+        // Enter in the grid must not press a button.
+        dugme->setAutoDefault(false);
+        dugmeler->addWidget(dugme);
+    }
     dugmeler->addStretch(1);
     connect(Kapat, &QPushButton::clicked, this, &Tayrinti_fatura::KapatClick);
     connect(Button2, &QPushButton::clicked, this, &Tayrinti_fatura::Button2Click);

@@ -40,8 +40,11 @@ Tayrinti_tahsilat::Tayrinti_tahsilat(QWidget *owner)
     dugmeler->addStretch(1);
     dugmeler->addWidget(Button2);
     dugmeler->addWidget(Kapat);
-    for (QPushButton *dugme : {belgeyaz, Button2, Kapat})
+    for (QPushButton *dugme : {belgeyaz, Button2, Kapat}) {
+        // Enter in the grid must not press a button.
+        dugme->setAutoDefault(false);
         dugme->setMinimumSize(110, 34);
+    }
     auto *duzen = new QVBoxLayout(this);
     duzen->setContentsMargins(0, 0, 6, 6);
     duzen->addWidget(cxGrid2, 1);

@@ -187,6 +187,13 @@ void Tbakiyesiparisler::YetkiUygula(const Yetkiler &yetkiler) {
 void Tbakiyesiparisler::Gom(QWidget *sayfa) {
     setParent(sayfa, Qt::Widget);
     Panel1->Button1->hide();
+    gomulu = true;
+}
+
+void Tbakiyesiparisler::reject() {
+    // Embedded, the window is the page itself: it goes only with the page.
+    if (!gomulu)
+        QDialog::reject();
 }
 
 void Tbakiyesiparisler::Goster() {

@@ -49,7 +49,7 @@ public:
                             int carino);
 
     void YetkiUygula(const Yetkiler &yetkiler);
-    // Inside a page: no border, no "Kapat", filling the page.
+    // Inside a page: no border, no "Kapat", and Escape does not close it.
     void Gom(QWidget *sayfa);
     void Goster();
 
@@ -77,6 +77,9 @@ public:
     QAction *B2;
     QAction *F1;
 
+public Q_SLOTS:
+    void reject() override;
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -94,4 +97,5 @@ private:
     Connection &bagim;
     TSonucBilgisi bilgi;
     DataTable bakiyesepet;
+    bool gomulu = false;
 };

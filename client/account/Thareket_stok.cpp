@@ -31,6 +31,7 @@ Thareket_stok::Thareket_stok(QWidget *owner)
     Button1 = new QPushButton(QStringLiteral("Kapat"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setMinimumSize(110, 34);
+    Button1->setAutoDefault(false); // Enter in the grid must not close the window
     auto *dugmeler = new QHBoxLayout;
     dugmeler->addStretch(1);
     dugmeler->addWidget(Button1);

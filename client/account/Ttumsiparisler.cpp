@@ -35,6 +35,8 @@ Ttumsiparisler::Ttumsiparisler(QWidget *owner, const TSonucBilgisi &bilgi, int s
     auto *dugmeler = new QHBoxLayout;
     dugmeler->addStretch(1);
     for (QPushButton *dugme : {Button2, Button1}) {
+        // Enter in the grid must not press a button.
+        dugme->setAutoDefault(false);
         dugme->setMinimumSize(110, 34);
         dugmeler->addWidget(dugme);
     }

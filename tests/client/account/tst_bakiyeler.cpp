@@ -9,6 +9,7 @@
 #include <BakiyelerSayfasi.h>
 #include <CurrencyEdit.h>
 #include <DataGrid.h>
+#include <ScriptedFileDialog.h>
 #include <ScriptedMessageBoxes.h>
 #include <ServerError.h>
 #include <SiparisDipPaneli.h>
@@ -442,6 +443,13 @@ private Q_SLOTS:
         QVERIFY(ilk->Panel1->Button1->isHidden());
         QCOMPARE(ilk->Bakiyeler().rowCount(), 3);
         QVERIFY(ilk->cxGrid2->isColumnShown(ilk->cxGrid2->columnOfField(u"ALINANSIPARIS")));
+        // The keys of the grid leave the page as it is: Enter presses no button, Escape does
+        // not close it.
+        ScriptedFileDialog dosya;
+        QTest::keyClick(ilk->cxGrid2, Qt::Key_Return);
+        QTest::keyClick(ilk->cxGrid2, Qt::Key_Escape);
+        QVERIFY(ilk->isVisible());
+        QVERIFY(dosya.askedFilters().isEmpty());
         sayfa->Gizle();
         QVERIFY(!ilk);
         sayfa->Goster();

@@ -325,6 +325,17 @@ private Q_SLOTS:
         QCOMPARE(izleyici.Acilanlar(), QStringList{QStringLiteral("Tayrinti_siparis")});
     }
 
+    void enterPencereyiKapatmaz() {
+        Yukle(1);
+        sunucu->script("SiparisAyrintisi2", {Cevap(SiparisSatirlari({{10, 0, 2}}))});
+        bool acik = false;
+        Incele([&](Tayrinti_siparis &d) {
+            QTest::keyClick(d.cxGrid2, Qt::Key_Return);
+            acik = d.isVisible();
+        });
+        QVERIFY(acik);
+    }
+
     void ayrintiExcel() {
         Yukle(1);
         sunucu->script("SiparisAyrintisi2", {Cevap(SiparisSatirlari({{10, 0, 2}, {5, 0, 1}}))});
