@@ -94,6 +94,16 @@ void DemoIcerik::bannerlariYaz(const QSqlDatabase &db) const {
 }
 
 void DemoIcerik::ayarlariYaz(const QSqlDatabase &db) const {
+    Sorgu firmaBilgisi(db, QStringLiteral("UPDATE AYAR SET DEGER = ? WHERE ANAHTAR = ?"));
+    const QList<QPair<const char *, QString>> firmaAyarlari{
+        {"FIRMAADI", firma},
+        {"FIRMAADRESI", QStringLiteral("Oto Sanayi Sitesi 12. Blok No: 7, Ostim / Ankara")},
+        {"FIRMATELEFON", QStringLiteral("Tel: 0312 555 01 23")},
+        {"FIRMAVERGI", QStringLiteral("Ostim V.D. 6120451873")},
+        {"FIRMAWEB", QStringLiteral("www.melvorotomotiv.example")},
+    };
+    for (const auto &[anahtar, deger] : firmaAyarlari)
+        firmaBilgisi.bagla(deger).bagla(QString::fromLatin1(anahtar)).calistir();
     Sorgu(db, QStringLiteral("UPDATE AYAR SET DEGER = ? WHERE ANAHTAR = 'KAYANYAZI'"))
         .bagla(QStringLiteral("<b>Melvor Otomotiv</b> B2B sistemine hoş geldiniz. Kampanyalı "
                               "ürünlerimiz için <font color=\"red\">Kampanyalı Stoklar</font> "

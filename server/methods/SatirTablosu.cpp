@@ -38,14 +38,19 @@ BelgeSatiri SatirTablosu::oku(const Sorgu &s) {
 }
 
 DataTable SatirTablosu::sepet(const QList<BelgeSatiri> &satirlar) {
-    return yaz(satirlar, false);
+    return yaz(satirlar, Tur::Sepet);
 }
 
 DataTable SatirTablosu::siparis(const QList<BelgeSatiri> &satirlar) {
-    return yaz(satirlar, true);
+    return yaz(satirlar, Tur::Siparis);
 }
 
-DataTable SatirTablosu::yaz(const QList<BelgeSatiri> &satirlar, bool siparisMi) {
+DataTable SatirTablosu::bakiye(const QList<BelgeSatiri> &satirlar) {
+    return yaz(satirlar, Tur::Bakiye);
+}
+
+DataTable SatirTablosu::yaz(const QList<BelgeSatiri> &satirlar, Tur tur) {
+    const bool siparisMi = tur != Tur::Sepet;
     using T = TabloYazici;
     QList<DataColumn> sutunlar{
         T::tamsayi("SEC"),           T::zaman("VERILISTARIHI"),   T::metin("BARKOD", 40),
@@ -68,6 +73,9 @@ DataTable SatirTablosu::yaz(const QList<BelgeSatiri> &satirlar, bool siparisMi) 
         T::ondalik("INDIRIMORANI4")};
     if (siparisMi)
         sutunlar << T::tamsayi("TESLIMEDILEN") << T::metin("TESLIM", 60) << T::metin("KARGO", 60);
+    if (tur == Tur::Bakiye)
+        sutunlar << T::ondalik("ILKFIYAT") << T::tamsayi("STOKHAR_NO") << T::tamsayi("ELDEKI")
+                 << T::tamsayi("ALINANSIPARIS") << T::tamsayi("VERILENSIPARIS");
     TabloYazici t(sutunlar);
     for (const BelgeSatiri &r : satirlar) {
         const auto &o = r.oranlar.oran;
@@ -88,6 +96,10 @@ DataTable SatirTablosu::yaz(const QList<BelgeSatiri> &satirlar, bool siparisMi) 
         t.oran(o[3]);
         if (siparisMi)
             t << r.teslimEdilen << r.teslim << r.kargo;
+        if (tur == Tur::Bakiye) {
+            t.para(r.ilkFiyat);
+            t << r.stokharNo << r.stokKalan << r.alinanSiparis << r.verilenSiparis;
+        }
     }
     return t.tablo();
 }

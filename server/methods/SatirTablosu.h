@@ -35,14 +35,20 @@ struct BelgeSatiri {
     int stokDurum = 0;
 
     // Of an order line
+    qint64 stokharNo = 0; // the order line's own number
+    Kurus ilkFiyat = 0;   // the unit price first ordered
     qint64 teslimEdilen = 0;
     qint64 acik = 0; // still to deliver
     int teslimId = 0, kargoId = 0;
     QString teslim, kargo;
+    // What the firm's people see of the item: quantities on received and on placed orders.
+    qint64 alinanSiparis = 0, verilenSiparis = 0;
 };
 
 // The basket and the order lines travel in one layout: the basket's columns, and for order
-// lines also the delivered and open quantities with the delivery and cargo kinds.
+// lines also the delivered and open quantities with the delivery and cargo kinds. The open
+// balances and the order lines of an item add the first price, the order line's number and
+// the item's stock and order quantities.
 class SatirTablosu {
 public:
     // A line read from the first columns of a row: SIRANO, CARINO, STOKNO, BARKOD, STOKADI,
@@ -55,7 +61,9 @@ public:
 
     static DataTable sepet(const QList<BelgeSatiri> &satirlar);
     static DataTable siparis(const QList<BelgeSatiri> &satirlar);
+    static DataTable bakiye(const QList<BelgeSatiri> &satirlar);
 
 private:
-    static DataTable yaz(const QList<BelgeSatiri> &satirlar, bool siparisMi);
+    enum class Tur { Sepet, Siparis, Bakiye };
+    static DataTable yaz(const QList<BelgeSatiri> &satirlar, Tur tur);
 };

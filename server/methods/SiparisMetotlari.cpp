@@ -4,6 +4,7 @@
 #include "CallError.h"
 #include "FiyatHesabi.h"
 #include "SatirTablosu.h"
+#include "SiparisSatirlari.h"
 #include "Sorgu.h"
 #include "TSiparisDipAyrinti.h"
 #include "TabloYazici.h"
@@ -249,6 +250,7 @@ WireWriter SiparisMetotlari::OncekiSiparisler(CallContext &c) const {
     return WireWriter().add(t.tablo());
 }
 
+// The lines keep the order line's number in SIRANO, as the order detail has always had it.
 WireWriter SiparisMetotlari::SiparisAyrintisi2(CallContext &c) const {
     const int carino = c.args().integer("carino");
     const qint64 idno = c.args().integer("idnosu");
@@ -256,43 +258,9 @@ WireWriter SiparisMetotlari::SiparisAyrintisi2(CallContext &c) const {
     if (Yetki(db, c.requireUser()).siparis(idno) != carino)
         throw CallError::forbidden(
             QStringLiteral("order %1 is not customer %2's").arg(idno).arg(carino));
-    Sorgu s(db, QStringLiteral(
-                    "SELECT ss.STOKHAR_NO, o.CARINO, ss.STOKNO, ss.BARKOD, ss.STOKADI, ss.MIKTAR, "
-                    "ss.BIRIMFIYAT, ss.INDIRIMORANI1, ss.INDIRIMORANI2, ss.INDIRIMORANI3, "
-                    "ss.INDIRIMORANI4, ss.KDV, ss.K, 0, COALESCE(ss.VERENIDNO, 0), "
-                    "ss.VERILISTARIHI, ss.ACIKLAMA, COALESCE(k.ADI, o.VEREN), c.CARIKOD, "
-                    "c.CARIADI, ")
-                    + SatirTablosu::stokSutunlari
-                    + QStringLiteral(
-                        ", ss.TUTAR, ss.INDIRIMTUTAR, ss.NETTUTAR, ss.VERGITUTARI, "
-                        "ss.NETBIRIMFIYAT, ss.TESLIMEDILEN, "
-                        "ss.MIKTAR - ss.TESLIMEDILEN - ss.IPTALEDILEN, o.TESLIMID, o.KARGOID, "
-                        "tt.ADI, kt.ADI, o.IDNO "
-                        "FROM SIPARIS_SATIR ss JOIN SIPARIS o ON o.IDNO = ss.IDNO "
-                        "JOIN STOK s ON s.STOKNO = ss.STOKNO JOIN CARI c ON c.CARINO = o.CARINO "
-                        "JOIN TESLIM_TURU tt ON tt.TESLIMID = o.TESLIMID "
-                        "JOIN KARGO_TURU kt ON kt.KARGOID = o.KARGOID "
-                        "LEFT JOIN KULLANICI k ON k.SIRANO = ss.VERENIDNO "
-                        "WHERE ss.IDNO = ? ORDER BY ss.STOKHAR_NO"));
-    s.bagla(idno).calistir();
-    QList<BelgeSatiri> satirlar;
-    while (s.sonraki()) {
-        BelgeSatiri r = SatirTablosu::oku(s);
-        int i = SatirTablosu::OkunanSutun;
-        r.tutar.tutar = s.tamsayi(i++);
-        r.tutar.indirimTutar = s.tamsayi(i++);
-        r.tutar.netTutar = s.tamsayi(i++);
-        r.tutar.vergiTutari = s.tamsayi(i++);
-        r.tutar.netBirimFiyat = s.tamsayi(i++);
-        r.teslimEdilen = s.tamsayi(i++);
-        r.acik = s.tamsayi(i++);
-        r.teslimId = int(s.tamsayi(i++));
-        r.kargoId = int(s.tamsayi(i++));
-        r.teslim = s.metin(i++);
-        r.kargo = s.metin(i++);
-        r.siparisNo = s.tamsayi(i);
-        satirlar << r;
-    }
+    QList<BelgeSatiri> satirlar = SiparisSatirlari::oku(db, QStringLiteral("ss.IDNO = ?"), {idno});
+    for (BelgeSatiri &r : satirlar)
+        r.sirano = r.stokharNo;
     return WireWriter().add(SatirTablosu::siparis(satirlar));
 }
 

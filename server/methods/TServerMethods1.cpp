@@ -38,7 +38,9 @@ TServerMethods1::TServerMethods1(const Veritabani &veritabani, const Ayarlar &ay
     , m_vitrin(veritabani)
     , m_sepet(veritabani)
     , m_siparis(veritabani)
-    , m_temsilci(veritabani) {}
+    , m_temsilci(veritabani)
+    , m_bakiye(veritabani)
+    , m_hesap(veritabani) {}
 
 MethodTable TServerMethods1::tablo() const {
     using K = ResultKind;
@@ -49,6 +51,8 @@ MethodTable TServerMethods1::tablo() const {
     const SepetMetotlari &sp = m_sepet;
     const SiparisMetotlari &sr = m_siparis;
     const TemsilciMetotlari &t = m_temsilci;
+    const BakiyeMetotlari &b = m_bakiye;
+    const HesapMetotlari &hs = m_hesap;
     QList<Param> bakiyeFiyat = bakiyeParametreleri();
     bakiyeFiyat << Param{"fiyat", D} << Param{"ind", D};
     QList<Param> cariMailNormal = cariMailParametreleri();
@@ -71,10 +75,17 @@ MethodTable TServerMethods1::tablo() const {
          K::Object,
          Acik,
          h(v, &VitrinMetotlari::AcilisREklamVer)},
-        {QStringLiteral("BakiyeDegistir"), bakiyeParametreleri(), K::Integer, Bagli, {}},
-        {QStringLiteral("BakiyeDuzenle"), bakiyeParametreleri(), K::Integer, Bagli, {}},
-        {QStringLiteral("BakiyeFiyatDegistir"), bakiyeFiyat, K::Integer, Bagli, {}},
-        {QStringLiteral("BakiyelerVer2"), {{"carino", I}}, K::Table, Bagli, {}},
+        {QStringLiteral("BakiyeDegistir"), bakiyeParametreleri(), K::Integer, Bagli,
+         h(b, &BakiyeMetotlari::BakiyeDegistir)},
+        {QStringLiteral("BakiyeDuzenle"), bakiyeParametreleri(), K::Integer, Bagli,
+         h(b, &BakiyeMetotlari::BakiyeDuzenle)},
+        {QStringLiteral("BakiyeFiyatDegistir"), bakiyeFiyat, K::Integer, Bagli,
+         h(b, &BakiyeMetotlari::BakiyeFiyatDegistir)},
+        {QStringLiteral("BakiyelerVer2"),
+         {{"carino", I}},
+         K::Table,
+         Bagli,
+         h(b, &BakiyeMetotlari::BakiyelerVer2)},
         {QStringLiteral("BalonGetir"),
          {{"bil", R}},
          K::Table,
@@ -105,8 +116,16 @@ MethodTable TServerMethods1::tablo() const {
          K::Table,
          Bagli,
          h(t, &TemsilciMetotlari::CariAra)},
-        {QStringLiteral("CariDurumVer"), {{"carino", I}}, K::String, Bagli, {}},
-        {QStringLiteral("CariEkstreVer"), {{"carino", I}}, K::Table, Bagli, {}},
+        {QStringLiteral("CariDurumVer"),
+         {{"carino", I}},
+         K::String,
+         Bagli,
+         h(hs, &HesapMetotlari::CariDurumVer)},
+        {QStringLiteral("CariEkstreVer"),
+         {{"carino", I}},
+         K::Table,
+         Bagli,
+         h(hs, &HesapMetotlari::CariEkstreVer)},
         {QStringLiteral("CariSepetVer"),
          {{"bil", R}, {"n", I}},
          K::Table,
@@ -117,8 +136,16 @@ MethodTable TServerMethods1::tablo() const {
          K::String,
          Bagli,
          h(sp, &SepetMetotlari::CariVadeGunGecmismiBul)},
-        {QStringLiteral("FaturaAltGetir"), {{"idnosu", I}}, K::Table, Bagli, {}},
-        {QStringLiteral("FaturaGetir"), {{"carino", I}, {"idnosu", I}}, K::Table, Bagli, {}},
+        {QStringLiteral("FaturaAltGetir"),
+         {{"idnosu", I}},
+         K::Table,
+         Bagli,
+         h(hs, &HesapMetotlari::FaturaAltGetir)},
+        {QStringLiteral("FaturaGetir"),
+         {{"carino", I}, {"idnosu", I}},
+         K::Table,
+         Bagli,
+         h(hs, &HesapMetotlari::FaturaGetir)},
         {QStringLiteral("KampanyaliVer2"),
          {{"cario", I}, {"satici", I}},
          K::Table,
@@ -166,8 +193,16 @@ MethodTable TServerMethods1::tablo() const {
          K::Stream,
          Acik,
          h(k, &KatalogMetotlari::ResimVer5)},
-        {QStringLiteral("SAnalPosPdfVer"), {{"sirano", I}, {"boy", Out}}, K::Stream, Bagli, {}},
-        {QStringLiteral("SanalposSiranoVer"), {{"idnosu", I}}, K::Integer, Bagli, {}},
+        {QStringLiteral("SAnalPosPdfVer"),
+         {{"sirano", I}, {"boy", Out}},
+         K::Stream,
+         Bagli,
+         h(hs, &HesapMetotlari::SAnalPosPdfVer)},
+        {QStringLiteral("SanalposSiranoVer"),
+         {{"idnosu", I}},
+         K::Integer,
+         Bagli,
+         h(hs, &HesapMetotlari::SanalposSiranoVer)},
         {QStringLiteral("SepetEkle2"), sepetSatiriParametreleri("k"), K::Integer, Bagli,
          h(sp, &SepetMetotlari::SepetEkle2)},
         {QStringLiteral("SepetGuncelle2"), sepetSatiriParametreleri("_sepetsirano"), K::Integer,
@@ -223,10 +258,22 @@ MethodTable TServerMethods1::tablo() const {
          K::Table,
          Bagli,
          h(k, &KatalogMetotlari::StokAraGetir)},
-        {QStringLiteral("StokHareketVer"), {{"carino", I}, {"stokno", I}}, K::Table, Bagli, {}},
-        {QStringLiteral("Tahsilat"), {{"idnosu", I}}, K::Table, Bagli, {}},
+        {QStringLiteral("StokHareketVer"),
+         {{"carino", I}, {"stokno", I}},
+         K::Table,
+         Bagli,
+         h(b, &BakiyeMetotlari::StokHareketVer)},
+        {QStringLiteral("Tahsilat"),
+         {{"idnosu", I}},
+         K::Table,
+         Bagli,
+         h(hs, &HesapMetotlari::Tahsilat)},
         {QStringLiteral("TeslimVer"), {}, K::Table, Acik, h(sr, &SiparisMetotlari::TeslimVer)},
-        {QStringLiteral("TumSiparislerVer"), {{"carino", I}, {"stokno", I}}, K::Table, Bagli, {}},
+        {QStringLiteral("TumSiparislerVer"),
+         {{"carino", I}, {"stokno", I}},
+         K::Table,
+         Bagli,
+         h(b, &BakiyeMetotlari::TumSiparislerVer)},
         {QStringLiteral("TusSonuclariVer"),
          {{"bil", R}},
          K::Object,

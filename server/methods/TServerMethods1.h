@@ -1,6 +1,8 @@
 #pragma once
 
+#include "BakiyeMetotlari.h"
 #include "GirisMetotlari.h"
+#include "HesapMetotlari.h"
 #include "KatalogMetotlari.h"
 #include "MethodTable.h"
 #include "SepetMetotlari.h"
@@ -31,4 +33,6 @@ private:
     SepetMetotlari m_sepet;
     SiparisMetotlari m_siparis;
     TemsilciMetotlari m_temsilci;
+    BakiyeMetotlari m_bakiye;
+    HesapMetotlari m_hesap;
 };

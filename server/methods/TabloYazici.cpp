@@ -3,23 +3,23 @@
 #include <stdexcept>
 
 DataColumn TabloYazici::metin(const char *ad, int boy) {
-    return {QString::fromLatin1(ad), DbxType::WideString, boy, true, QString()};
+    return {QString::fromUtf8(ad), DbxType::WideString, boy, true, QString()};
 }
 
 DataColumn TabloYazici::tamsayi(const char *ad) {
-    return {QString::fromLatin1(ad), DbxType::Int32, 0, true, QString()};
+    return {QString::fromUtf8(ad), DbxType::Int32, 0, true, QString()};
 }
 
 DataColumn TabloYazici::ondalik(const char *ad) {
-    return {QString::fromLatin1(ad), DbxType::Double, 0, true, QString()};
+    return {QString::fromUtf8(ad), DbxType::Double, 0, true, QString()};
 }
 
 DataColumn TabloYazici::zaman(const char *ad) {
-    return {QString::fromLatin1(ad), DbxType::DateTime, 0, true, QString()};
+    return {QString::fromUtf8(ad), DbxType::DateTime, 0, true, QString()};
 }
 
 DataColumn TabloYazici::tarih(const char *ad) {
-    return {QString::fromLatin1(ad), DbxType::Date, 0, true, QString()};
+    return {QString::fromUtf8(ad), DbxType::Date, 0, true, QString()};
 }
 
 TabloYazici::TabloYazici(QList<DataColumn> sutunlar)

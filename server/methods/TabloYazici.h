@@ -13,6 +13,7 @@
 // floating-point columns, which the client formats as amounts.
 class TabloYazici {
 public:
+    // Column names are UTF-8: some tables are shown with their field names as headers.
     static DataColumn metin(const char *ad, int boy = 100);
     static DataColumn tamsayi(const char *ad);
     static DataColumn ondalik(const char *ad);

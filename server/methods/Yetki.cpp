@@ -36,20 +36,43 @@ int Yetki::sahibi(const QString &sql, qint64 no) const {
     return s.sonraki() ? int(s.tamsayi(0)) : 0;
 }
 
-int Yetki::sepetSatiri(qint64 sirano) const {
-    const int carino = sahibi(QStringLiteral("SELECT CARINO FROM SEPET WHERE SIRANO = ?"), sirano);
+int Yetki::izinliSahibi(const QString &sql, qint64 no, const char *ne) const {
+    const int carino = sahibi(sql, no);
     if (!izinliMi(carino))
-        throw CallError::forbidden(
-            QStringLiteral("basket line %1 is not within this user's rights").arg(sirano));
+        throw CallError::forbidden(QStringLiteral("%1 %2 is not within this user's rights")
+                                       .arg(QLatin1String(ne))
+                                       .arg(no));
     return carino;
 }
 
+int Yetki::sepetSatiri(qint64 sirano) const {
+    return izinliSahibi(QStringLiteral("SELECT CARINO FROM SEPET WHERE SIRANO = ?"), sirano,
+                        "basket line");
+}
+
 int Yetki::siparis(qint64 idno) const {
-    const int carino = sahibi(QStringLiteral("SELECT CARINO FROM SIPARIS WHERE IDNO = ?"), idno);
-    if (!izinliMi(carino))
-        throw CallError::forbidden(
-            QStringLiteral("order %1 is not within this user's rights").arg(idno));
-    return carino;
+    return izinliSahibi(QStringLiteral("SELECT CARINO FROM SIPARIS WHERE IDNO = ?"), idno, "order");
+}
+
+int Yetki::siparisSatiri(qint64 stokharNo) const {
+    return izinliSahibi(QStringLiteral("SELECT o.CARINO FROM SIPARIS_SATIR ss JOIN SIPARIS o "
+                                       "ON o.IDNO = ss.IDNO WHERE ss.STOKHAR_NO = ?"),
+                        stokharNo, "order line");
+}
+
+int Yetki::fatura(qint64 idno) const {
+    return izinliSahibi(QStringLiteral("SELECT CARINO FROM FATURA WHERE IDNO = ?"), idno,
+                        "invoice");
+}
+
+int Yetki::tahsilat(qint64 idno) const {
+    return izinliSahibi(QStringLiteral("SELECT CARINO FROM TAHSILAT WHERE IDNO = ?"), idno,
+                        "payment");
+}
+
+int Yetki::sanalPos(qint64 sirano) const {
+    return izinliSahibi(QStringLiteral("SELECT CARINO FROM SANALPOS_ODEME WHERE SIRANO = ?"),
+                        sirano, "card payment");
 }
 
 Yetki::Kosul Yetki::kapsam(const QString &cariSutunu) const {
@@ -59,4 +82,11 @@ Yetki::Kosul Yetki::kapsam(const QString &cariSutunu) const {
         return {QStringLiteral("1 = 1"), {}};
     return {cariSutunu + QStringLiteral(" IN (SELECT CARINO FROM CARI WHERE SATICINO = ?)"),
             {m_kullanici.salesRep}};
+}
+
+Yetki::Kosul Yetki::cariKosulu(const QString &cariSutunu, int carino) const {
+    if (m_kullanici.isSalesRep() && carino == 0)
+        return kapsam(cariSutunu);
+    cari(carino);
+    return {cariSutunu + QStringLiteral(" = ?"), {carino}};
 }

@@ -1,6 +1,7 @@
 #include "Goc.h"
 
 #include "GocSema1.h"
+#include "GocSema2.h"
 
 namespace {
 
@@ -28,6 +29,6 @@ QStringList Goc::ifadeler(VeritabaniAdresi::Tur tur) const {
 }
 
 const QList<Goc> &Goc::hepsi() {
-    static const QList<Goc> gocler{GocSema1::goc()};
+    static const QList<Goc> gocler{GocSema1::goc(), GocSema2::goc()};
     return gocler;
 }

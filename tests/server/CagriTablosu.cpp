@@ -163,14 +163,60 @@ void vitrin() {
           QStringLiteral(R"("STOK_STOKNO":\[\d)"));
 }
 
+// The statement, the invoice and payment documents, the receipt and the balance text.
+void hesap() {
+    bayi("cari ekstre", "CariEkstreVer", "{CARI}", 200,
+         tablo
+             + QStringLiteral(R"("CARINO",.*\["TARIH",2,.*\["TURADI",26,.*\["EVRAK",26,.*)"
+                              R"(\["BORC",7,.*\["ALACAK",7,.*\["KUR",26,.*\["BAKIYE",7,.*)"
+                              R"(\["D",26,.*\["IDNO",6,.*\["ACIKLAMA",26,.*"TURADI":\[[^\]]*)"
+                              R"("Satış Faturası".*"D":\["[BA ]")"));
+    bayi("fatura satirlari", "FaturaGetir", R"({"_parameters":[{CARI},{FATURA}]})", 200,
+         tablo
+             + QStringLiteral(R"("OEMNO",.*\["STOKHAR_MIKTAR",.*\["STOKHAR_NETTLTUTAR",7,.*)"
+                              R"(\["STOKHAR_HAREKETTARIHI",2,.*\["STOKHAR_VADE",.*)"
+                              R"("EVRAKNO":\["MLV)"));
+    bayi("fatura dip", "FaturaAltGetir", "{FATURA}", 200,
+         tablo
+             + QStringLiteral(R"("TOPLAM",7,.*\["TOPLAMINDIRIM",7,.*\["MATRAH",7,.*)"
+                              R"(\["KDVTUTAR",7,.*\["KDVDAHIL",7,.*"TOPLAM":\[[\d.]+\],)"));
+    bayi("tahsilat", "Tahsilat", "{TAHSILAT}", 200,
+         tablo
+             + QStringLiteral(R"("Tarih",2,.*\["Türü",26,.*\["Açıklama",26,.*)"
+                              R"(\["Döviz Tutar",7,.*"Türü":\["Tahsilat"\])"));
+    bayi("sanal pos sirasi", "SanalposSiranoVer", "{TAHSILAT}", 200,
+         QStringLiteral(R"(^\{"result":\[{POS}\]\}$)"));
+    bayi("makbuz PDF", "SAnalPosPdfVer", "{POS}", 200,
+         QStringLiteral(R"(^\{"result":\[[1-9]\d*,\[37,80,68,70,)"));
+    bayi("cari durum", "CariDurumVer", "{CARI}", 200,
+         QStringLiteral(R"(^\{"result":\["-?\d+\.\d\d"\]\}$)"));
+}
+
+// The open balances and their changes, the order lines and the stock movements of an item.
+void bakiyeler() {
+    const QString satirlar = tablo
+                             + QStringLiteral(R"("SEC",.*\["ILKFIYAT",7,.*)"
+                                              R"(\["STOKHAR_NO",6,.*\["ELDEKI",.*)");
+    bayi("bakiyeler", "BakiyelerVer2", "{CARI}", 200,
+         satirlar + QStringLiteral(R"("STOKHAR_NO":\[[^\]]*\b{ACIK_SATIR}\b)"));
+    bayi("tum siparisler", "TumSiparislerVer", R"({"_parameters":[{CARI},0]})", 200,
+         satirlar + QStringLiteral(R"("TESLIMEDILEN":\[)"));
+    bayi("tum siparisler bir stok", "TumSiparislerVer", R"({"_parameters":[{CARI},{ACIK_STOK}]})",
+         200, QStringLiteral(R"("STOK_STOKNO":\[{ACIK_STOK}[,\]])"));
+    bayi("stok hareketleri", "StokHareketVer", R"({"_parameters":[{CARI},{HAREKET_STOK}]})", 200,
+         tablo
+             + QStringLiteral(R"("BARKOD",.*\["TURU",.*\["EVRAKSIRA",.*\["TLTUTAR",7,.*)"
+                              R"(\["KDVDAHILTUTAR",7,.*"TURU":\["Satış Faturası")"));
+    bayi("bakiye ayni miktarla", "BakiyeDegistir",
+         R"({"_parameters":[{KAYIT},{ACIK_STOK},{ACIK_SEPET},{ACIK_SATIR},{ACIK_KALAN},)"
+         R"({ACIK_KALAN},"B"]})",
+         200, QStringLiteral(R"(^\{"result":\[1\]\}$)"));
+}
+
 // The methods of the second half are published and answer that they are not there yet.
 void sonrakiYari() {
-    for (const char *metot :
-         {"BakiyeDegistir", "BakiyeDuzenle", "BakiyeFiyatDegistir", "BakiyelerVer2", "CariDurumVer",
-          "CariEkstreVer", "FaturaAltGetir", "FaturaGetir", "MailGonserCari",
-          "MailGonserCariNormal", "MobilCariBilgisiGetir", "RaporAlinanSiparisler",
-          "RaporEnCokSatilanStoklar", "RaporGetir", "SAnalPosPdfVer", "SanalposSiranoVer",
-          "StokHareketVer", "Tahsilat", "TumSiparislerVer"})
+    for (const char *metot : {"MailGonserCari", "MailGonserCariNormal", "MobilCariBilgisiGetir",
+                              "RaporAlinanSiparisler", "RaporEnCokSatilanStoklar", "RaporGetir"})
         satir(qPrintable(QStringLiteral("sonra: %1").arg(QLatin1String(metot))), "BAYI", "POST",
               metot, "", 501, QStringLiteral("not implemented yet"));
 }
@@ -238,6 +284,40 @@ void bozukGirdiler() {
          R"({"_parameters":[{KAYIT},{CARI},1,1,")" + QByteArray(1001, 'x') + R"(",0,1]})", 400,
          QStringLiteral("_aciklama"));
     bayi("reklam sirasi eksi", "AcilisREklamVer", "-1", 400, QStringLiteral("sira"));
+    const auto bakiye = [](const char *adet, const char *sepet = "{ACIK_SEPET}",
+                           const char *satir = "{ACIK_SATIR}") -> QByteArray {
+        return QByteArray(R"({"_parameters":[{KAYIT},{ACIK_STOK},)") + sepet + ',' + satir + ','
+               + adet + ',' + adet + R"(,"B"]})";
+    };
+    bayi("bakiye 0", "BakiyeDegistir", bakiye("0"), 400, QStringLiteral("Bakiye"));
+    bayi("bakiye acigin ustu", "BakiyeDegistir", bakiye("10001"), 400,
+         QStringLiteral("more than the \\d+ still open"));
+    bayi("bakiye kesirli", "BakiyeDegistir", bakiye("1.5"), 400, QStringLiteral("Bakiye"));
+    bayi("bakiye eksi", "BakiyeDuzenle", bakiye("-1"), 400, QStringLiteral("Adet"));
+    bayi("bakiye baska sepet satiri", "BakiyeDegistir", bakiye("1", "1"), 400,
+         QStringLiteral("sepetsirano"));
+    bayi("bakiye bilinmeyen satir", "BakiyeDuzenle", bakiye("1", "1", "99999999"), 403,
+         QStringLiteral("order line"));
+    bayi("bakiye baska stok", "BakiyeDuzenle",
+         R"({"_parameters":[{KAYIT},{RESIMSIZ_STOK},{ACIK_SEPET},{ACIK_SATIR},1,1,"B"]})", 400,
+         QStringLiteral("stokno"));
+    bayi("bakiye kayitsiz", "BakiyeDuzenle",
+         R"({"_parameters":[null,{ACIK_STOK},{ACIK_SEPET},{ACIK_SATIR},1,1,"B"]})", 400,
+         QStringLiteral("session record is required"));
+    bayi("fiyat bayiye kapali", "BakiyeFiyatDegistir",
+         R"({"_parameters":[{KAYIT},0,{ACIK_SEPET},{ACIK_SATIR},1,1,"B",100,0]})", 403,
+         QStringLiteral("price rights"));
+    satir("fiyat oran yuzun ustu", "YETKILI", "POST", "BakiyeFiyatDegistir",
+          R"({"_parameters":[{KAYIT},0,{ACIK_SEPET},{ACIK_SATIR},1,1,"B",100,100.5]})", 400,
+          QStringLiteral(R"(\bind\b)"));
+    satir("fiyat eksi", "YETKILI", "POST", "BakiyeFiyatDegistir",
+          R"({"_parameters":[{KAYIT},0,{ACIK_SEPET},{ACIK_SATIR},1,1,"B",-1,0]})", 400,
+          QStringLiteral("fiyat"));
+    bayi("tum siparisler eksi stok", "TumSiparislerVer", R"({"_parameters":[{CARI},-1]})", 400,
+         QStringLiteral("stokno"));
+    bayi("bilinmeyen fatura", "FaturaAltGetir", "99999999", 403, QStringLiteral("invoice"));
+    bayi("bilinmeyen tahsilat", "Tahsilat", "99999999", 403, QStringLiteral("payment"));
+    bayi("bilinmeyen makbuz", "SAnalPosPdfVer", "99999999", 403, QStringLiteral("card payment"));
     satir("durum 0", "TEMSILCI", "POST", "CariSepetVer", R"({"_parameters":[{KAYIT},0]})", 400,
           QStringLiteral(R"(\bn\b)"));
     satir("durum 8", "TEMSILCI", "POST", "CariSepetVer", R"({"_parameters":[{KAYIT},8]})", 400,
@@ -263,6 +343,8 @@ void CagriTablosu::cagrilar() {
     girisVeOturum();
     cagriBicimleri();
     vitrin();
+    hesap();
+    bakiyeler();
     sonrakiYari();
     bozukGirdiler();
 }
@@ -295,6 +377,28 @@ void CagriTablosu::yetkiler() {
         yasak(k, "balon", "BalonGetir", "{KAYIT_YABANCI}");
         yasak(k, "yeni stoklar", "YenilerVer2", "{YABANCI}");
         yasak(k, "kampanyali stoklar", "KampanyaliVer2", R"({"_parameters":[{YABANCI},0]})");
+        yasak(k, "ekstre", "CariEkstreVer", "{YABANCI}");
+        yasak(k, "cari durum", "CariDurumVer", "{YABANCI}");
+        yasak(k, "fatura", "FaturaGetir", R"({"_parameters":[{YABANCI},{YABANCI_FATURA}]})");
+        yasak(k, "kendi carisiyle yabanci fatura", "FaturaGetir",
+              R"({"_parameters":[{CARI},{YABANCI_FATURA}]})");
+        yasak(k, "yabanci cariyle kendi faturasi", "FaturaGetir",
+              R"({"_parameters":[{YABANCI},{FATURA}]})");
+        yasak(k, "fatura dip", "FaturaAltGetir", "{YABANCI_FATURA}");
+        yasak(k, "tahsilat", "Tahsilat", "{YABANCI_TAHSILAT}");
+        yasak(k, "sanal pos sirasi", "SanalposSiranoVer", "{YABANCI_TAHSILAT}");
+        yasak(k, "makbuz", "SAnalPosPdfVer", "{YABANCI_POS}");
+        yasak(k, "bakiyeler", "BakiyelerVer2", "{YABANCI}");
+        yasak(k, "tum siparisler", "TumSiparislerVer", R"({"_parameters":[{YABANCI},0]})");
+        yasak(k, "stok hareketleri", "StokHareketVer", R"({"_parameters":[{YABANCI},{STOK}]})");
+        for (const char *metot : {"BakiyeDuzenle", "BakiyeDegistir"}) {
+            yasak(k, metot, metot,
+                  R"({"_parameters":[{KAYIT_YABANCI},0,{YABANCI_ACIK_SEPET},)"
+                  R"({YABANCI_ACIK_SATIR},1,1,"B"]})");
+            yasak(
+                k, qPrintable(QStringLiteral("%1 kendi kaydiyla").arg(QLatin1String(metot))), metot,
+                R"({"_parameters":[{KAYIT},0,{YABANCI_ACIK_SEPET},{YABANCI_ACIK_SATIR},1,1,"B"]})");
+        }
         yasak(k, "siparis kaydet", "SiparisKaydet",
               R"({"_parameters":[{KAYIT},{YABANCI},1,1,"",0,1]})");
         satir(qPrintable(QStringLiteral("%1: GET sepet").arg(QLatin1String(k))), k, "GET",
@@ -352,10 +456,15 @@ QByteArray CagriTablosu::durumOzeti(const QSqlDatabase &db) {
         "(SELECT COALESCE(SUM(MIKTAR + 7 * SEC + BIRIMFIYAT + INDIRIMORANI1 + INDIRIMORANI2 "
         "+ INDIRIMORANI3 + INDIRIMORANI4), 0) FROM SEPET), "
         "(SELECT COUNT(*) FROM SIPARIS), (SELECT COUNT(*) FROM SIPARIS_SATIR), "
-        "(SELECT COUNT(*) FROM BILGISAYAR), (SELECT COUNT(*) FROM KULLANICI)"));
+        "(SELECT COUNT(*) FROM BILGISAYAR), (SELECT COUNT(*) FROM KULLANICI), "
+        "(SELECT COALESCE(SUM(IPTALEDILEN + 3 * TESLIMEDILEN + BIRIMFIYAT + INDIRIMORANI1 "
+        "+ INDIRIMORANI2 + INDIRIMORANI3 + INDIRIMORANI4 + TUTAR + NETTUTAR), 0) FROM "
+        "SIPARIS_SATIR), "
+        "(SELECT COALESCE(SUM(TUTAR + NETTUTAR + VERGI), 0) FROM SIPARIS), "
+        "(SELECT COUNT(*) FROM MAIL_ISTEK)"));
     QByteArray ozet;
     if (q.next()) {
-        for (int i = 0; i < 6; ++i)
+        for (int i = 0; i < 9; ++i)
             ozet += q.value(i).toByteArray() + ' ';
     }
     return ozet;

@@ -27,6 +27,14 @@ public:
     qint64 yabanciSiparis = 0;
     qint64 stok = 0;
     qint64 resimsizStok = 0;
+    // Account documents: an invoice, a card payment with its receipt, an order line with an
+    // open balance (its basket line, item and open quantity), an item the customer bought.
+    qint64 fatura = 0, yabanciFatura = 0;
+    qint64 tahsilat = 0, yabanciTahsilat = 0;
+    qint64 pos = 0, yabanciPos = 0;
+    qint64 acikSatir = 0, acikSepet = 0, acikStok = 0, acikKalan = 0;
+    qint64 yabanciAcikSatir = 0, yabanciAcikSepet = 0;
+    qint64 hareketStok = 0;
 
 private:
     QString m_eksik;
