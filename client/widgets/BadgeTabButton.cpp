@@ -42,30 +42,31 @@ void BadgeTabButton::paintEvent(QPaintEvent *) {
         painter.fillRect(0, height() - AccentHeight, width(), AccentHeight, accentColour);
 
     const QSize imageSize = icon().isNull() ? QSize() : QSize(ImageSize, ImageSize);
-    const BadgeTabLayout layout =
+    BadgeTabLayout layout =
         BadgeTabLayout::of(rect().adjusted(0, 0, 0, -AccentHeight), text(), imageSize, isChecked());
+    layout.fit(font(), badgeFont());
     if (!layout.imageRect.isEmpty())
         icon().paint(&painter, layout.imageRect);
-    painter.setFont(font());
+    painter.setFont(layout.titleFont);
     painter.setPen(Qt::white);
-    painter.drawText(layout.titleRect, Qt::AlignCenter | Qt::TextWordWrap, layout.title);
+    painter.drawText(layout.titleTextRect, layout.titleFlags, layout.title);
     if (!layout.badge.isEmpty())
-        paintBadge(painter, layout.badgeRect, layout.badge);
+        paintBadge(painter, layout.badgeBox, layout.badge);
 }
 
-void BadgeTabButton::paintBadge(QPainter &painter, const QRect &area, const QString &badge) const
-{
+QFont BadgeTabButton::badgeFont() {
+    return UiFonts::tahoma(11, true);
+}
+
+void BadgeTabButton::paintBadge(QPainter &painter, const QRect &box, const QString &badge) const {
     // Red on a small white pill stays readable on every state's background.
-    const QFont badgeFont = UiFonts::tahoma(11, true);
-    QRect pill = QFontMetrics(badgeFont).boundingRect(badge).adjusted(-3, 0, 3, 0);
-    pill.moveTopRight(area.topRight());
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     painter.setBrush(Qt::white);
-    painter.drawRoundedRect(pill, pill.height() / 2.0, pill.height() / 2.0);
-    painter.setFont(badgeFont);
+    painter.drawRoundedRect(box, box.height() / 2.0, box.height() / 2.0);
+    painter.setFont(badgeFont());
     painter.setPen(badgeColour);
-    painter.drawText(pill, Qt::AlignCenter, badge);
+    painter.drawText(box, Qt::AlignCenter, badge);
 }
 
 void BadgeTabButton::enterEvent(QEnterEvent *event) {

@@ -10,6 +10,8 @@ public:
     explicit BadgeTabButton(QWidget *parent = nullptr);
 
     QSize sizeHint() const override;
+    // The face of the count badge.
+    static QFont badgeFont();
 
     static constexpr int TabWidth = 120;
     static constexpr int TabHeight = 45;
@@ -22,7 +24,7 @@ protected:
 
 private:
     QColor background() const;
-    void paintBadge(QPainter &painter, const QRect &area, const QString &badge) const;
+    void paintBadge(QPainter &painter, const QRect &box, const QString &badge) const;
 
     bool m_hovered = false;
 };

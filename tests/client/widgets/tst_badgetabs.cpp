@@ -3,6 +3,7 @@
 #include "BadgeTabLayout.h"
 #include "BadgeTabWidget.h"
 #include "GridFixture.h"
+#include "UiFonts.h"
 
 #include <QLabel>
 #include <QSignalSpy>
@@ -14,6 +15,8 @@ class BadgeTabsTest : public QObject {
 private Q_SLOTS:
     void layout_data();
     void layout();
+    void textFitsClearOfTheBadge_data();
+    void textFitsClearOfTheBadge();
     void badgeIsDrawnInRedOnlyForACount_data();
     void badgeIsDrawnInRedOnlyForACount();
     void tabsHaveTheDesignedSize();
@@ -72,6 +75,52 @@ void BadgeTabsTest::layout() {
     QTEST(layout.imageRect, "imageRect");
     QTEST(layout.titleRect, "titleRect");
     QTEST(layout.badgeRect, "badgeRect");
+}
+
+void BadgeTabsTest::textFitsClearOfTheBadge_data() {
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("oneLine");  // the title fits on one line at some readable size
+    QTest::addColumn<bool>("fullSize"); // drawn as designed: 13 px, in the rule's title area
+
+    QTest::newRow("Sepet") << "12=Sepet" << true << false;
+    QTest::newRow("Stok Listesi") << "Stok Listesi" << true << false;
+    QTest::newRow("Stok Listesi with a count") << "76=Stok Listesi" << true << false;
+    QTest::newRow("Yeni Stoklar with a count") << "35=Yeni Stoklar" << true << false;
+    QTest::newRow("Kampanyalı") << "8=Kampanyalı" << true << false;
+    QTest::newRow("wide badge") << "1250=Bakiyeler" << true << false;
+    QTest::newRow("Önceki Siparişler") << "Önceki Siparişler" << false << true;
+    QTest::newRow("two lines and a badge") << "4=Önceki Siparişler" << false << false;
+    QTest::newRow("Kampanyalı Stoklar") << "Kampanyalı Stoklar" << false << false;
+}
+
+// Whatever the font in use, the title stays whole inside the tab, at 10 px or more, and the
+// badge never covers it. Where the designed size fits, the rule's placement holds unchanged.
+void BadgeTabsTest::textFitsClearOfTheBadge() {
+    QFETCH(QString, caption);
+    QFETCH(bool, oneLine);
+    QFETCH(bool, fullSize);
+    const QRect tab(0, 0, 120, 42);
+    BadgeTabLayout layout = BadgeTabLayout::of(tab, caption, QSize(32, 32), false);
+    const QFont designed = UiFonts::tahoma(13, true);
+    layout.fit(designed, BadgeTabButton::badgeFont());
+
+    const QFontMetrics metrics(layout.titleFont);
+    const QRect drawn = metrics.boundingRect(layout.titleTextRect, layout.titleFlags, layout.title);
+    QVERIFY(layout.titleFont.pixelSize() >= BadgeTabLayout::MinTitlePixelSize);
+    QVERIFY2(tab.contains(drawn), qPrintable(caption));
+    QVERIFY2(!drawn.intersects(layout.badgeBox), qPrintable(caption));
+    if (!layout.badge.isEmpty()) {
+        QVERIFY(tab.contains(layout.badgeBox));
+        QCOMPARE(layout.badgeBox.topRight(), layout.badgeRect.topRight());
+    }
+    QCOMPARE(drawn.height() < 2 * metrics.height(), oneLine);
+    // Where the designed size fits beside no badge, the rule's placement holds unchanged.
+    const bool designedFits =
+        QFontMetrics(designed).boundingRect(layout.title).width() < layout.titleRect.width();
+    if ((designedFits && layout.badge.isEmpty()) || fullSize) {
+        QCOMPARE(layout.titleFont.pixelSize(), 13);
+        QCOMPARE(layout.titleTextRect, layout.titleRect);
+    }
 }
 
 int BadgeTabsTest::redPixels(const QImage &image, const QRect &area) {
