@@ -178,9 +178,11 @@ void BelgeCizici::tabloBasligiCiz(const QList<Sutun> &sutunlar, const QList<doub
     p.fillRect(satir, lacivert);
     p.setFont(yazi(7.5, true));
     p.setPen(Qt::white);
+    const QFontMetricsF olcu(p.font(), m_yazici.get());
     for (int i = 0; i < sutunlar.size(); ++i) {
         const QRectF hucre(xler.at(i) + dolgu, m_y, xler.at(i + 1) - xler.at(i) - 2 * dolgu, 18);
-        p.drawText(hucre, sutunlar.at(i).hiza | Qt::AlignVCenter, sutunlar.at(i).baslik);
+        p.drawText(hucre, sutunlar.at(i).hiza | Qt::AlignVCenter,
+                   olcu.elidedText(sutunlar.at(i).baslik, Qt::ElideRight, hucre.width()));
     }
     m_y += 18;
 }

@@ -40,7 +40,9 @@ TServerMethods1::TServerMethods1(const Veritabani &veritabani, const Ayarlar &ay
     , m_siparis(veritabani)
     , m_temsilci(veritabani)
     , m_bakiye(veritabani)
-    , m_hesap(veritabani) {}
+    , m_hesap(veritabani)
+    , m_istek(veritabani)
+    , m_rapor(veritabani) {}
 
 MethodTable TServerMethods1::tablo() const {
     using K = ResultKind;
@@ -53,6 +55,8 @@ MethodTable TServerMethods1::tablo() const {
     const TemsilciMetotlari &t = m_temsilci;
     const BakiyeMetotlari &b = m_bakiye;
     const HesapMetotlari &hs = m_hesap;
+    const IstekMetotlari &is = m_istek;
+    const RaporMetotlari &r = m_rapor;
     QList<Param> bakiyeFiyat = bakiyeParametreleri();
     bakiyeFiyat << Param{"fiyat", D} << Param{"ind", D};
     QList<Param> cariMailNormal = cariMailParametreleri();
@@ -162,20 +166,24 @@ MethodTable TServerMethods1::tablo() const {
          K::String,
          Acik,
          h(v, &VitrinMetotlari::KayanYaziGetir)},
-        {QStringLiteral("MailGonserCari"), cariMailParametreleri(), K::Integer, Acik, {}},
-        {QStringLiteral("MailGonserCariNormal"), cariMailNormal, K::Integer, Acik, {}},
+        {QStringLiteral("MailGonserCari"), cariMailParametreleri(), K::Integer, Bagli,
+         h(is, &IstekMetotlari::MailGonserCari)},
+        {QStringLiteral("MailGonserCariNormal"), cariMailNormal, K::Integer, Bagli,
+         h(is, &IstekMetotlari::MailGonserCariNormal)},
         {QStringLiteral("MobilCariBilgisiGetir"),
          {{"sirano", I}, {"_idsi", S}},
          K::Object,
          Bagli,
-         {}},
+         h(is, &IstekMetotlari::MobilCariBilgisiGetir)},
         {QStringLiteral("OncekiSiparisler"),
          {{"carino", I}},
          K::Table,
          Bagli,
          h(sr, &SiparisMetotlari::OncekiSiparisler)},
-        {QStringLiteral("RaporAlinanSiparisler"), tarihAraligi, K::Table, Bagli, {}},
-        {QStringLiteral("RaporEnCokSatilanStoklar"), tarihAraligi, K::Table, Bagli, {}},
+        {QStringLiteral("RaporAlinanSiparisler"), tarihAraligi, K::Table, Bagli,
+         h(r, &RaporMetotlari::RaporAlinanSiparisler)},
+        {QStringLiteral("RaporEnCokSatilanStoklar"), tarihAraligi, K::Table, Bagli,
+         h(r, &RaporMetotlari::RaporEnCokSatilanStoklar)},
         {QStringLiteral("RaporGetir"),
          {{"raporno", I},
           {"bolum", I},
@@ -187,7 +195,7 @@ MethodTable TServerMethods1::tablo() const {
           {"size", Out}},
          K::Stream,
          Bagli,
-         {}},
+         h(r, &RaporMetotlari::RaporGetir)},
         {QStringLiteral("ResimVer5"),
          {{"stokno", I}, {"boy", Out}},
          K::Stream,

@@ -3,8 +3,10 @@
 #include "BakiyeMetotlari.h"
 #include "GirisMetotlari.h"
 #include "HesapMetotlari.h"
+#include "IstekMetotlari.h"
 #include "KatalogMetotlari.h"
 #include "MethodTable.h"
+#include "RaporMetotlari.h"
 #include "SepetMetotlari.h"
 #include "SiparisMetotlari.h"
 #include "TemsilciMetotlari.h"
@@ -35,4 +37,6 @@ private:
     TemsilciMetotlari m_temsilci;
     BakiyeMetotlari m_bakiye;
     HesapMetotlari m_hesap;
+    IstekMetotlari m_istek;
+    RaporMetotlari m_rapor;
 };

@@ -213,12 +213,50 @@ void bakiyeler() {
          200, QStringLiteral(R"(^\{"result":\[1\]\}$)"));
 }
 
-// The methods of the second half are published and answer that they are not there yet.
-void sonrakiYari() {
-    for (const char *metot : {"MailGonserCari", "MailGonserCariNormal", "MobilCariBilgisiGetir",
-                              "RaporAlinanSiparisler", "RaporEnCokSatilanStoklar", "RaporGetir"})
-        satir(qPrintable(QStringLiteral("sonra: %1").arg(QLatin1String(metot))), "BAYI", "POST",
-              metot, "", 501, QStringLiteral("not implemented yet"));
+// A mail or password-change request from the logged-in user's computer: the subject, then
+// the form's fields as given, then the rest.
+QByteArray istek(const char *baslik, const QByteArray &kalan = R"(,"BAYI","1234","a@b.c","")",
+                 const QByteArray &idsi = "{KENDI_ID}") {
+    return R"({"_parameters":[)" + idsi + ',' + baslik
+           + R"(,"FİRMA","ADRES","","İLÇE","ŞEHİR","0212","","VD","VN","YETKİLİ")" + kalan + "]}";
+}
+
+// The customer card and the requests sent to the firm.
+void istekler() {
+    bayi("kart", "MobilCariBilgisiGetir", R"({"_parameters":[0,{KENDI_ID}]})", 200,
+         QStringLiteral(R"(^\{"result":\[\{"type":"mobilstokunit.TMobilCariBilgisi","id":1,)"
+                        R"("fields":\{"FBILGISAYARID":"[^"]+","FSEHIR":".+"FCARINO":{CARI},)"
+                        R"(.*"FKULLANICIADI":"BAYI")"));
+    satir("temsilcinin kendi karti", "TEMSILCI", "POST", "MobilCariBilgisiGetir",
+          R"({"_parameters":[0,{KENDI_ID}]})", 200,
+          QStringLiteral(R"("FSATICIADI":"[^"]+".*"FCARINO":0,.*"FKULLANICIADI":"TEMSILCI")"));
+    bayi("mail", "MailGonserCariNormal", istek(R"("Fatura")", R"(,"BAYI","","","","\"a b\",c")"),
+         200, QStringLiteral(R"(^\{"result":\[1\]\}$)"), true);
+    bayi("sifre istegi", "MailGonserCari", istek(R"("Şifre Değiştirme İsteği")"), 200,
+         QStringLiteral(R"(^\{"result":\[1\]\}$)"), true);
+    satir("mail oturumsuz", "", "POST", "MailGonserCari",
+          istek(R"("x")", R"(,"B","1","a","")", R"("X")"), 403,
+          QStringLiteral("needs a session bound"));
+}
+
+// The representatives' tables and PDF documents over a period.
+void raporlar() {
+    const QByteArray donem = R"({"_parameters":[{KAYIT},2,2958464]})";
+    satir("alinan siparisler", "TEMSILCI", "POST", "RaporAlinanSiparisler", donem, 200,
+          tablo
+              + QStringLiteral(R"("SATICIADI",26,.*\["IDNO",7,.*\["CARINO",6,.*\["TARIH",2,.*)"
+                               R"(\["DURUM",26,.*\["TUTAR",7,.*"IDNO":\[\d)"));
+    satir("en cok satilan stoklar", "TEMSILCI", "POST", "RaporEnCokSatilanStoklar", donem, 200,
+          tablo
+              + QStringLiteral(R"("BARKOD",26,.*\["KOD",26,.*\["DEPARTMAN",26,.*)"
+                               R"(\["MIKTAR",7,.*\["TUTAR",7,.*"BARKOD":\[")"));
+    const QString pdf = QStringLiteral(R"(^\{"result":\[[1-9]\d*,\[37,80,68,70,)");
+    satir("rapor cari ozeti", "YETKILI", "POST", "RaporGetir",
+          R"({"_parameters":[6,6,0,{CARI},"x",46000,46000]})", 200, pdf);
+    satir("rapor toplu alacak vadeleri", "YETKILI", "POST", "RaporGetir",
+          R"({"_parameters":[6,6,0,0,".",46000,46000]})", 200, pdf);
+    satir("rapor alis satis", "TEMSILCI", "POST", "RaporGetir",
+          R"({"_parameters":[7,7,0,{CARI},".",2,2958464]})", 200, pdf);
 }
 
 void bozukGirdiler() {
@@ -315,6 +353,28 @@ void bozukGirdiler() {
           QStringLiteral("fiyat"));
     bayi("tum siparisler eksi stok", "TumSiparislerVer", R"({"_parameters":[{CARI},-1]})", 400,
          QStringLiteral("stokno"));
+    bayi("kart bilinmeyen bilgisayar", "MobilCariBilgisiGetir", R"({"_parameters":[0,"YOK-1"]})",
+         403, QStringLiteral("rights"));
+    bayi("kart eksi sirano", "MobilCariBilgisiGetir", R"({"_parameters":[-1,""]})", 400,
+         QStringLiteral("sirano"));
+    bayi("mail baska bilgisayardan", "MailGonserCariNormal",
+         istek(R"("Konu")", R"(,"B","1","a","","metin")", R"("BASKA-PC")"), 403,
+         QStringLiteral("idsi"));
+    bayi("mail bos baslik", "MailGonserCariNormal", istek(R"("  ")", R"(,"B","1","a","","m")"), 400,
+         QStringLiteral("baslik"));
+    bayi("mail bos metin", "MailGonserCariNormal", istek(R"("Konu")", R"(,"B","1","a",""," ")"),
+         400, QStringLiteral("konu"));
+    bayi("mail uzun baslik", "MailGonserCariNormal",
+         istek(QByteArray('"' + QByteArray(201, 'x') + '"').constData(), R"(,"B","1","a","","m")"),
+         400, QStringLiteral("baslik is longer"));
+    bayi("sifre istegi sifresiz", "MailGonserCari", istek(R"("Ş")", R"(,"BAYI","","a@b.c","")"),
+         400, QStringLiteral("sifre"));
+    satir("rapor numarasi 5", "YETKILI", "POST", "RaporGetir",
+          R"({"_parameters":[5,5,0,0,".",46000,46000]})", 400, QStringLiteral("raporno"));
+    satir("rapor tarihi 0", "YETKILI", "POST", "RaporGetir",
+          R"({"_parameters":[6,6,0,0,".",0,46000]})", 400, QStringLiteral("tarih1"));
+    satir("rapor tarihi dev", "TEMSILCI", "POST", "RaporAlinanSiparisler",
+          R"({"_parameters":[{KAYIT},46000,1e12]})", 400, QStringLiteral("tarih2"));
     bayi("bilinmeyen fatura", "FaturaAltGetir", "99999999", 403, QStringLiteral("invoice"));
     bayi("bilinmeyen tahsilat", "Tahsilat", "99999999", 403, QStringLiteral("payment"));
     bayi("bilinmeyen makbuz", "SAnalPosPdfVer", "99999999", 403, QStringLiteral("card payment"));
@@ -345,7 +405,8 @@ void CagriTablosu::cagrilar() {
     vitrin();
     hesap();
     bakiyeler();
-    sonrakiYari();
+    istekler();
+    raporlar();
     bozukGirdiler();
 }
 
@@ -391,6 +452,10 @@ void CagriTablosu::yetkiler() {
         yasak(k, "bakiyeler", "BakiyelerVer2", "{YABANCI}");
         yasak(k, "tum siparisler", "TumSiparislerVer", R"({"_parameters":[{YABANCI},0]})");
         yasak(k, "stok hareketleri", "StokHareketVer", R"({"_parameters":[{YABANCI},{STOK}]})");
+        yasak(k, "cari ozeti", "RaporGetir",
+              R"({"_parameters":[6,6,0,{YABANCI},".",46000,46000]})");
+        yasak(k, "alis satis tablosu", "RaporGetir",
+              R"({"_parameters":[7,7,0,{YABANCI},".",46000,46000]})");
         for (const char *metot : {"BakiyeDuzenle", "BakiyeDegistir"}) {
             yasak(k, metot, metot,
                   R"({"_parameters":[{KAYIT_YABANCI},0,{YABANCI_ACIK_SEPET},)"
@@ -404,6 +469,8 @@ void CagriTablosu::yetkiler() {
         satir(qPrintable(QStringLiteral("%1: GET sepet").arg(QLatin1String(k))), k, "GET",
               yol + "SepetVer2/{YABANCI}/", "", 403, QStringLiteral("rights"));
     }
+    yasak("BAYI", "baska kullanicinin karti", "MobilCariBilgisiGetir",
+          R"({"_parameters":[0,)" + kimlik("DEPO") + "]}");
     // The representative with every customer sees the foreign one.
     satir("YETKILI: sepet", "YETKILI", "POST", "SepetVer2", "{YABANCI}", 200,
           QStringLiteral(R"("CARINO":\[{YABANCI}[,\]])"));

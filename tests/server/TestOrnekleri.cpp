@@ -1,5 +1,7 @@
 #include "TestOrnekleri.h"
 
+#include "WireClient.h"
+
 #include <QJsonDocument>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -133,6 +135,10 @@ QByteArray TestOrnekleri::doldur(QByteArray metin, const QJsonObject &kayit) con
         metin.replace("{KAYIT_YABANCI}", kayitIcin(kayit, yabanci));
     if (metin.contains("{KAYIT}"))
         metin.replace("{KAYIT}", kayitIcin(kayit, cari));
+    metin.replace("{KENDI_ID}", jsonString(kayit.value(QStringLiteral("fields"))
+                                               .toObject()
+                                               .value(QStringLiteral("FBILGISAYARID"))
+                                               .toString()));
     metin.replace("{KENDI_CARI}", QByteArray::number(kayit.value(QStringLiteral("fields"))
                                                          .toObject()
                                                          .value(QStringLiteral("FCARINO"))

@@ -16,7 +16,8 @@ public:
 
     // The text with every {NAME} replaced by its number. {KAYIT} and {KAYIT_YABANCI} are the
     // logged-in user's session record working for the own or the foreign customer;
-    // {KENDI_CARI} the customer of the logged-in user's own record.
+    // {KENDI_CARI} the customer of the logged-in user's own record, {KENDI_ID} its computer ID
+    // as a JSON string.
     QByteArray doldur(QByteArray metin, const QJsonObject &kayit) const;
 
     int cari = 0;

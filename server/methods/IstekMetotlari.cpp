@@ -1,0 +1,209 @@
+#include "IstekMetotlari.h"
+
+#include "CallContext.h"
+#include "CallError.h"
+#include "CommaText.h"
+#include "Para.h"
+#include "Sorgu.h"
+#include "TMobilCariBilgisi.h"
+#include "Veritabani.h"
+#include "Yetki.h"
+
+#include <QDateTime>
+
+namespace {
+
+enum IstekTuru { Mail = 1, SifreDegistirme = 2 };
+
+// The form fields of a request, each with the column it is stored in and the longest text it
+// takes; the required ones must not be blank.
+struct IstekAlani {
+    const char *parametre;
+    const char *sutun;
+    int enUzun;
+    bool gerekli;
+};
+
+constexpr IstekAlani istekAlanlari[] = {
+    {"baslik", "BASLIK", 200, true},
+    {"firmaadi", "FIRMAADI", 100, false},
+    {"adres1", "ADRES1", 100, false},
+    {"adres2", "ADRES2", 100, false},
+    {"ilce", "ILCE", 40, false},
+    {"sehir", "SEHIR", 40, false},
+    {"telefon", "TELEFON", 30, false},
+    {"fax", "FAX", 30, false},
+    {"vd", "VERGIDAIRESI", 60, false},
+    {"vn", "VERGINO", 20, false},
+    {"yetkili", "YETKILI", 60, false},
+    {"kullaniciadi", "KULLANICIADI", 40, false},
+    {"sifre", "SIFRE", 60, false},
+    {"mail", "MAIL", 100, false},
+    {"kargoambar", "KARGOAMBAR", 100, false},
+};
+
+constexpr int EnUzunKonu = 4000;
+
+// The user whose card is asked for: by record number when one is given, else by the computer
+// registered for it.
+struct KartSahibi {
+    int sirano = 0;
+    int carino = 0;
+    int saticino = 0;
+    QString adi, sifre, mail, bilgisayarId;
+};
+
+std::optional<KartSahibi> kartSahibiBul(const QSqlDatabase &db, int sirano,
+                                        const QString &bilgisayarId) {
+    Sorgu s(db,
+            sirano > 0
+                ? QStringLiteral("SELECT k.SIRANO, COALESCE(k.CARINO, 0), COALESCE(k.SATICINO, "
+                                 "0), k.ADI, k.SIFRE, k.MAIL, COALESCE((SELECT MIN(b.BILGISAYARID) "
+                                 "FROM BILGISAYAR b WHERE b.KULLANICISIRANO = k.SIRANO), '') "
+                                 "FROM KULLANICI k WHERE k.SIRANO = ?")
+                : QStringLiteral("SELECT k.SIRANO, COALESCE(k.CARINO, 0), COALESCE(k.SATICINO, "
+                                 "0), k.ADI, k.SIFRE, k.MAIL, b.BILGISAYARID FROM BILGISAYAR b "
+                                 "JOIN KULLANICI k ON k.SIRANO = b.KULLANICISIRANO "
+                                 "WHERE b.BILGISAYARID = ?"));
+    if (sirano > 0)
+        s.bagla(sirano);
+    else
+        s.bagla(bilgisayarId);
+    s.calistir();
+    if (!s.sonraki())
+        return std::nullopt;
+    return KartSahibi{int(s.tamsayi(0)), int(s.tamsayi(1)), int(s.tamsayi(2)), s.metin(3),
+                      s.metin(4),        s.metin(5),        s.metin(6)};
+}
+
+// The customer's card with its debit, credit and balance; a representative's own user has no
+// customer and gets the representative's contact alone.
+void kartDoldur(const QSqlDatabase &db, const KartSahibi &sahip, TMobilCariBilgisi &kart) {
+    Sorgu s(db,
+            QStringLiteral(
+                "SELECT c.IL, c.FAX1, c.CARIADI, c.EMAIL, c.VERGIDAIRESI, c.YETKILI, c.ALTGRUP, "
+                "c.TEL2, c.GSM, c.TEL1, c.ADRES2, c.ADRES1, c.ULKE, c.ANAGRUP, c.VERGINO, "
+                "c.OZELKOD, c.CARIKOD, c.FAX2, c.ILCE, (SELECT COALESCE(SUM(h.BORC), 0) FROM "
+                "CARI_HAREKET h WHERE h.CARINO = c.CARINO), (SELECT COALESCE(SUM(h.ALACAK), 0) "
+                "FROM CARI_HAREKET h WHERE h.CARINO = c.CARINO) FROM CARI c WHERE c.CARINO = ?"));
+    s.bagla(sahip.carino).calistir();
+    if (!s.sonraki())
+        return;
+    kart.SEHIR = s.metin(0);
+    kart.FAX1 = s.metin(1);
+    kart.CARIADI = s.metin(2);
+    kart.EMAIL = s.metin(3);
+    kart.VERGIDAIRESI = s.metin(4);
+    kart.YETKILI = s.metin(5);
+    kart.AltGrup = s.metin(6);
+    kart.TEL2 = s.metin(7);
+    kart.GSM = s.metin(8);
+    kart.TEL1 = s.metin(9);
+    kart.ADRES2 = s.metin(10);
+    kart.ADRES1 = s.metin(11);
+    kart.ULKE = s.metin(12);
+    kart.AnaGrup = s.metin(13);
+    kart.VERGINO = s.metin(14);
+    kart.OzelKod = s.metin(15);
+    kart.CARIKOD = s.metin(16);
+    kart.FAX2 = s.metin(17);
+    kart.ILCE = s.metin(18);
+    const Kurus borc = s.tamsayi(19), alacak = s.tamsayi(20);
+    kart.TLBORC = Para::lira(borc);
+    kart.TLALACAK = Para::lira(alacak);
+    kart.TLBAKIYE = Para::lira(borc - alacak);
+    kart.CARINO = sahip.carino;
+}
+
+void saticiDoldur(const QSqlDatabase &db, const KartSahibi &sahip, TMobilCariBilgisi &kart) {
+    Sorgu s(db,
+            QStringLiteral("SELECT ADI, MAIL, TELEFON FROM SATICI WHERE SATICINO = "
+                           "COALESCE(NULLIF(?, 0), (SELECT SATICINO FROM CARI WHERE CARINO = ?))"));
+    s.bagla(sahip.saticino).bagla(sahip.carino).calistir();
+    if (!s.sonraki())
+        return;
+    kart.SATICIADI = s.metin(0);
+    kart.SATICIMAIL = s.metin(1);
+    kart.SATICITELEFON = s.metin(2);
+}
+
+} // namespace
+
+// The card of the session's own user (sirano 0 and its own computer ID, as the forms ask), or
+// of a user of a customer within the session's rights.
+WireWriter IstekMetotlari::MobilCariBilgisiGetir(CallContext &c) const {
+    const SessionUser &kullanici = c.requireUser();
+    const int sirano = c.args().integer("sirano");
+    const QString bilgisayarId = c.args().string("_idsi");
+    if (sirano < 0)
+        throw CallError::badRequest(QStringLiteral("sirano must be 0 or a user's number"));
+    const QSqlDatabase db = m_vt.baglanti();
+    const std::optional<KartSahibi> sahip = kartSahibiBul(db, sirano, bilgisayarId);
+    const bool kendisi = sahip && sahip->sirano == kullanici.userId;
+    if (!kendisi)
+        Yetki(db, kullanici).cari(sahip ? sahip->carino : 0);
+    TMobilCariBilgisi kart;
+    kart.BILGISAYARID = sahip->bilgisayarId;
+    kart.KULLANICIADI = sahip->adi;
+    kart.SIFRE = sahip->sifre;
+    kart.MAIL = sahip->mail;
+    kartDoldur(db, *sahip, kart);
+    saticiDoldur(db, *sahip, kart);
+    return WireWriter().add(kart);
+}
+
+WireWriter IstekMetotlari::istekYaz(CallContext &c, int tur, const QString &konu) const {
+    const SessionUser &kullanici = c.requireUser();
+    const CallArgs &a = c.args();
+    if (a.string("idsi") != kullanici.computerId)
+        throw CallError::forbidden(
+            QStringLiteral("a request is sent from the computer it names (idsi)"));
+    QStringList sutunlar{QStringLiteral("TARIH"), QStringLiteral("TUR"),
+                         QStringLiteral("BILGISAYARID"), QStringLiteral("CARINO"),
+                         QStringLiteral("KONU")};
+    QVariantList degerler{QDateTime::currentDateTime(), tur, kullanici.computerId,
+                          kullanici.customer > 0 ? QVariant(kullanici.customer) : QVariant(), konu};
+    for (const IstekAlani &alan : istekAlanlari) {
+        const QString deger = a.string(alan.parametre).trimmed();
+        if (alan.gerekli && deger.isEmpty())
+            throw CallError::badRequest(
+                QStringLiteral("%1 must not be blank").arg(QLatin1String(alan.parametre)));
+        if (deger.size() > alan.enUzun)
+            throw CallError::badRequest(QStringLiteral("%1 is longer than %2 characters")
+                                            .arg(QLatin1String(alan.parametre))
+                                            .arg(alan.enUzun));
+        sutunlar << QString::fromLatin1(alan.sutun);
+        degerler << deger;
+    }
+    m_vt.islem([&](QSqlDatabase &db) {
+        Sorgu s(db, QStringLiteral("INSERT INTO MAIL_ISTEK (%1) VALUES (%2)")
+                        .arg(sutunlar.join(u','),
+                             QStringList(sutunlar.size(), QStringLiteral("?")).join(u',')));
+        for (const QVariant &deger : degerler)
+            s.bagla(deger);
+        s.calistir();
+    });
+    return WireWriter().add(1);
+}
+
+// A password-change request: the user name, the new password and a mail address to answer to
+// are what the firm needs of it.
+WireWriter IstekMetotlari::MailGonserCari(CallContext &c) const {
+    for (const char *gerekli : {"kullaniciadi", "sifre", "mail"})
+        if (c.args().string(gerekli).trimmed().isEmpty())
+            throw CallError::badRequest(
+                QStringLiteral("%1 must not be blank").arg(QLatin1String(gerekli)));
+    return istekYaz(c, SifreDegistirme, QString());
+}
+
+// A mail to the firm; its text comes as the lines of the message in comma-text form and is
+// kept as lines.
+WireWriter IstekMetotlari::MailGonserCariNormal(CallContext &c) const {
+    const QString konu = fromCommaText(c.args().string("konu")).join(QStringLiteral("\r\n"));
+    if (konu.trimmed().isEmpty())
+        throw CallError::badRequest(QStringLiteral("konu must not be blank"));
+    if (konu.size() > EnUzunKonu)
+        throw CallError::badRequest(
+            QStringLiteral("konu is longer than %1 characters").arg(EnUzunKonu));
+    return istekYaz(c, Mail, konu);
+}
