@@ -15,6 +15,7 @@
 #include <MenuKur.h>
 #include <MesajGoster.h>
 #include <MessageBoxes.h>
+#include <MusteriTipi.h>
 #include <SunucuCagir.h>
 #include <SutunGenislikAyarla.h>
 #include <UiFonts.h>
@@ -46,10 +47,6 @@ struct Tbakiyesiparisler::Satir {
 
 namespace {
 
-bool Temsilci(int tip) {
-    return tip == 1 || tip == 2;
-}
-
 // A number as plain text, the way a value without a display format reads (2,5 in Turkish).
 QString Sayi(double deger) {
     QLocale yerel;
@@ -66,11 +63,11 @@ bool EvetMi(const char *soru, MsgDlgBtn varsayilan) {
 } // namespace
 
 Tbakiyesiparisler::Yetkiler Tbakiyesiparisler::Yetkiler::Sekme(int musteriTipi) {
-    return {musteriTipi == 2, Temsilci(musteriTipi), Temsilci(musteriTipi), musteriTipi != 3};
+    return {musteriTipi == 2, TemsilciMi(musteriTipi), TemsilciMi(musteriTipi), musteriTipi != 3};
 }
 
 Tbakiyesiparisler::Yetkiler Tbakiyesiparisler::Yetkiler::Pencere(int musteriTipi) {
-    return {musteriTipi == 2, Temsilci(musteriTipi), false, musteriTipi != 3};
+    return {musteriTipi == 2, TemsilciMi(musteriTipi), false, musteriTipi != 3};
 }
 
 Tbakiyesiparisler::Yetkiler Tbakiyesiparisler::Yetkiler::Konsol(int musteriTipi) {

@@ -5,6 +5,7 @@
 #include "SiparisSutunlari.h"
 
 #include <DataGrid.h>
+#include <MusteriTipi.h>
 #include <SunucuCagir.h>
 #include <UiFonts.h>
 
@@ -54,7 +55,7 @@ void Ttumsiparisler::YetkiUygula(int musteriTipi) {
         cxGrid1->setColumnShown(sutun, evet);
         cxGrid1->setColumnOffered(sutun, evet);
     };
-    if (musteriTipi == 1 || musteriTipi == 2)
+    if (TemsilciMi(musteriTipi))
         goster(u"ELDEKI", true);
     if (musteriTipi == 3)
         goster(u"DURUM", false);
