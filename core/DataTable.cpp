@@ -216,6 +216,15 @@ void DataTable::setValue(int row, int col, const QVariant &value) {
     }
 }
 
+QByteArrayView DataTable::textUtf8(int row, int col) const {
+    const ColumnStore &s = m_stores[size_t(col)];
+    Q_ASSERT(s.kind == StorageKind::Text);
+    if (s.nulls[size_t(row)])
+        return {};
+    const TextSpan span = s.texts[size_t(row)];
+    return QByteArrayView(s.utf8.constData() + span.start, span.size);
+}
+
 QString DataTable::text(int row, int col) const {
     const ColumnStore &s = m_stores[size_t(col)];
     if (s.nulls[size_t(row)])

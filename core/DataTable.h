@@ -58,6 +58,8 @@ public:
 
     // Typed reads; a null reads as 0, "" or empty bytes.
     QString text(int row, int col) const; // any column as text (numbers in C locale form)
+    // A text column's value as stored, in UTF-8 (empty for null); valid until the table changes.
+    QByteArrayView textUtf8(int row, int col) const;
     qint64 integer(int row, int col) const;
     double real(int row, int col) const; // any numeric, boolean or date column as double
     QByteArray bytes(int row, int col) const;

@@ -19,14 +19,19 @@ double dayCountFromDateTime(const QDateTime &dateTime) {
     return dayCountFromDate(dateTime.date()) + dayCountFromTime(dateTime.time());
 }
 
-QDateTime dateTimeFromDayCount(double days) {
+DayCountParts splitDayCount(double days) {
     double whole = std::floor(days);
     qint64 ms = std::llround((days - whole) * msPerDay);
     if (ms >= qint64(msPerDay)) { // the fraction rounded up to the next midnight
         whole += 1;
         ms = 0;
     }
-    return QDateTime(epoch.addDays(qint64(whole)), QTime::fromMSecsSinceStartOfDay(int(ms)));
+    return {epoch.addDays(qint64(whole)), int(ms)};
+}
+
+QDateTime dateTimeFromDayCount(double days) {
+    const DayCountParts parts = splitDayCount(days);
+    return QDateTime(parts.date, QTime::fromMSecsSinceStartOfDay(parts.msecs));
 }
 
 QDate dateFromDayCount(double days) {

@@ -11,3 +11,10 @@ double dayCountFromDateTime(const QDateTime &dateTime);
 QDate dateFromDayCount(double days);
 QTime timeFromDayCount(double days);
 QDateTime dateTimeFromDayCount(double days); // local time, to the millisecond
+
+// A day count as its date and the milliseconds into that day, rounded to the millisecond.
+struct DayCountParts {
+    QDate date;
+    int msecs = 0;
+};
+DayCountParts splitDayCount(double days);

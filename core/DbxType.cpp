@@ -46,3 +46,8 @@ StorageKind storageKindOf(DbxType type) {
     }
     return StorageKind::Real;
 }
+
+bool isDateType(DbxType type) {
+    return type == DbxType::Date || type == DbxType::Time || type == DbxType::DateTime
+           || type == DbxType::TimeStamp;
+}

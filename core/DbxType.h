@@ -24,3 +24,5 @@ enum class StorageKind { Text, Integer, Real, Bytes };
 
 bool isKnownDbxType(int code);
 StorageKind storageKindOf(DbxType type);
+// Date, Time, DateTime, TimeStamp: kept as day counts, written as text on the wire.
+bool isDateType(DbxType type);

@@ -249,11 +249,6 @@ void forEachValue(simdjson::dom::array values, std::vector<bool> &nulls, Read &&
     }
 }
 
-bool isDateType(DbxType type) {
-    return type == DbxType::Date || type == DbxType::Time || type == DbxType::DateTime
-           || type == DbxType::TimeStamp;
-}
-
 // The texts go into one buffer sized beforehand, so a column costs one allocation.
 void readTexts(DataTable::ColumnStore &store, simdjson::dom::array values,
                const std::function<QString(int)> &place) {

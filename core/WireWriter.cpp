@@ -17,11 +17,53 @@ void appendByteArray(QByteArray &out, const QByteArray &bytes) {
     out += ']';
 }
 
-// "YYYY-MM-DD hh:nn:ss.<ms>", the milliseconds without zero padding.
-QByteArray timestampText(double days) {
-    const QDateTime dt = dateTimeFromDayCount(days);
-    return dt.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.")).toLatin1()
-           + QByteArray::number(dt.time().msec());
+// Dates and times are written by hand: going through QDateTime and its formatting costs a
+// time-zone look-up per value, which dominated the encoding of large tables.
+void appendDigits(QByteArray &out, int value, int width) {
+    char buffer[12];
+    int n = 0;
+    for (; n < width || value > 0; ++n, value /= 10)
+        buffer[n] = char('0' + value % 10);
+    while (n > 0)
+        out += buffer[--n];
+}
+
+// YYYY-MM-DD
+void appendDate(QByteArray &out, QDate date) {
+    int year = 0, month = 0, day = 0;
+    date.getDate(&year, &month, &day);
+    appendDigits(out, std::max(year, 0), 4);
+    out += '-';
+    appendDigits(out, month, 2);
+    out += '-';
+    appendDigits(out, day, 2);
+}
+
+// hh:nn:ss
+void appendTime(QByteArray &out, int msecs) {
+    const int seconds = msecs / 1000;
+    appendDigits(out, seconds / 3600, 2);
+    out += ':';
+    appendDigits(out, seconds / 60 % 60, 2);
+    out += ':';
+    appendDigits(out, seconds % 60, 2);
+}
+
+void appendDayCount(QByteArray &out, DbxType type, double days) {
+    const DayCountParts parts = splitDayCount(days);
+    out += '"';
+    if (type == DbxType::Date) {
+        appendDate(out, parts.date);
+    } else if (type == DbxType::Time) {
+        appendTime(out, parts.msecs);
+    } else { // "YYYY-MM-DD hh:nn:ss.<ms>", the milliseconds without zero padding
+        appendDate(out, parts.date);
+        out += ' ';
+        appendTime(out, parts.msecs);
+        out += '.';
+        appendDigits(out, parts.msecs % 1000, 1);
+    }
+    out += '"';
 }
 
 int sizeOf(const DataColumn &column) {
@@ -40,36 +82,50 @@ int sizeOf(const DataColumn &column) {
 } // namespace
 
 void WireWriter::appendString(QByteArray &out, QStringView text) {
+    appendUtf8String(out, text.toUtf8());
+}
+
+void WireWriter::appendUtf8String(QByteArray &out, QByteArrayView utf8) {
     static const char hex[] = "0123456789abcdef";
-    const QByteArray utf8 = text.toUtf8();
-    out.reserve(out.size() + utf8.size() + 2);
     out += '"';
-    for (char ch : utf8) {
-        const auto c = uchar(ch);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += ch;
-        } else if (c < 0x20) {
-            switch (c) {
-            case '\n':
-                out += "\\n";
-                break;
-            case '\r':
-                out += "\\r";
-                break;
-            case '\t':
-                out += "\\t";
-                break;
-            default:
-                out += "\\u00";
-                out += hex[c >> 4];
-                out += hex[c & 15];
-            }
-        } else {
-            out += ch;
+    // Runs without a character to escape go in whole; most texts are one such run.
+    qsizetype runStart = 0;
+    for (qsizetype i = 0; i < utf8.size(); ++i) {
+        const auto c = uchar(utf8[i]);
+        if (c != '"' && c != '\\' && c >= 0x20)
+            continue;
+        out.append(utf8.data() + runStart, i - runStart);
+        runStart = i + 1;
+        switch (c) {
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        default:
+            out += "\\u00";
+            out += hex[c >> 4];
+            out += hex[c & 15];
         }
     }
+    out.append(utf8.data() + runStart, utf8.size() - runStart);
     out += '"';
+}
+
+void WireWriter::appendInteger(QByteArray &out, qint64 value) {
+    char buffer[24];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    out.append(buffer, result.ptr - buffer);
 }
 
 void WireWriter::beginValue() {
@@ -89,13 +145,13 @@ void WireWriter::writeNumber(double value) {
 
 WireWriter &WireWriter::add(int value) {
     beginValue();
-    m_values += QByteArray::number(value);
+    appendInteger(m_values, value);
     return *this;
 }
 
 WireWriter &WireWriter::add(qint64 value) {
     beginValue();
-    m_values += QByteArray::number(value);
+    appendInteger(m_values, value);
     return *this;
 }
 
@@ -158,30 +214,20 @@ WireWriter &WireWriter::add(const DataTable &table) {
             }
             switch (kind) {
             case StorageKind::Text:
-                appendString(m_values, table.text(r, c));
+                appendUtf8String(m_values, table.textUtf8(r, c));
                 break;
             case StorageKind::Integer:
                 if (type == DbxType::Boolean)
                     m_values += table.integer(r, c) ? "true" : "false";
                 else
-                    m_values += QByteArray::number(table.integer(r, c));
+                    appendInteger(m_values, table.integer(r, c));
                 break;
             case StorageKind::Bytes:
                 appendByteArray(m_values, table.bytes(r, c));
                 break;
             case StorageKind::Real:
-                if (type == DbxType::Date)
-                    m_values +=
-                        '"' + dateFromDayCount(table.real(r, c)).toString(Qt::ISODate).toLatin1()
-                        + '"';
-                else if (type == DbxType::Time)
-                    m_values += '"'
-                                + timeFromDayCount(table.real(r, c))
-                                      .toString(QStringLiteral("hh:mm:ss"))
-                                      .toLatin1()
-                                + '"';
-                else if (type == DbxType::DateTime || type == DbxType::TimeStamp)
-                    m_values += '"' + timestampText(table.real(r, c)) + '"';
+                if (isDateType(type))
+                    appendDayCount(m_values, type, table.real(r, c));
                 else
                     writeNumber(table.real(r, c));
                 break;

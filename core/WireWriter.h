@@ -43,8 +43,10 @@ public:
 
     // JSON string literal with its quotes.
     static void appendString(QByteArray &out, QStringView text);
+    static void appendUtf8String(QByteArray &out, QByteArrayView utf8);
 
 private:
+    static void appendInteger(QByteArray &out, qint64 value);
     void beginValue();
     template <class T> void writeObject(const T &object);
     void writeNumber(double value);

@@ -50,14 +50,12 @@ public:
     explicit LoopbackServer(const QByteArray &tableBody) {
         const std::string table = tableBody.toStdString();
         m_server.set_tcp_nodelay(true);
-        m_server.Post(".*SepetVer2.*",
-                      [table](const httplib::Request &, httplib::Response &r) {
-                          r.set_content(table, "application/json");
-                      });
-        m_server.Post(".*AcilisReklamAdet.*",
-                      [](const httplib::Request &, httplib::Response &r) {
-                          r.set_content("{\"result\":[3]}", "application/json");
-                      });
+        m_server.Post(".*SepetVer2.*", [table](const httplib::Request &, httplib::Response &r) {
+            r.set_content(table, "application/json");
+        });
+        m_server.Post(".*AcilisReklamAdet.*", [](const httplib::Request &, httplib::Response &r) {
+            r.set_content("{\"result\":[3]}", "application/json");
+        });
         m_port = m_server.bind_to_any_port("127.0.0.1");
         m_thread = std::thread([this] { m_server.listen_after_bind(); });
         while (!m_server.is_running())
@@ -79,7 +77,8 @@ private:
 
 int main() {
     constexpr int rows = 3000;
-    const QByteArray body = WireWriter().add(stockTable(rows)).resultBody();
+    const DataTable table = stockTable(rows);
+    const QByteArray body = WireWriter().add(table).resultBody();
     std::printf("stock answer: %d rows x 35 columns, %lld bytes\n\n", rows,
                 static_cast<long long>(body.size()));
 
@@ -96,8 +95,14 @@ int main() {
     });
     print("simdjson DOM parse", dom);
     print("decode into DataTable", decode);
-    std::printf("%-44s %.2fx (goal <= 2x)\n\n", "decode / simdjson (median)",
+    std::printf("%-44s %.2fx (goal <= 2x)\n", "decode / simdjson (median)",
                 decode.median / dom.median);
+    // The server's side of the same answer.
+    print("encode from DataTable", measure(200, [&] {
+              if (WireWriter().add(table).resultBody().size() != body.size())
+                  std::abort();
+          }));
+    std::printf("\n");
 
     LoopbackServer server(body);
     Connection connection;

@@ -9,11 +9,6 @@
 #include <optional>
 
 namespace {
-bool isDateType(DbxType type) {
-    return type == DbxType::Date || type == DbxType::Time || type == DbxType::DateTime
-           || type == DbxType::TimeStamp;
-}
-
 template <typename T> int threeWay(T a, T b) {
     return a < b ? -1 : (b < a ? 1 : 0);
 }

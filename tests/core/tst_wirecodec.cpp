@@ -27,7 +27,7 @@ private:
         DataTable table(columns);
         table.appendRow();
         table.setText(0, 0, QStringLiteral("ŞİĞÜÖÇ şığüöç"));
-        table.setText(0, 1, QStringLiteral("\"tırnak\"\\\n"));
+        table.setText(0, 1, QStringLiteral("\"tırnak\"\\\n\t\x01\r son"));
         table.setInteger(0, 2, 1);
         table.setInteger(0, 3, -32768);
         table.setInteger(0, 4, 2147483647);
