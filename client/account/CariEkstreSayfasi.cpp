@@ -1,6 +1,7 @@
 #include "CariEkstreSayfasi.h"
 
 #include "EvrakSutunlari.h"
+#include "SutunSigdir.h"
 #include "Tayrinti_fatura.h"
 #include "Tayrinti_tahsilat.h"
 
@@ -14,8 +15,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 namespace {
 
@@ -82,14 +81,8 @@ void CariEkstreSayfasi::Goster() {
 }
 
 void CariEkstreSayfasi::sccariekstreShow() {
-    ListeYukle(*cxGrid5, EKSTRE, &CariEkstreSayfasi::EkstreGetir, [this] { SutunlariSigdir(); });
-}
-
-// The designed widths, widened where a date, an amount or a text would be cut.
-void CariEkstreSayfasi::SutunlariSigdir() {
-    for (const int sutun : cxGrid5->shownColumns())
-        cxGrid5->setColumnWidth(
-            sutun, std::max(cxGrid5->columnWidth(sutun), cxGrid5->bestFitWidth(sutun)));
+    ListeYukle(*cxGrid5, EKSTRE, &CariEkstreSayfasi::EkstreGetir,
+               [this] { SutunlariSigdir(*cxGrid5); });
 }
 
 DataTable CariEkstreSayfasi::EkstreGetir(TServerMethods1Client &vekil, const TSonucBilgisi &bilgi) {

@@ -50,7 +50,5 @@ public:
     QAction *H1;
 
 private:
-    void SutunlariSigdir();
-
     DataTable EKSTRE;
 };

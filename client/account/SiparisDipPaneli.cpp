@@ -53,7 +53,8 @@ SiparisDipPaneli::SiparisDipPaneli(QWidget *parent)
 QWidget *SiparisDipPaneli::BilgilerKur() {
     auto *kutu = new QGroupBox(QString::fromUtf8("Sipariş Bilgileri"), this);
     kutu->setObjectName(QStringLiteral("SiparisBilgileri"));
-    kutu->setFixedWidth(256);
+    // At least the designed width, wider where a delivery kind or a company needs it.
+    kutu->setMinimumWidth(256);
     auto *izgara = new QGridLayout(kutu);
     izgara->setVerticalSpacing(2);
     izgara->setColumnStretch(1, 1);

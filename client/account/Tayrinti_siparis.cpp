@@ -5,6 +5,7 @@
 #include "SiparisDipPaneli.h"
 #include "SiparisSutunlari.h"
 #include "SiparisToplamlari.h"
+#include "SutunSigdir.h"
 
 #include <DataGrid.h>
 #include <UiFonts.h>
@@ -60,6 +61,7 @@ void Tayrinti_siparis::DipYaz() {
 
 void Tayrinti_siparis::SutunGenislikAyarla() {
     cxGrid2->applyWeightedWidths();
+    SutunlariSigdir(*cxGrid2);
 }
 
 void Tayrinti_siparis::Button1Click() {

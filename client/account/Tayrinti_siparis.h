@@ -24,7 +24,8 @@ public:
     // The order's facts and notes (the seller's note below the firm's), and the window's size
     // from the screen.
     void DipYaz();
-    // Every shown column gets its weight's share of the grid's width.
+    // Every shown column gets its weight's share of the grid's width, or more where that
+    // would cut its values.
     void SutunGenislikAyarla();
     void Button1Click(); // "Kapat"
     void Button2Click(); // "Excel Kaydet"

@@ -6,6 +6,7 @@
 #include "SiparisDipPaneli.h"
 #include "SiparisSutunlari.h"
 #include "SiparisToplamlari.h"
+#include "SutunSigdir.h"
 #include "Tbakiyedegistir.h"
 #include "Tfiyatdegistir.h"
 
@@ -205,6 +206,7 @@ bool Tbakiyesiparisler::eventFilter(QObject *watched, QEvent *event) {
 
 void Tbakiyesiparisler::SutunGenislikAyarla() {
     ::SutunGenislikAyarla(*cxGrid2, cxGrid2->screen()->geometry().width());
+    SutunlariSigdir(*cxGrid2);
 }
 
 void Tbakiyesiparisler::BakiyeAlalim() {

@@ -349,24 +349,37 @@ private Q_SLOTS:
         QVERIFY(kutular->shown().isEmpty());
     }
 
+    // Each column its weight's share of the grid, or its best fit where the share would cut
+    // it; at a width of 5000 the shares hold all.
+    void ayrintiSutunGenislikleri_data() {
+        QTest::addColumn<int>("genislik");
+        QTest::newRow("dar") << 1000;
+        QTest::newRow("geniş") << 5000;
+    }
     void ayrintiSutunGenislikleri() {
+        QFETCH(int, genislik);
         Yukle(1);
-        sunucu->script("SiparisAyrintisi2", {Cevap(SiparisSatirlari({{10, 0, 2}}))});
-        QList<int> genislikler;
-        int birim = 0;
+        sunucu->script("SiparisAyrintisi2", {Cevap(SiparisSatirlari({{12345.5, 0, 2}}))});
+        QList<int> okunan, beklenen, paylar;
         Incele([&](Tayrinti_siparis &d) {
-            d.resize(1000, 600);
+            d.resize(genislik, 600);
             QTest::qWait(20);
             DataGrid &g = *d.cxGrid2;
             int etiketler = 0;
             for (const int c : g.shownColumns())
                 etiketler += g.gridColumn(c).tag;
-            birim = (g.width() - 30) / etiketler;
-            for (const int c : g.shownColumns())
-                genislikler << g.columnWidth(c) / g.gridColumn(c).tag;
+            const int birim = (g.width() - 30) / etiketler;
+            for (const int c : g.shownColumns()) {
+                okunan << g.columnWidth(c);
+                paylar << g.gridColumn(c).tag * birim;
+                beklenen << qMax(paylar.back(), g.bestFitWidth(c));
+            }
         });
-        QVERIFY(birim > 0);
-        QCOMPARE(genislikler, QList<int>(genislikler.size(), birim));
+        QCOMPARE(okunan, beklenen);
+        if (genislik == 5000)
+            QCOMPARE(okunan, paylar);
+        else
+            QVERIFY(okunan != paylar);
     }
 
     void tumSiparislerHepsiIcin() {
