@@ -1,0 +1,38 @@
+#pragma once
+
+#include "Dispatcher.h"
+#include "MethodTable.h"
+#include "SessionRegistry.h"
+#include "TServerMethods1.h"
+#include "TestOrnekleri.h"
+#include "TestVeritabani.h"
+#include "WireClient.h"
+
+#include <memory>
+
+// The method handlers on a demo database (seed 7, 300 items, the users of CagriTablosu
+// registered), called through the dispatcher in the test's own process, without a socket.
+//
+// In a Qt Test:  MetotOrtami m_ortam;  void initTestCase() { if (!m_ortam.kur()) return; }
+// kur() reports its own failure, or the skip of a PostgreSQL run without a cluster.
+class MetotOrtami : public WireEnd {
+public:
+    MetotOrtami();
+    ~MetotOrtami() override;
+
+    bool kur();
+
+    WireAnswer send(const QByteArray &verb, const QByteArray &target, const QByteArray &body,
+                    const QString &session) override;
+
+    QSqlDatabase db() { return m_vt->veritabani().baglanti(); }
+    const TestOrnekleri &ornekler() const { return m_ornekler; }
+
+private:
+    std::unique_ptr<TestVeritabani> m_vt;
+    std::unique_ptr<TServerMethods1> m_metotlar;
+    std::unique_ptr<MethodTable> m_tablo;
+    std::unique_ptr<SessionRegistry> m_oturumlar;
+    std::unique_ptr<Dispatcher> m_dagitici;
+    TestOrnekleri m_ornekler;
+};
