@@ -63,3 +63,12 @@ private:
 std::shared_ptr<IAwait> ArkaPlan(std::function<void()> is) {
     return std::make_shared<TAwait>(std::move(is));
 }
+
+void ArayuzdeCalistir(const std::function<void()> &is) {
+    QCoreApplication *app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() == app->thread()) {
+        is();
+        return;
+    }
+    QMetaObject::invokeMethod(app, is, Qt::BlockingQueuedConnection);
+}

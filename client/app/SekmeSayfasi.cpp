@@ -11,9 +11,9 @@
 
 #include <QLabel>
 #include <QMovie>
+#include <QPointer>
 
 #include <memory>
-#include <optional>
 
 SekmeSayfasi::SekmeSayfasi(SayfaBaglami &baglam, const SayfaTanimi &tanim, QWidget *parent)
     : QWidget(parent)
@@ -33,6 +33,8 @@ void SekmeSayfasi::Goster() {}
 void SekmeSayfasi::Gizle() {}
 
 void SekmeSayfasi::CariDegisti() {}
+
+void SekmeSayfasi::Yuklendi() {}
 
 bool SekmeSayfasi::SutunYetkisi(const QString &sutunAdi, bool goster) {
     const auto gridler = findChildren<DataGrid *>();
@@ -60,31 +62,54 @@ void SekmeSayfasi::MesgulGoster(bool mesgul) {
         mesgul ? film->start() : film->stop();
 }
 
-void SekmeSayfasi::SayfaYukle(DataGrid &grid, DataTable &tablo, Yukleme yukleme) {
+void SekmeSayfasi::ArkaPlanYukle(DataGrid &grid, ArkaPlanIsi is, std::function<void()> yerlestir) {
     struct Yuk {
-        std::optional<DataTable> tablo; // set only when the call completed
-        bool hata = false;
+        bool tamam = false; // the call completed
+        bool hata = false;  // the connection failed
     };
     auto yuk = std::make_shared<Yuk>();
+    const int bu = ++sonYukleme;
+    ++suren;
     const TSonucBilgisi bilgi = baglam.sbilgi;
-    const Connection &bagc = baglam.bagc;
+    const std::shared_ptr<Connection> kopya = baglam.bagc.CloneConnection();
     MesgulGoster(true);
     grid.detach();
-    ArkaPlan([yuk, bilgi, &bagc, yukleme] {
-        yuk->hata = !KopyaIleCagir(bagc, 0, [&](TServerMethods1Client &vekil) {
-            DataTable yeni = yukleme(vekil, bilgi);
-            SayiAlanlariBicimle(yeni);
-            yuk->tablo = std::move(yeni);
+    ArkaPlan([yuk, bilgi, kopya, is] {
+        yuk->hata =
+            !SunucuCagir(*kopya, 0, [&](TServerMethods1Client &vekil) { is(vekil, bilgi); });
+        yuk->tamam = !yuk->hata;
+    })
+        ->Await([sayfa = QPointer<SekmeSayfasi>(this), bu, yuk, grid = QPointer<DataGrid>(&grid),
+                 yerlestir] {
+            if (!sayfa)
+                return;
+            --sayfa->suren;
+            if (bu != sayfa->sonYukleme)
+                return; // a later load of the page lands instead
+            if (yuk->tamam)
+                yerlestir();
+            if (grid)
+                grid->attach();
+            if (yuk->tamam)
+                sayfa->Yuklendi();
+            sayfa->MesgulGoster(false);
+            if (yuk->hata)
+                MesajGoster(QString::fromUtf8("Bağlantı Kurulamıyor Lütfen Tekrar Deneyin ...!"),
+                            MsgDlgType::Error, {MsgDlgBtn::OK}, 0, MsgDlgBtn::OK);
         });
-    })->Await([this, yuk, &grid, &tablo] {
-        if (yuk->tablo) {
-            tablo = std::move(*yuk->tablo);
-            BaslikYaz(QString::number(tablo.rowCount()) + u'=' + tanim.baslik);
-        }
-        grid.attach();
-        MesgulGoster(false);
-        if (yuk->hata)
-            MesajGoster(QString::fromUtf8("Bağlantı Kurulamıyor Lütfen Tekrar Deneyin ...!"),
-                        MsgDlgType::Error, {MsgDlgBtn::OK}, 0, MsgDlgBtn::OK);
-    });
+}
+
+void SekmeSayfasi::SayfaYukle(DataGrid &grid, DataTable &tablo, Yukleme yukleme,
+                              const QString &baslik) {
+    auto yeni = std::make_shared<DataTable>();
+    ArkaPlanYukle(
+        grid,
+        [yeni, yukleme](TServerMethods1Client &vekil, const TSonucBilgisi &bilgi) {
+            *yeni = yukleme(vekil, bilgi);
+            SayiAlanlariBicimle(*yeni);
+        },
+        [this, yeni, &tablo, baslik] {
+            tablo = std::move(*yeni);
+            BaslikYaz(QString::number(tablo.rowCount()) + u'=' + baslik);
+        });
 }

@@ -49,23 +49,38 @@ public:
     // Makes this page the active one.
     void AktifYap();
 
+    // True while a background load of this page runs.
+    bool Yukleniyor() const { return suren > 0; }
+
 Q_SIGNALS:
     void yaziDegisti(const QString &yazi);
     void aktifIstendi();
 
 protected:
     using Yukleme = std::function<DataTable(TServerMethods1Client &, const TSonucBilgisi &)>;
+    using ArkaPlanIsi = std::function<void(TServerMethods1Client &, const TSonucBilgisi &)>;
 
     void MesgulGoster(bool mesgul);
     // The common load of a page when it is shown: the busy animation on, the grid detached
-    // and disabled while a pool thread fills the table through `yukleme` on its own clone of
-    // the connection; then the grid bound again, the caption "count=title", and on a failed
-    // connection "Bağlantı Kurulamıyor Lütfen Tekrar Deneyin ...!".
-    void SayfaYukle(DataGrid &grid, DataTable &tablo, Yukleme yukleme);
+    // and disabled while `is` runs on a pool thread with a proxy on its own clone of the
+    // connection (checked without its final message) and a copy of the session record. Then,
+    // on the user-interface thread: `yerlestir` when `is` completed, the grid attached again in
+    // every case, the animation off, and after a failed connection "Bağlantı Kurulamıyor
+    // Lütfen Tekrar Deneyin ...!". An error raised by the call is shown after that in the
+    // standard error box. When the page is shown again meanwhile, only the latest load lands.
+    void ArkaPlanYukle(DataGrid &grid, ArkaPlanIsi is, std::function<void()> yerlestir);
+    // The load of a page with one table: `yukleme` fills a new one, formatted with
+    // SayiAlanlariBicimle, which takes the place of `tablo`; the caption becomes the count of
+    // its rows, "=" and `baslik` ("12=Yeni Stoklar"). A failed load leaves both as they were.
+    void SayfaYukle(DataGrid &grid, DataTable &tablo, Yukleme yukleme, const QString &baslik);
+    // After a load has landed and the grid shows it; nothing by default.
+    virtual void Yuklendi();
 
     SayfaBaglami &baglam;
 
 private:
     SayfaTanimi tanim;
     QString yazi;
+    int sonYukleme = 0;
+    int suren = 0;
 };

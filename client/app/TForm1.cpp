@@ -9,16 +9,26 @@
 #include "MusteriTipi.h"
 #include "ProgramiSonlandir.h"
 #include "SayfaBaglami.h"
+#include "SekmeSayaclari.h"
+#include "Tacilisreklam.h"
 #include "Tgirisform.h"
 
 #include <BadgeTabWidget.h>
 #include <BakiyelerSayfasi.h>
 #include <CariEkstreSayfasi.h>
+#include <DuyuruBaglantisi.h>
+#include <DuyurularSayfasi.h>
+#include <GifAnimator.h>
+#include <KampanyaliStoklarSayfasi.h>
 #include <MachineIdentity.h>
+#include <Marquee.h>
 #include <OncekiSiparislerSayfasi.h>
 #include <SepetSayfasi.h>
 #include <StokListesiSayfasi.h>
 #include <Tseccari.h>
+#include <UiFonts.h>
+#include <Vitrin.h>
+#include <YeniStoklarSayfasi.h>
 
 #include <QCloseEvent>
 #include <QDesktopServices>
@@ -111,10 +121,10 @@ TForm1::TForm1(QWidget *parent)
     duzen->setSpacing(0);
     duzen->addWidget(BaslikKur());
     // The top banner strip takes no room until a picture arrives.
-    QLabel *ustBant = Etiket(QStringLiteral("RxGIFAnimator2"), QString(), govde);
-    ustBant->setFixedHeight(0);
-    ustBant->setScaledContents(true);
-    duzen->addWidget(ustBant);
+    RxGIFAnimator2 = new GifAnimator(govde);
+    RxGIFAnimator2->setObjectName(QStringLiteral("RxGIFAnimator2"));
+    RxGIFAnimator2->setFixedHeight(0);
+    duzen->addWidget(RxGIFAnimator2);
     duzen->addWidget(AramaCubuguKur());
     sPageControl1 = new BadgeTabWidget(govde);
     sPageControl1->setObjectName(QStringLiteral("sPageControl1"));
@@ -146,11 +156,11 @@ QWidget *TForm1::BaslikKur() {
     sira->addWidget(logo);
     sira->addWidget(KullaniciKutusuKur(), 1);
 
-    QLabel *banner = Etiket(QStringLiteral("RxGIFAnimator1"), QString(), panel);
-    banner->setFixedSize(409, 97);
-    banner->setAlignment(Qt::AlignCenter);
-    banner->setScaledContents(true);
-    sira->addWidget(banner);
+    RxGIFAnimator1 = new GifAnimator(panel);
+    RxGIFAnimator1->setObjectName(QStringLiteral("RxGIFAnimator1"));
+    RxGIFAnimator1->setFixedSize(409, 97); // the header's lower border takes the rest
+    RxGIFAnimator1->setStretch(true);
+    sira->addWidget(RxGIFAnimator1);
 
     Button3 = new QToolButton(panel);
     Button3->setObjectName(QStringLiteral("Button3"));
@@ -264,20 +274,29 @@ QWidget *TForm1::DurumAciklamasiKur() {
     return panel;
 }
 
-// The marquee area; its text and the picture strip are filled by the start-up job.
+// The marquee area: the picture strip over the running text. The start-up job fills both.
 QWidget *TForm1::KayanYaziKur() {
     auto *panel = new QWidget(this);
     panel->setObjectName(QStringLiteral("Panel5"));
     panel->setAttribute(Qt::WA_StyledBackground);
-    panel->setMinimumHeight(40);
+    panel->setFixedHeight(40);
     auto *duzen = new QVBoxLayout(panel);
-    duzen->setContentsMargins(10, 0, 10, 0);
+    duzen->setContentsMargins(0, 0, 0, 0);
     duzen->setSpacing(0);
-    duzen->addWidget(Etiket(QStringLiteral("kayanyazi"), QString(), panel), 1);
-    QLabel *resimSeridi = Etiket(QStringLiteral("RealTimeMarquee1"), QString(), panel);
+    auto *resimSeridi = new Marquee(panel);
+    resimSeridi->setObjectName(QStringLiteral("RealTimeMarquee1"));
     resimSeridi->setFixedHeight(0);
+    resimSeridi->hide();
     duzen->addWidget(resimSeridi);
-    Etiket(QStringLiteral("Image3"), QString(), panel)->hide();
+    auto *kayanyazi = new Marquee(panel);
+    kayanyazi->setObjectName(QStringLiteral("kayanyazi"));
+    kayanyazi->setFont(UiFonts::arial(24));
+    kayanyazi->setItemSpacing(5);
+    duzen->addWidget(kayanyazi, 1);
+    QLabel *Image3 = Etiket(QStringLiteral("Image3"), QString(), panel);
+    Image3->hide();
+    vitrin =
+        new Vitrin({RxGIFAnimator1, RxGIFAnimator2, kayanyazi, resimSeridi, Image3, panel}, this);
     return panel;
 }
 
@@ -307,12 +326,9 @@ void TForm1::SayfalariKur() {
     sayfaEkle(new SepetSayfasi(*baglam));
     sayfaEkle(new OncekiSiparislerSayfasi(*baglam));
     sayfaEkle(new CariEkstreSayfasi(*baglam));
-    sayfaEkle(new BosSayfa(*baglam, Tanim("syeniler", "Yeni Stoklar", 10, "gifyeniler"),
-                           QStringLiteral("cxGrid6")));
-    sayfaEkle(new BosSayfa(*baglam, Tanim("skampanyali", "Kampanyalı Stoklar", 6, "gifkampanyali"),
-                           QStringLiteral("cxkampanyali")));
-    sayfaEkle(new BosSayfa(*baglam, Tanim("sTabSheetduyuru", "Duyurular", 5, "gifduyuru"),
-                           QStringLiteral("cxGridduyuru")));
+    sayfaEkle(new YeniStoklarSayfasi(*baglam));
+    sayfaEkle(new KampanyaliStoklarSayfasi(*baglam));
+    sayfaEkle(new DuyurularSayfasi(*baglam));
     sayfaEkle(new BakiyelerSayfasi(*baglam));
     sayfaEkle(new BosSayfa(*baglam, Tanim("ss", "Sanal Pos", 12)));
     // The payment page stays out of reach: its tab is not shown.
@@ -324,8 +340,11 @@ void TForm1::sayfaEkle(SekmeSayfasi *yeni) {
     const int index = sPageControl1->addTab(yeni, yeni->Yazi(), SekmeResmi(yeni->Tanim().resim));
     connect(yeni, &SekmeSayfasi::yaziDegisti, this,
             [this, index](const QString &yazi) { sPageControl1->setTabText(index, yazi); });
-    connect(yeni, &SekmeSayfasi::aktifIstendi, this,
-            [this, yeni] { sPageControl1->setCurrentWidget(yeni); });
+    // A page whose tab the role hides is not brought forward (an announcement's link).
+    connect(yeni, &SekmeSayfasi::aktifIstendi, this, [this, yeni] {
+        if (sPageControl1->isTabVisible(sPageControl1->indexOf(yeni)))
+            sPageControl1->setCurrentWidget(yeni);
+    });
 }
 
 SekmeSayfasi *TForm1::sayfa(const QString &ad) const {
@@ -407,21 +426,61 @@ void TForm1::SutunYetkisi(const char *sutunAdi, bool goster) {
     }
 }
 
-// The header first; the banners, the marquee, the advertisement count and the tab badges
-// join this job after it, and the opening advertisement its continuation.
+// One step after the other on one pool thread: the header, the running text, the three
+// banners, the number of opening advertisements and the tab badges; then, on the
+// user-interface thread, the opening advertisement. Each step clones the connection cloned
+// here, so the job needs nothing of the window but what it hands back to it.
 void TForm1::BaslangicIsi() {
-    QPointer<TForm1> pencere(this);
-    ArkaPlan([pencere] { AnaBilgiAl(pencere); })->Await([] {});
+    const QPointer<TForm1> pencere(this);
+    const QPointer<Vitrin> v(vitrin);
+    const std::shared_ptr<const Connection> kaynak = bagc.CloneConnection();
+    const TSonucBilgisi bilgi = sbilgi;
+    const QPointer<SekmeSayfasi> duyurular = sayfa(QStringLiteral("sTabSheetduyuru"));
+    const BalonSayfalari balonlar{
+        sayfa(QStringLiteral("ssepet")), sayfa(QStringLiteral("syeniler")),
+        sayfa(QStringLiteral("skampanyali")), sayfa(QStringLiteral("sTabbakiyeler"))};
+    baslangicSuruyor = true;
+    ArkaPlan([pencere, v, kaynak, bilgi, duyurular, balonlar] {
+        AnaBilgiAl(pencere);
+        Vitrin::KayanYaziAl(v, *kaynak);
+        Vitrin::BannerREsimAl(v, *kaynak);
+        Vitrin::BannerREsimAlUst(v, *kaynak);
+        Vitrin::BannerREsimAlAlt(v, *kaynak);
+        const int adet = SekmeSayaclari::AcilisReklamAdetAl(*kaynak, duyurular);
+        ArayuzdeCalistir([pencere, adet] {
+            if (pencere)
+                pencere->_acilisadet = adet;
+        });
+        SekmeSayaclari::BalonYaz(*kaynak, bilgi, balonlar);
+    })->Await([pencere] {
+        if (!pencere)
+            return;
+        pencere->baslangicSuruyor = false;
+        pencere->AcilisReklamGoster();
+    });
 }
 
 void TForm1::AnaBilgiAl(const QPointer<TForm1> &pencere) {
-    QMetaObject::invokeMethod(
-        qApp,
-        [pencere] {
-            if (pencere)
-                pencere->BasliklariYaz();
-        },
-        Qt::BlockingQueuedConnection);
+    ArayuzdeCalistir([pencere] {
+        if (pencere)
+            pencere->BasliklariYaz();
+    });
+}
+
+// At most once per run, and only when the server announced advertisements. A picture with a
+// link leads where the announcements' links lead.
+void TForm1::AcilisReklamGoster() {
+    if (_acilisgoruldu || _acilisadet <= 0)
+        return;
+    _acilisgoruldu = true;
+    QString arama;
+    {
+        const std::unique_ptr<Tacilisreklam> reklam = Tacilisreklam::Ac(this, bagc, sbilgi);
+        if (reklam->exec() != QDialog::Accepted)
+            return;
+        arama = reklam->arama;
+    }
+    DuyuruBaglantisiniAc(*baglam, arama);
 }
 
 void TForm1::BasliklariYaz() {

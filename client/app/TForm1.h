@@ -9,6 +9,7 @@
 #include <memory>
 
 class BadgeTabWidget;
+class GifAnimator;
 class QAction;
 class QLabel;
 class QLineEdit;
@@ -17,6 +18,7 @@ class QPushButton;
 class QToolButton;
 class SayfaBaglami;
 class SekmeSayfasi;
+class Vitrin;
 
 // The main window, a thin shell: the header, the search bar, the tab control, the status
 // legend, the marquee and the menus; the login and the role rules while it is created; the
@@ -40,6 +42,9 @@ public:
     // Start-up: identity, connection, login, role rules, the start-up job. Without a
     // successful login the process ends here (false when a test has hooked the ending).
     bool FormCreate();
+
+    // While the start-up job's work part runs (the advertisement comes after it).
+    bool BaslangicSuruyor() const { return baslangicSuruyor; }
 
     TSonucBilgisi sbilgi;
     Connection bagc;
@@ -70,6 +75,7 @@ private:
     // thread and waits for it.
     static void AnaBilgiAl(const QPointer<TForm1> &pencere);
     void BasliklariYaz();
+    void AcilisReklamGoster();
     void FormCloseQuery(bool &CanClose);
     void G1Click();
     void siteadres1Click();
@@ -80,6 +86,9 @@ private:
     QLabel *kullanicilbl = nullptr;
     QLabel *cariadilbl = nullptr;
     QLabel *saticilbl = nullptr;
+    GifAnimator *RxGIFAnimator1 = nullptr;
+    GifAnimator *RxGIFAnimator2 = nullptr;
+    Vitrin *vitrin = nullptr;
     QToolButton *Button3 = nullptr;
     QLineEdit *araedit = nullptr;
     QPushButton *musteritus = nullptr;
@@ -87,4 +96,5 @@ private:
     QAction *siteadres1 = nullptr;
     QAction *R1 = nullptr;
     int aktifSayfa = -1;
+    bool baslangicSuruyor = false;
 };

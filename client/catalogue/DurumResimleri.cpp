@@ -43,12 +43,21 @@ QHash<QString, int> DurumResimleri::SepetDegerleri() {
             {QStringLiteral("3"), 2}, {QStringLiteral("4"), 1}, {QStringLiteral("5"), 5}};
 }
 
+// The campaign grid reads the status as the basket does.
+QHash<QString, int> DurumResimleri::KampanyaDegerleri() {
+    return SepetDegerleri();
+}
+
 QList<QPixmap> DurumResimleri::Bayraklar() {
     return {Ciz("hayir"), Ciz("evet")};
 }
 
 QHash<QString, int> DurumResimleri::BayrakDegerleri() {
     return {{QStringLiteral("0"), 0}, {QStringLiteral("1"), 1}};
+}
+
+QHash<QString, int> DurumResimleri::EvetDegeri() {
+    return {{QStringLiteral("1"), 1}};
 }
 
 QList<QPixmap> DurumResimleri::Resim() {

@@ -17,10 +17,13 @@ public:
     // Status value → picture, in the stock grids and in the basket.
     static QHash<QString, int> StokDegerleri();
     static QHash<QString, int> SepetDegerleri();
+    static QHash<QString, int> KampanyaDegerleri();
 
     // The yes/no flag list: 0 "Hayır", 1 "Evet"; the values are the flag itself.
     static QList<QPixmap> Bayraklar();
     static QHash<QString, int> BayrakDegerleri();
+    // Only 1 shows a flag ("Evet"); 0 shows nothing.
+    static QHash<QString, int> EvetDegeri();
 
     // The picture list `resim`: 1 shows that the product has a picture, 0 shows nothing.
     static QList<QPixmap> Resim();

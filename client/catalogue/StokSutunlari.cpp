@@ -2,38 +2,24 @@
 
 #include "DurumResimleri.h"
 #include "FiyatBilgisi.h"
+#include "UrunSutunu.h"
 
 namespace {
 
 const QString onEk = QStringLiteral("cxGrid1DBTableView1");
 
+// The stock grid's columns are named after their field.
 GridColumn Sutun(const char *alan, const char *baslik, int agirlik, bool gorunur = true) {
-    GridColumn sutun;
-    sutun.field = QLatin1String(alan);
-    sutun.name = onEk + sutun.field;
-    sutun.caption = QString::fromUtf8(baslik);
-    sutun.tag = agirlik;
-    sutun.width = 64 * agirlik;
-    sutun.visible = gorunur;
-    sutun.wordWrap = true;
-    return sutun;
+    return UrunSutunu::Yazi(onEk + QLatin1String(alan), alan, baslik, agirlik, gorunur);
 }
 
-// A column the user cannot show from the column chooser; the role rules may show it.
 GridColumn Sunulmayan(const char *alan, int agirlik) {
-    GridColumn sutun = Sutun(alan, "", agirlik, false);
-    sutun.offered = false;
-    return sutun;
+    return UrunSutunu::Sunulmayan(onEk + QLatin1String(alan), alan, agirlik);
 }
 
 GridColumn Resimli(const char *alan, const char *baslik, const QList<QPixmap> &resimler,
                    const QHash<QString, int> &degerler) {
-    GridColumn sutun = Sutun(alan, baslik, 1);
-    sutun.images = resimler;
-    sutun.imageByValue = degerler;
-    sutun.wordWrap = false;
-    sutun.incrementalSearch = false;
-    return sutun;
+    return UrunSutunu::Resimli(onEk + QLatin1String(alan), alan, baslik, resimler, degerler);
 }
 
 GridColumn FiyatBilgisiSutunu() {

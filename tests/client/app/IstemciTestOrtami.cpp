@@ -84,6 +84,14 @@ void ModalAdimlariIptal() {
     qDeleteAll(bekleyenAdimlar().findChildren<QTimer *>(Qt::FindDirectChildrenOnly));
 }
 
+void ReklamiKapat(std::function<void(QWidget *)> adim) {
+    ModalAdim(QStringLiteral("acilisreklam"), [adim](QWidget *reklam) {
+        if (adim)
+            adim(reklam);
+        reklam->findChild<QAbstractButton *>(QStringLiteral("Button1xxx"))->click();
+    });
+}
+
 void GirisYaz(QWidget *girisform, const QString &ad, const QString &sifre) {
     auto *adi = girisform->findChild<QLineEdit *>(QStringLiteral("adi"));
     auto *sifreAlani = girisform->findChild<QLineEdit *>(QStringLiteral("sifre"));

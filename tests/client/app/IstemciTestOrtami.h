@@ -51,6 +51,10 @@ void ModalAdim(const QString &ad, std::function<void(QWidget *)> adim,
 // Drops the steps whose window never came.
 void ModalAdimlariIptal();
 
+// Closes the opening advertisement with "Kapat" as soon as it is shown, after `adim` (if any)
+// has looked at it.
+void ReklamiKapat(std::function<void(QWidget *)> adim = {});
+
 // In an open login window: types the name and the password and presses Enter in the
 // password field.
 void GirisYaz(QWidget *girisform, const QString &ad, const QString &sifre);

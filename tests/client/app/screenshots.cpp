@@ -89,6 +89,7 @@ void EkranGoruntuleri::anaPencere(const char *kullanici, const char *dosya) {
         kaydet(konsol, "konsol");
         KonsoldaSec(konsol, 2);
     });
+    ReklamiKapat();
     TForm1 form;
     QVERIFY(form.FormCreate());
     form.resize(1366, 768);
@@ -106,6 +107,7 @@ void EkranGoruntuleri::arama() {
     ModalAdim(QStringLiteral("girisform"), [](QWidget *giris) {
         GirisYaz(giris, QStringLiteral("BAYI"), QStringLiteral("1234"));
     });
+    ReklamiKapat();
     TForm1 form;
     QVERIFY(form.FormCreate());
     form.resize(1366, 768);

@@ -69,6 +69,7 @@ private:
     // Shown, and offered in the column chooser exactly when shown.
     bool sutunGorunur(const char *gridAdi, const char *sutunAdi) const;
     QLabel *etiket(const char *ad) const;
+    QStringList mesajlar() const;
 
     IstemciTestOrtami ortam;
     TestSunucusu sunucu{sunucuAyarlari()};
@@ -96,7 +97,8 @@ void AnaPencereTest::init() {
     form = std::make_unique<TForm1>();
 }
 
-// Pages finish their loads (the busy animations go) before the window goes.
+// Pages finish their loads (the busy animations go) and the start-up job its calls before the
+// window goes, so that nothing of one test reaches into the next.
 void AnaPencereTest::cleanup() {
     const auto mesgulMu = [this] {
         const auto animasyonlar = form->findChildren<QLabel *>();
@@ -104,7 +106,7 @@ void AnaPencereTest::cleanup() {
             return a->objectName().startsWith(u"gif"_s) && !a->isHidden();
         });
     };
-    QTRY_VERIFY_WITH_TIMEOUT(!mesgulMu(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!mesgulMu() && !form->BaslangicSuruyor(), 20000);
     form.reset();
 }
 
@@ -114,6 +116,7 @@ bool AnaPencereTest::girisYap(const QString &kullanici) {
               [kullanici](QWidget *giris) { GirisYaz(giris, kullanici, QStringLiteral("1234")); });
     if (kullanici == u"TEMSILCI"_s || kullanici == u"YETKILI"_s)
         ModalAdim(QStringLiteral("seccari"), [](QWidget *konsol) { KonsoldaSec(konsol, 0); });
+    ReklamiKapat();
     const bool girdi = form->FormCreate();
     form->show();
     return girdi;
@@ -138,6 +141,13 @@ bool AnaPencereTest::sutunGorunur(const char *gridAdi, const char *sutunAdi) con
 
 QLabel *AnaPencereTest::etiket(const char *ad) const {
     return form->findChild<QLabel *>(QLatin1String(ad));
+}
+
+QStringList AnaPencereTest::mesajlar() const {
+    QStringList metinler;
+    for (const MessageBoxRequest &kutu : ortam.kutular->shown())
+        metinler << kutu.text;
+    return metinler;
 }
 
 void AnaPencereTest::sayfalarVeMenuler() {
@@ -218,7 +228,7 @@ void AnaPencereTest::rolTablosu() {
                                               + form->sbilgi.SaticiTelefon + u" email: "_s
                                               + form->sbilgi.SaticiMail);
     QCOMPARE(form->windowTitle(), u"Varnel Otomotiv B2B Programı"_s);
-    QCOMPARE(ortam.kutular->shown().size(), 0);
+    QCOMPARE(mesajlar(), QStringList());
     QCOMPARE(ortam.sonlandirma, 0);
 }
 

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "UrunListesiSayfasi.h"
+
+// The campaign products page "Kampanyalı Stoklar": the items on a running campaign at the
+// customer's campaign prices, beside the list price before the campaign. Once loaded, its
+// caption reads "Kampanyalı" after the count.
+class KampanyaliStoklarSayfasi : public UrunListesiSayfasi {
+    Q_OBJECT
+public:
+    explicit KampanyaliStoklarSayfasi(SayfaBaglami &baglam, QWidget *parent = nullptr);
+
+    const DataTable &kampstok() const { return Tablo(); }
+
+    void Goster() override;
+    void skampanyaliShow();
+    void cxGridDBTableViewkampanyaliDblClick();
+    void cxkampanyaliResize();
+
+    // The list for the session's customer, sent with the session's customer type.
+    static DataTable KampanyaliGetir(TServerMethods1Client &vekil, const TSonucBilgisi &bilgi);
+
+    DataGrid *cxkampanyali;
+};
