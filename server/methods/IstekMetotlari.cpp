@@ -145,7 +145,8 @@ WireWriter IstekMetotlari::MobilCariBilgisiGetir(CallContext &c) const {
     TMobilCariBilgisi kart;
     kart.BILGISAYARID = sahip->bilgisayarId;
     kart.KULLANICIADI = sahip->adi;
-    kart.SIFRE = sahip->sifre;
+    if (kendisi) // a user's password is shown to that user alone
+        kart.SIFRE = sahip->sifre;
     kart.MAIL = sahip->mail;
     kartDoldur(db, *sahip, kart);
     saticiDoldur(db, *sahip, kart);

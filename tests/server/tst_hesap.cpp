@@ -321,6 +321,31 @@ private Q_SLOTS:
         QCOMPARE(q.value(6).toString(), QStringLiteral("İLÇE"));
     }
 
+    // A representative sees its customer's card by the user's number, without the password.
+    void kartSifresiKendine() {
+        const QByteArray bayiNo =
+            sayi(ilk(QStringLiteral("SELECT SIRANO FROM KULLANICI WHERE ADI = 'BAYI'"))
+                     .value(0)
+                     .toLongLong());
+        const auto temsilci = giris("TEMSILCI");
+        QVERIFY(temsilci);
+        const QJsonObject kart = temsilci
+                                     ->call(QStringLiteral("MobilCariBilgisiGetir"),
+                                            R"({"_parameters":[)" + bayiNo + R"(,""]})")
+                                     .resultAt(0)[QStringLiteral("fields")]
+                                     .toObject();
+        QCOMPARE(kart.value(QStringLiteral("FCARINO")).toInt(), m_ortam.ornekler().cari);
+        QCOMPARE(kart.value(QStringLiteral("FKULLANICIADI")).toString(), QStringLiteral("BAYI"));
+        QCOMPARE(kart.value(QStringLiteral("FSIFRE")).toString(), QString());
+        const auto bayi = giris("BAYI");
+        QVERIFY(bayi);
+        QCOMPARE(bayi->call(QStringLiteral("MobilCariBilgisiGetir"),
+                            R"({"_parameters":[)" + bayiNo + R"(,""]})")
+                     .resultAt(0)[QStringLiteral("fields")][QStringLiteral("FSIFRE")]
+                     .toString(),
+                 QStringLiteral("1234"));
+    }
+
     // The orders report holds exactly the orders of the user's customers in the period.
     void alinanSiparislerKapsami_data() {
         QTest::addColumn<QString>("kullanici");
