@@ -8,6 +8,8 @@
 #include <QHash>
 #include <QSet>
 
+#include <algorithm>
+
 namespace {
 
 // Rows of one table, collected before they are written.
@@ -343,6 +345,7 @@ void DemoSiparisler::siparisleriYaz(const QSqlDatabase &db, const QList<DemoCari
                 faturaNo, QStringLiteral("%1 nolu siparişin faturası").arg(idno)};
         }
     }
+    iadeleriYaz(fatura.satirlar, faturaSatir.satirlar, cariHareket.satirlar, stokHareket.satirlar);
     // What was sold came in first, with a purchase invoice of the supplier.
     DemoRastgele alis = m_rastgele.dal(22);
     QList<qint64> sirali = satilanlar.values();
@@ -366,6 +369,91 @@ void DemoSiparisler::siparisleriYaz(const QSqlDatabase &db, const QList<DemoCari
 
     for (const Tablo *t : {&siparis, &satir, &fatura, &faturaSatir, &cariHareket, &stokHareket})
         t->yaz(db);
+}
+
+// Every sixth invoice has one unit of its first line sent back a few days later: a sales
+// return invoice with its line, its credit in the ledger and the item's movement back in.
+void DemoSiparisler::iadeleriYaz(QList<QVariantList> &faturalar, QList<QVariantList> &satirlar,
+                                 QList<QVariantList> &defter,
+                                 QList<QVariantList> &hareketler) const {
+    const qsizetype satisFaturalari = faturalar.size();
+    for (qsizetype i = 0; i < satisFaturalari; i += 6) {
+        const QVariantList f = faturalar.at(i);
+        const qint64 faturaNo = f.at(0).toLongLong();
+        const auto ilkSatir = std::find_if(satirlar.cbegin(), satirlar.cend(), [&](const auto &s) {
+            return s.at(1).toLongLong() == faturaNo;
+        });
+        if (ilkSatir == satirlar.cend())
+            continue;
+        const QVariantList satir = *ilkSatir;
+        const int iadeNo = int(faturalar.size()) + 1;
+        const QDateTime tarih =
+            qMin(f.at(6).toDateTime().addDays(3), QDateTime(m_bugun, QTime(17, 30)));
+        const QString evrak =
+            QStringLiteral("MLI%1%2").arg(tarih.date().year()).arg(iadeNo, 6, 10, QLatin1Char('0'));
+        IndirimOranlari oranlar;
+        oranlar.oran[0] = qint32(satir.at(7).toInt());
+        oranlar.oran[1] = qint32(satir.at(8).toInt());
+        const Kurus birimFiyat = satir.at(6).toLongLong();
+        const SatirTutari t = FiyatHesabi::satir(birimFiyat, 1, oranlar, satir.at(11).toInt());
+        const int iadeSatiri = int(satirlar.size()) + 1;
+        satirlar << QVariantList{iadeSatiri,
+                                 iadeNo,
+                                 1,
+                                 satir.at(3),
+                                 satir.at(4),
+                                 1,
+                                 birimFiyat,
+                                 oranlar.oran[0],
+                                 oranlar.oran[1],
+                                 0,
+                                 0,
+                                 satir.at(11),
+                                 t.tutar,
+                                 t.indirimTutar,
+                                 t.netBirimFiyat,
+                                 t.netTutar,
+                                 t.vergiTutari};
+        faturalar << QVariantList{iadeNo,
+                                  f.at(1),
+                                  2,
+                                  QStringLiteral("Satış İade Faturası"),
+                                  QStringLiteral("MLI"),
+                                  evrak,
+                                  tarih,
+                                  0,
+                                  tarih.date(),
+                                  f.at(9),
+                                  f.at(10),
+                                  QString(),
+                                  QVariant(),
+                                  t.tutar,
+                                  t.indirimTutar,
+                                  t.netTutar,
+                                  t.vergiTutari,
+                                  t.kdvDahilTutar};
+        defter << QVariantList{
+            f.at(1),         tarih,
+            tarih.date(),    QStringLiteral("Satış İade Faturası"),
+            evrak,           0,
+            t.kdvDahilTutar, 1,
+            iadeNo,          QStringLiteral("%1 nolu faturanın iadesi").arg(f.at(5).toString())};
+        hareketler << QVariantList{satir.at(3),
+                                   f.at(1),
+                                   tarih,
+                                   QStringLiteral("Satış İade Faturası"),
+                                   1,
+                                   QStringLiteral("MLI"),
+                                   evrak,
+                                   1,
+                                   birimFiyat,
+                                   oranlar.oran[0],
+                                   oranlar.oran[1],
+                                   t.indirimTutar,
+                                   t.vergiTutari,
+                                   t.kdvDahilTutar,
+                                   iadeSatiri};
+    }
 }
 
 void DemoSiparisler::odemeleriYaz(const QSqlDatabase &db, const QList<DemoCari> &cariler) const {

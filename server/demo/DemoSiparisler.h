@@ -7,10 +7,12 @@
 #include <QDate>
 #include <QList>
 #include <QSqlDatabase>
+#include <QVariantList>
 
 // Delivery types, cargo types and companies with their warnings; baskets; orders in every
 // state, with partial deliveries; the invoices of what was delivered, payments (some by
-// card, with their receipts), the customer ledger and the stock movements behind them.
+// card, with their receipts), sales returns, the customer ledger and the stock movements
+// behind them.
 class DemoSiparisler {
 public:
     DemoSiparisler(const DemoRastgele &rastgele, QDate bugun);
@@ -25,6 +27,8 @@ private:
                       const QList<DemoStok> &stoklar) const;
     void siparisleriYaz(const QSqlDatabase &db, const QList<DemoCari> &cariler,
                         const QList<DemoStok> &stoklar) const;
+    void iadeleriYaz(QList<QVariantList> &faturalar, QList<QVariantList> &satirlar,
+                     QList<QVariantList> &defter, QList<QVariantList> &hareketler) const;
     void odemeleriYaz(const QSqlDatabase &db, const QList<DemoCari> &cariler) const;
 
     DemoRastgele m_rastgele;

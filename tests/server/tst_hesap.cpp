@@ -119,7 +119,7 @@ private Q_SLOTS:
                 .value(0)
                 .toLongLong());
         qint64 bakiye = 0; // in kuruş, exact
-        int fatura = 0, tahsilat = 0;
+        int fatura = 0, tahsilat = 0, iade = 0;
         for (int r = 0; r < e.rowCount(); ++r) {
             bakiye += qRound64(deger(e, r, u"BORC") * 100) - qRound64(deger(e, r, u"ALACAK") * 100);
             QCOMPARE(qRound64(deger(e, r, u"BAKIYE") * 100), bakiye);
@@ -130,7 +130,9 @@ private Q_SLOTS:
             if (metin(e, r, u"TURADI").contains(QStringLiteral("Fatura"))) {
                 ++fatura;
                 const DataTable alt = c->call(QStringLiteral("FaturaAltGetir"), idno).table(0);
-                QCOMPARE(deger(alt, 0, u"KDVDAHIL"), deger(e, r, u"BORC"));
+                // a sales invoice is a debit, a return a credit
+                QCOMPARE(deger(alt, 0, u"KDVDAHIL"), deger(e, r, u"BORC") + deger(e, r, u"ALACAK"));
+                iade += metin(e, r, u"TURADI") == QStringLiteral("Satış İade Faturası");
                 const DataTable satirlar =
                     c->call(QStringLiteral("FaturaGetir"),
                             R"({"_parameters":[)" + sayi(carino) + ',' + idno + "]}")
@@ -150,7 +152,7 @@ private Q_SLOTS:
                 QCOMPARE(metin(t, 0, u"EvrakNo"), metin(e, r, u"EVRAK"));
             }
         }
-        QVERIFY(fatura > 0 && tahsilat > 0);
+        QVERIFY(fatura > 0 && tahsilat > 0 && iade > 0);
         QCOMPARE(c->call(QStringLiteral("CariDurumVer"), sayi(carino)).resultAt(0).toString(),
                  QString::number(double(bakiye) / 100, 'f', 2));
     }
