@@ -49,20 +49,28 @@ QString kullaniciAdi(const QSqlDatabase &db, int sirano) {
     return s.sonraki() ? s.metin(0) : QString();
 }
 
-// The customers within rights, of one representative when a name other than "." is given.
-Yetki::Kosul saticiKapsami(const Yetki &yetki, const QString &saticiAdi) {
-    Yetki::Kosul k = yetki.kapsam(QStringLiteral("c.CARINO"));
-    if (saticiAdi.trimmed().isEmpty() || saticiAdi == QLatin1String("."))
-        return k;
-    k.sql += QStringLiteral(" AND c.SATICINO IN (SELECT SATICINO FROM SATICI WHERE ADI = ?)");
-    k.degerler << saticiAdi.trimmed();
-    return k;
-}
+// Whose customers a report covers: every one within rights, or those of one representative
+// named by its own name (the console's SATICISI) or by its user's login name (a
+// representative's own session), with the title the document shows for it.
+struct RaporKapsami {
+    Yetki::Kosul kosul;
+    QString baslik;
+};
 
-QString kapsamAdi(const QString &saticiAdi) {
-    return saticiAdi.trimmed().isEmpty() || saticiAdi == QLatin1String(".")
-               ? QStringLiteral("Tüm cariler")
-               : QStringLiteral("Satış temsilcisi: ") + saticiAdi.trimmed();
+RaporKapsami saticiKapsami(const QSqlDatabase &db, const Yetki &yetki, const QString &saticiAdi) {
+    RaporKapsami k{yetki.kapsam(QStringLiteral("c.CARINO")), QStringLiteral("Tüm cariler")};
+    const QString ad = saticiAdi.trimmed();
+    if (ad.isEmpty() || ad == QLatin1String("."))
+        return k;
+    Sorgu s(db, QStringLiteral("SELECT s.SATICINO, s.ADI FROM SATICI s WHERE s.ADI = ? OR "
+                               "s.SATICINO IN (SELECT k.SATICINO FROM KULLANICI k WHERE k.ADI = ?) "
+                               "ORDER BY s.SATICINO"));
+    s.bagla(ad).bagla(ad).calistir();
+    const bool var = s.sonraki();
+    k.kosul.sql += QStringLiteral(" AND c.SATICINO = ?");
+    k.kosul.degerler << (var ? s.tamsayi(0) : qint64(-1)); // an unknown name covers nobody
+    k.baslik = QStringLiteral("Satış temsilcisi: ") + (var ? s.metin(1) : ad);
+    return k;
 }
 
 Sorgu &hepsiniBagla(Sorgu &s, const QVariantList &degerler) {
@@ -252,9 +260,10 @@ QByteArray RaporMetotlari::topluAlacakVadeleri(const QSqlDatabase &db, const Yet
     TopluAlacakVadeleri::Bilgi b;
     b.firma = firmaOku(db);
     b.gun = gun;
-    b.kapsam = kapsamAdi(saticiAdi);
     b.hazirlayan = hazirlayan;
-    const Yetki::Kosul kapsam = saticiKapsami(yetki, saticiAdi);
+    const RaporKapsami rapor = saticiKapsami(db, yetki, saticiAdi);
+    b.kapsam = rapor.baslik;
+    const Yetki::Kosul &kapsam = rapor.kosul;
     QHash<int, QList<AlacakYaslandirma::Hareket>> vadeler;
     QHash<int, Kurus> bakiyeler;
     for (const DefterSatiri &d : defter(db, kapsam, gun)) {
@@ -286,8 +295,9 @@ QByteArray RaporMetotlari::cariAlisSatisTablosu(const QSqlDatabase &db, const Ye
     b.baslangic = baslangic;
     b.bitis = bitis;
     b.hazirlayan = hazirlayan;
-    Yetki::Kosul kapsam = saticiKapsami(yetki, saticiAdi);
-    b.kapsam = kapsamAdi(saticiAdi);
+    const RaporKapsami rapor = saticiKapsami(db, yetki, saticiAdi);
+    Yetki::Kosul kapsam = rapor.kosul;
+    b.kapsam = rapor.baslik;
     if (carino > 0) {
         kapsam = {QStringLiteral("c.CARINO = ?"), {carino}};
         b.kapsam = QStringLiteral("Tek cari");

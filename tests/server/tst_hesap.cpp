@@ -385,14 +385,35 @@ private Q_SLOTS:
         QCOMPARE(gelen, beklenen);
     }
 
-    // A representative's receivables report names its own customers and no other.
+    // A receivables report names the customers of the representative it is for and no other,
+    // whether the representative is named by its name or by its user's login name.
+    void topluAlacakRaporuKapsami_data() {
+        QTest::addColumn<QString>("kullanici");
+        QTest::addColumn<QString>("saticiAdi");
+        QTest::addColumn<bool>("baslikta");
+        QTest::newRow("representative, all")
+            << QStringLiteral("TEMSILCI") << QStringLiteral(".") << false;
+        QTest::newRow("representative by its login")
+            << QStringLiteral("TEMSILCI") << QStringLiteral("TEMSILCI") << true;
+        QTest::newRow("price rights, a representative by name")
+            << QStringLiteral("YETKILI") << QStringLiteral("{SATICI}") << true;
+    }
     void topluAlacakRaporuKapsami() {
-        const auto c = giris("TEMSILCI");
+        QFETCH(QString, kullanici);
+        QFETCH(QString, saticiAdi);
+        QFETCH(bool, baslikta);
+        const QString temsilci =
+            ilk(QStringLiteral("SELECT s.ADI FROM SATICI s JOIN KULLANICI k ON k.SATICINO = "
+                               "s.SATICINO WHERE k.ADI = 'TEMSILCI'"))
+                .value(0)
+                .toString();
+        saticiAdi.replace(QStringLiteral("{SATICI}"), temsilci);
+        const auto c = giris(qPrintable(kullanici));
         QVERIFY(c);
         const QByteArray bugun = sayi(QDate(1899, 12, 30).daysTo(QDate::currentDate()));
-        const WireAnswer a =
-            c->call(QStringLiteral("RaporGetir"),
-                    R"({"_parameters":[6,6,0,0,".",)" + bugun + ',' + bugun + "]}");
+        const WireAnswer a = c->call(QStringLiteral("RaporGetir"),
+                                     R"({"_parameters":[6,6,0,0,)" + jsonString(saticiAdi) + ','
+                                         + bugun + ',' + bugun + "]}");
         QCOMPARE(a.status, 200);
         QByteArray pdf;
         for (const QJsonValue b : a.resultAt(1).toArray())
@@ -406,16 +427,14 @@ private Q_SLOTS:
         p.start(QStringLiteral("pdftotext"), {f.fileName(), QStringLiteral("-")});
         QVERIFY(p.waitForFinished(30000));
         const QString metin = QString::fromUtf8(p.readAllStandardOutput());
-        const QString kendi = ilk(QStringLiteral("SELECT CARIKOD FROM CARI WHERE CARINO = %1")
-                                      .arg(m_ortam.ornekler().cari))
-                                  .value(0)
-                                  .toString();
-        const QString yabanci = ilk(QStringLiteral("SELECT CARIKOD FROM CARI WHERE CARINO = %1")
-                                        .arg(m_ortam.ornekler().yabanci))
-                                    .value(0)
-                                    .toString();
-        QVERIFY2(metin.contains(kendi), qPrintable(metin));
-        QVERIFY(!metin.contains(yabanci));
+        const auto kod = [&](int carino) {
+            return ilk(QStringLiteral("SELECT CARIKOD FROM CARI WHERE CARINO = %1").arg(carino))
+                .value(0)
+                .toString();
+        };
+        QVERIFY2(metin.contains(kod(m_ortam.ornekler().cari)), qPrintable(metin));
+        QVERIFY(!metin.contains(kod(m_ortam.ornekler().yabanci)));
+        QCOMPARE(metin.contains(QStringLiteral("Satış temsilcisi: ") + temsilci), baslikta);
     }
 };
 
