@@ -337,6 +337,68 @@ private Q_SLOTS:
                 0);
         }
     }
+
+    // Two strikes of the same open balance at the same moment, by the dealer and its
+    // representative: one is stored, the other finds nothing left open; the balance is struck
+    // once.
+    void esZamanliBakiyeSilme() {
+        WireClient hazirlik = giris(*m_uc, QStringLiteral("BAYI"));
+        const int carino = carisi(hazirlik);
+        const int firma = kargoFirmasi(hazirlik).first;
+        for (int tur = 0; tur < 6; ++tur) {
+            hazirlik.call(QStringLiteral("SepetHepsiniSil"), kayit(hazirlik, carino));
+            hazirlik.call(QStringLiteral("SepetEkle2"),
+                          sepetEkle(hazirlik, carino, m_o.stok, 3 + tur, 0, {}));
+            QCOMPARE(hazirlik
+                         .call(QStringLiteral("SiparisKaydet"),
+                               parametreler({kayit(hazirlik, carino), QByteArray::number(carino),
+                                             "1", "1", R"("")", "0", QByteArray::number(firma)}))
+                         .body,
+                     QByteArray(R"({"result":[true]})"));
+            QSqlQuery q(m_sunucu.veritabani());
+            QVERIFY(q.exec(QStringLiteral("SELECT ss.STOKHAR_NO, ss.SEPETSIRANO, ss.STOKNO, "
+                                          "ss.MIKTAR FROM SIPARIS_SATIR ss JOIN SIPARIS o ON "
+                                          "o.IDNO = ss.IDNO WHERE o.CARINO = %1 ORDER BY "
+                                          "ss.STOKHAR_NO DESC")
+                               .arg(carino))
+                    && q.next());
+            const qint64 satir = q.value(0).toLongLong();
+            const QByteArray sepetSatiri = q.value(1).toByteArray(),
+                             stokno = q.value(2).toByteArray(), miktar = q.value(3).toByteArray();
+            q.finish(); // an open read would keep this connection on the data before the strikes
+            std::latch basla(2);
+            WireAnswer sonuclar[2];
+            const QString kullanicilar[2] = {QStringLiteral("BAYI"), QStringLiteral("TEMSILCI")};
+            std::thread isler[2];
+            for (int i = 0; i < 2; ++i) {
+                isler[i] = std::thread([&, i] {
+                    SocketEnd uc(m_sunucu.host(), m_sunucu.port());
+                    WireClient c(uc);
+                    c.login(TestSunucusu::bilgisayarId(kullanicilar[i]));
+                    const QByteArray govde =
+                        parametreler({kayit(c, carino), stokno, sepetSatiri,
+                                      QByteArray::number(satir), miktar, miktar, R"("B")"});
+                    basla.arrive_and_wait();
+                    sonuclar[i] = c.call(QStringLiteral("BakiyeDuzenle"), govde);
+                });
+            }
+            for (std::thread &is : isler)
+                is.join();
+            const auto saklandi = [](const WireAnswer &a) { return a.body == R"({"result":[1]})"; };
+            const auto bulamadi = [](const WireAnswer &a) {
+                return a.body == R"({"result":[0]})"
+                       || (a.status == 400
+                           && a.error().contains(QStringLiteral("no open balance")));
+            };
+            QVERIFY2((saklandi(sonuclar[0]) && bulamadi(sonuclar[1]))
+                         || (bulamadi(sonuclar[0]) && saklandi(sonuclar[1])),
+                     QByteArray(sonuclar[0].body + " / " + sonuclar[1].body).constData());
+            QCOMPARE(sayim(QStringLiteral("SELECT IPTALEDILEN FROM SIPARIS_SATIR WHERE "
+                                          "STOKHAR_NO = %1")
+                               .arg(satir)),
+                     miktar.toInt());
+        }
+    }
 };
 
 QTEST_GUILESS_MAIN(TestE2eSiparis)
