@@ -20,7 +20,8 @@ constexpr int ResimGenisligi = 605;
 constexpr int SatirYuksekligi = 405;
 
 // The silver skin of the announcements: calm grey around the pictures.
-const GridStyle gumus{QColor(228, 231, 236), Qt::black, {}};
+const QColor gumusRengi(228, 231, 236);
+const GridStyle gumus{gumusRengi, Qt::black, {}};
 const GridStyle gumusSecili{QColor(205, 212, 224), Qt::black, {}};
 
 GridColumn Sutun(const char *ad, const char *alan, bool gorunur) {
@@ -45,6 +46,8 @@ DuyurularSayfasi::DuyurularSayfasi(SayfaBaglami &baglam, QWidget *parent)
     cxGridduyuru = new DataGrid(this);
     cxGridduyuru->setObjectName(QStringLiteral("cxGridduyuru"));
     cxGridduyuru->setFont(UiFonts::arial(11));
+    setStyleSheet(UiFonts::styleRule(cxGridduyuru->objectName(), cxGridduyuru->font())
+                  + QStringLiteral(" #cxGridduyuru { background: %1; }").arg(gumusRengi.name()));
     cxGridduyuru->setColumns({Sutun("cxGridduyuruBandedDuyuruduyuru", "DUYURU", true),
                               Sutun("cxGridduyuruBandedDuyurubaslik", "BASLIK", false),
                               Sutun("cxGridduyuruBandedDuyuruarama", "ARAMA", false)});

@@ -4,6 +4,7 @@
 #include <SayfaBaglami.h>
 #include <SepetSayfasi.h>
 #include <SutunGenislikAyarla.h>
+#include <UiFonts.h>
 
 #include <QEvent>
 #include <QScreen>
@@ -18,6 +19,7 @@ UrunListesiSayfasi::UrunListesiSayfasi(SayfaBaglami &baglam, const Tasarim &tasa
     , yuklenirkenBoyutlanir(tasarim.yuklenirkenBoyutlanir) {
     grid->setObjectName(tasarim.gridAdi);
     grid->setFont(tasarim.font);
+    setStyleSheet(UiFonts::styleRule(tasarim.gridAdi, tasarim.font));
     grid->setColumns(tasarim.sutunlar);
     grid->setHeaderHeight(40);
     grid->setDataRowHeight(40);

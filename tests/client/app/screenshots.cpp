@@ -1,5 +1,6 @@
-// Grabs the login, the main window of a dealer and of a sales representative, the customer
-// console and the update window to PNG files, to look at them by eye:
+// Grabs the login, the main window of a dealer (with the opening advertisement, the new,
+// campaign and announcements pages) and of a sales representative, the customer console and
+// the update window to PNG files, to look at them by eye:
 //   QT_QPA_PLATFORM=offscreen app_screenshots   (files in /tmp/varnel-ekran)
 #include "IstemciTestOrtami.h"
 
@@ -36,6 +37,7 @@ private Q_SLOTS:
     void initTestCase();
     void giris();
     void bayi();
+    void vitrinSayfalari();
     void arama();
     void temsilci();
     void indirme();
@@ -94,12 +96,50 @@ void EkranGoruntuleri::anaPencere(const char *kullanici, const char *dosya) {
     QVERIFY(form.FormCreate());
     form.resize(1366, 768);
     form.show();
-    QTRY_VERIFY(!form.findChild<QLabel *>(QStringLiteral("kullanicilbl"))->text().isEmpty());
+    QTRY_VERIFY(!form.BaslangicSuruyor());
+    QTest::qWait(300); // the marquee moves a little
     kaydet(&form, dosya);
 }
 
 void EkranGoruntuleri::bayi() {
     anaPencere("BAYI", "ana-bayi");
+}
+
+// The opening advertisement on its second page, then the pages it leads to.
+void EkranGoruntuleri::vitrinSayfalari() {
+    ortam.bilgisayarOl(TestSunucusu::bilgisayarId(QStringLiteral("BAYI")));
+    ModalAdim(QStringLiteral("girisform"), [](QWidget *giris) {
+        GirisYaz(giris, QStringLiteral("BAYI"), QStringLiteral("1234"));
+    });
+    const auto hazir = [](QWidget *reklam) {
+        return !reklam->findChild<QLabel *>(QStringLiteral("gifstokara"))->isVisible()
+               && !reklam->findChild<QLabel *>(QStringLiteral("Label2"))->text().isEmpty();
+    };
+    ModalAdim(
+        QStringLiteral("acilisreklam"),
+        [hazir](QWidget *reklam) {
+            kaydet(reklam, "acilis-reklam");
+            QTest::keyClick(reklam, Qt::Key_Right);
+            QTRY_VERIFY(hazir(reklam));
+            kaydet(reklam, "acilis-reklam-2");
+            reklam->findChild<QAbstractButton *>(QStringLiteral("Button1xxx"))->click();
+        },
+        hazir);
+    TForm1 form;
+    QVERIFY(form.FormCreate());
+    form.resize(1366, 768);
+    form.show();
+    QTRY_VERIFY(!form.BaslangicSuruyor());
+    auto *sekmeler = form.findChild<BadgeTabWidget *>(QStringLiteral("sPageControl1"));
+    const std::pair<const char *, const char *> sayfalar[] = {{"syeniler", "gifyeniler"},
+                                                              {"skampanyali", "gifkampanyali"},
+                                                              {"sTabSheetduyuru", "gifduyuru"}};
+    for (const auto &[sayfa, animasyon] : sayfalar) {
+        sekmeler->setCurrentWidget(form.findChild<QWidget *>(QLatin1String(sayfa)));
+        QTest::qWait(100);
+        QTRY_VERIFY(form.findChild<QLabel *>(QLatin1String(animasyon))->isHidden());
+        kaydet(&form, (std::string("ana-") + sayfa).c_str());
+    }
 }
 
 void EkranGoruntuleri::arama() {

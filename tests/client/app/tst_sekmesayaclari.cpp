@@ -1,0 +1,181 @@
+// The counts the start-up job writes on the tab captions, against a scripted server: the
+// advertisement count on the announcements tab and BalonGetir's counters on four tabs, with
+// the general number format, the last row winning, no rows and failures.
+#include "ScriptedServer.h"
+
+#include <BaglantiKontrol.h>
+#include <Connection.h>
+#include <SayfaBaglami.h>
+#include <ScriptedMessageBoxes.h>
+#include <SekmeSayaclari.h>
+#include <SekmeSayfasi.h>
+#include <TSonucBilgisi.h>
+#include <WireWriter.h>
+
+#include <QTest>
+
+namespace {
+
+const QString hata = QString::fromUtf8("Bağlantı Kurulamıyor Lütfen Tekrar Deneyin ...!");
+
+// BalonGetir's rows: basket, new, campaign, announcements, balances.
+DataTable Balonlar(const QList<QList<double>> &satirlar, int sutunSayisi = 5) {
+    const QList<DataColumn> sutunlar{{QStringLiteral("SEPET"), DbxType::Int32},
+                                     {QStringLiteral("YENI"), DbxType::Int32},
+                                     {QStringLiteral("KAMPANYA"), DbxType::Int32},
+                                     {QStringLiteral("DUYURU"), DbxType::Int32},
+                                     {QStringLiteral("BAKIYE"), DbxType::Double}};
+    DataTable t(sutunlar.mid(0, sutunSayisi));
+    for (const QList<double> &degerler : satirlar) {
+        t.appendRow();
+        for (int c = 0; c < sutunSayisi; ++c)
+            t.setValue(t.rowCount() - 1, c, degerler.at(c));
+    }
+    return t;
+}
+
+QStringList Yazilar(std::initializer_list<const char *> yazilar) {
+    QStringList liste;
+    for (const char *yazi : yazilar)
+        liste << QString::fromUtf8(yazi);
+    return liste;
+}
+
+ScriptedServer::Reply Cevap(const DataTable &t) {
+    return {200, WireWriter().add(t).resultBody()};
+}
+
+} // namespace
+
+class SekmeSayaclariTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ScriptedServer> sunucu;
+    std::unique_ptr<ScriptedMessageBoxes> kutular;
+    TSonucBilgisi sbilgi;
+    Connection bagc;
+    std::unique_ptr<SayfaBaglami> baglam;
+    std::unique_ptr<QWidget> pencere;
+    BalonSayfalari sayfalar;
+    QPointer<SekmeSayfasi> duyurular;
+
+    SekmeSayfasi *Sayfa(const char *ad, const char *baslik) {
+        return new SekmeSayfasi(*baglam, {QLatin1String(ad), QString::fromUtf8(baslik), 0, {}},
+                                pencere.get());
+    }
+
+    QStringList Basliklar() const {
+        return {sayfalar.ssepet->Yazi(), sayfalar.syeniler->Yazi(), sayfalar.skampanyali->Yazi(),
+                sayfalar.sTabbakiyeler->Yazi()};
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
+        setBaglantiBeklemesi([](std::chrono::milliseconds) {});
+    }
+
+    void init() {
+        sunucu = std::make_unique<ScriptedServer>();
+        kutular = std::make_unique<ScriptedMessageBoxes>();
+        bagc.setHostName(QStringLiteral("127.0.0.1"));
+        bagc.setPort(sunucu->port());
+        sbilgi.CARINO = 1001;
+        baglam = std::make_unique<SayfaBaglami>(sbilgi, bagc);
+        pencere = std::make_unique<QWidget>();
+        sayfalar = {Sayfa("ssepet", "Sepet"), Sayfa("syeniler", "Yeni Stoklar"),
+                    Sayfa("skampanyali", "Kampanyalı Stoklar"),
+                    Sayfa("sTabbakiyeler", "Bakiyeler")};
+        duyurular = Sayfa("sTabSheetduyuru", "Duyurular");
+    }
+
+    void cleanup() {
+        pencere.reset();
+        baglam.reset();
+        kutular.reset();
+        sunucu.reset();
+    }
+
+    void balonYazilari_data() {
+        QTest::addColumn<QList<double>>("satir");
+        QTest::addColumn<int>("sutunSayisi");
+        QTest::addColumn<QStringList>("yazilar");
+        QTest::newRow("whole counts")
+            << QList<double>{3, 10, 19, 4, 22} << 5
+            << Yazilar({"3=Sepet", "10=Yeni Stoklar", "19=Kampanyalı", "22=Bakiyeler"});
+        QTest::newRow("balances: shortest form, decimal comma, no thousands separator")
+            << QList<double>{1200, 0, 0, 0, 1234.5} << 5
+            << Yazilar({"1200=Sepet", "0=Yeni Stoklar", "0=Kampanyalı", "1234,5=Bakiyeler"});
+        QTest::newRow("fewer than five columns") << QList<double>{1, 2, 3, 4} << 4 << QStringList();
+    }
+    void balonYazilari() {
+        QFETCH(QList<double>, satir);
+        QFETCH(int, sutunSayisi);
+        QTEST(SekmeSayaclari::BalonYazilari(Balonlar({satir}, sutunSayisi), 0), "yazilar");
+    }
+
+    void balonYaz_data() {
+        QTest::addColumn<QList<QList<double>>>("satirlar");
+        QTest::addColumn<QStringList>("basliklar");
+        const QStringList tasarim =
+            Yazilar({"Sepet", "Yeni Stoklar", "Kampanyalı Stoklar", "Bakiyeler"});
+        QTest::newRow("one row") << QList<QList<double>>{{4, 10, 19, 3, 22}}
+                                 << Yazilar({"4=Sepet", "10=Yeni Stoklar", "19=Kampanyalı",
+                                             "22=Bakiyeler"});
+        QTest::newRow("the last row wins")
+            << QList<QList<double>>{{4, 10, 19, 3, 22}, {1, 2, 0, 0, 2.5}}
+            << Yazilar({"1=Sepet", "2=Yeni Stoklar", "0=Kampanyalı", "2,5=Bakiyeler"});
+        QTest::newRow("no rows: unchanged") << QList<QList<double>>{} << tasarim;
+    }
+    void balonYaz() {
+        QFETCH(QList<QList<double>>, satirlar);
+        sunucu->script("BalonGetir", {Cevap(Balonlar(satirlar))});
+        SekmeSayaclari::BalonYaz(bagc, sbilgi, sayfalar);
+        QTEST(Basliklar(), "basliklar");
+        const auto istekler = sunucu->seen("BalonGetir");
+        QCOMPARE(istekler.size(), size_t(1));
+        QVERIFY2(istekler.front().body.contains("\"FCARINO\":1001"),
+                 istekler.front().body.constData());
+        QCOMPARE(duyurular->Yazi(), QStringLiteral("Duyurular")); // column 3 names no tab
+        QVERIFY(kutular->shown().isEmpty());
+    }
+
+    // BalonGetir's error is not swallowed: it ends the start-up job.
+    void balonHatasiYayilir() {
+        sunucu->script("BalonGetir", {ScriptedServer::error(403, "yetki yok")});
+        QVERIFY_THROWS_EXCEPTION(std::exception, SekmeSayaclari::BalonYaz(bagc, sbilgi, sayfalar));
+        QCOMPARE(sayfalar.ssepet->Yazi(), QStringLiteral("Sepet"));
+    }
+
+    void acilisReklamAdetAl_data() {
+        QTest::addColumn<ScriptedServer::Reply>("cevap");
+        QTest::addColumn<int>("adet");
+        QTest::addColumn<QString>("baslik");
+        QTest::newRow("three") << ScriptedServer::Reply{200, WireWriter().add(3).resultBody()} << 3
+                               << "3=Duyurular";
+        QTest::newRow("none: 0 on the tab")
+            << ScriptedServer::Reply{200, WireWriter().add(0).resultBody()} << 0 << "0=Duyurular";
+        QTest::newRow("the call fails: 0, the tab unchanged")
+            << ScriptedServer::error(500, "tablo yok") << 0 << "Duyurular";
+    }
+    void acilisReklamAdetAl() {
+        QFETCH(ScriptedServer::Reply, cevap);
+        sunucu->script("AcilisReklamAdet", {cevap});
+        QTEST(SekmeSayaclari::AcilisReklamAdetAl(bagc, duyurular), "adet");
+        QTEST(duyurular->Yazi(), "baslik");
+        QVERIFY(kutular->shown().isEmpty());
+    }
+
+    void baglantiYoksaAdimAtlanir() {
+        sunucu.reset();
+        QCOMPARE(SekmeSayaclari::AcilisReklamAdetAl(bagc, duyurular), 0);
+        SekmeSayaclari::BalonYaz(bagc, sbilgi, sayfalar);
+        QCOMPARE(kutular->shown().size(), 2 * 12);
+        QCOMPARE(kutular->shown().last().text, hata);
+        QCOMPARE(duyurular->Yazi(), QStringLiteral("Duyurular"));
+        QCOMPARE(sayfalar.ssepet->Yazi(), QStringLiteral("Sepet"));
+    }
+};
+
+QTEST_MAIN(SekmeSayaclariTest)
+#include "tst_sekmesayaclari.moc"
