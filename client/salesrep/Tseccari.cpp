@@ -1,14 +1,23 @@
 #include "Tseccari.h"
 
+#include "Ttarihsec.h"
+
 #include <BuyukHarfDogrulayici.h>
 #include <DataGrid.h>
+#include <DayCount.h>
 #include <FormatFloat.h>
 #include <MenuKur.h>
 #include <ProgramiSonlandir.h>
 #include <SunucuCagir.h>
 #include <TSonucBilgisi.h>
 #include <TTusSonuclari.h>
+#include <Tbakiyesiparisler.h>
+#include <UserPaths.h>
 
+#include <QAction>
+#include <QDateEdit>
+#include <QDesktopServices>
+#include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -17,12 +26,19 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QScreen>
 #include <QSplitter>
 #include <QToolButton>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace {
+
+// The server's PDF reports: a customer's summary (or, for customer 0, every customer's
+// receivables by due date) and a customer's purchase and sales table.
+constexpr int CariOzetiRaporu = 6;
+constexpr int CariAlisSatisRaporu = 7;
 
 struct Alan {
     const char *ad;
@@ -139,17 +155,7 @@ Tseccari::Tseccari(QWidget *AOwner, Connection &bag, TSonucBilgisi &bilgim)
     cxGrid1->setTable(&CARILER);
     cxGrid1->setGridLineColor(QColor(143, 170, 220));
     cxGrid1->setFooterVisible(true);
-    cxGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
-    PopupMenu1 = MenuKur(this, QStringLiteral("PopupMenu1"),
-                         {{"C1", "Cari Özeti Göster"},
-                          {"N1"},
-                          {"B1", "Bakiyelerini Göster"},
-                          {"N2"},
-                          {"CariAlSatTablosuSatcl1", "Cari Alış Satış Tablosu (Satıcılı)"},
-                          {"CariTopluAlacakVadeleri1", "Cari Toplu Alacak Vadeleri"}});
-    connect(cxGrid1, &QWidget::customContextMenuRequested, this, [this](const QPoint &yer) {
-        PopupMenu1->popup(cxGrid1->viewport()->mapToGlobal(yer));
-    });
+    MenuKur();
     connect(cxGrid1, &DataGrid::focusedRowChanged, this, &Tseccari::KartYaz);
     connect(cxGrid1, &DataGrid::rowDoubleClicked, this, &Tseccari::CariSec);
 
@@ -178,6 +184,29 @@ bool Tseccari::Sec(QWidget *AOwner, Connection &bag, TSonucBilgisi &bilgim) {
     konsol->SepetSayisiYaz();
     konsol->TusSonuclari();
     return konsol->exec() == QDialog::Accepted;
+}
+
+void Tseccari::MenuKur() {
+    PopupMenu1 = ::MenuKur(this, QStringLiteral("PopupMenu1"),
+                           {{"C1", "Cari Özeti Göster"},
+                            {"N1"},
+                            {"B1", "Bakiyelerini Göster"},
+                            {"N2"},
+                            {"CariAlSatTablosuSatcl1", "Cari Alış Satış Tablosu (Satıcılı)"},
+                            {"CariTopluAlacakVadeleri1", "Cari Toplu Alacak Vadeleri"}});
+    const std::pair<const char *, void (Tseccari::*)()> girdiler[] = {
+        {"C1", &Tseccari::C1Click},
+        {"B1", &Tseccari::B1Click},
+        {"CariAlSatTablosuSatcl1", &Tseccari::CariAlSatTablosuSatcl1Click},
+        {"CariTopluAlacakVadeleri1", &Tseccari::CariTopluAlacakVadeleri1Click},
+    };
+    for (const auto &[ad, isleyici] : girdiler)
+        connect(PopupMenu1->findChild<QAction *>(QLatin1String(ad)), &QAction::triggered, this,
+                isleyici);
+    cxGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(cxGrid1, &QWidget::customContextMenuRequested, this, [this](const QPoint &yer) {
+        PopupMenu1->popup(cxGrid1->viewport()->mapToGlobal(yer));
+    });
 }
 
 QWidget *Tseccari::DugmeSirasiKur() {
@@ -384,17 +413,100 @@ void Tseccari::KartYaz(int satir) {
     GroupBox1->show();
 }
 
-void Tseccari::CariSec() {
+std::optional<Tseccari::Cari> Tseccari::OdakCari() const {
     const int satir = cxGrid1->focusedRow();
     if (satir < 0)
-        return;
+        return std::nullopt;
     const int carino = CARILER.value(satir, u"CARINO").toInt();
     if (carino <= 0)
+        return std::nullopt;
+    return Cari{carino, CARILER.value(satir, u"SATICISI").toString()};
+}
+
+void Tseccari::CariSec() {
+    const std::optional<Cari> cari = OdakCari();
+    if (!cari)
         return;
-    bilgim.CARINO = carino;
+    const int satir = cxGrid1->focusedRow();
+    bilgim.CARINO = cari->carino;
     bilgim.carikod = CARILER.value(satir, u"CARIKOD").toString();
     bilgim.CariAdi = CARILER.value(satir, u"CARIADI").toString();
     accept();
+}
+
+// The customer's open balances; the console's session keeps its own customer.
+void Tseccari::B1Click() {
+    if (const std::optional<Cari> cari = OdakCari())
+        Tbakiyesiparisler::KonsoldanAc(this, bag, bilgim, cari->carino);
+}
+
+void Tseccari::C1Click() {
+    const std::optional<Cari> cari = OdakCari();
+    if (!cari)
+        return;
+    if (const auto tarihler = TarihSor(true))
+        RaporAl(CariOzetiRaporu, cari->carino, cari->satici, tarihler->first, tarihler->second);
+}
+
+// The table of the focused row's customer: the one the user pointed at, whichever customer
+// the session works for.
+void Tseccari::CariAlSatTablosuSatcl1Click() {
+    const std::optional<Cari> cari = OdakCari();
+    if (!cari)
+        return;
+    if (const auto tarihler = TarihSor(false))
+        RaporAl(CariAlisSatisRaporu, cari->carino, cari->satici, tarihler->first, tarihler->second);
+}
+
+// Every customer's receivables: a representative of type 1 gets its own customers.
+void Tseccari::CariTopluAlacakVadeleri1Click() {
+    const QString satici = bilgim.MusteriTipi == 1 ? bilgim.ADI : QStringLiteral(".");
+    if (const auto tarihler = TarihSor(true))
+        RaporAl(CariOzetiRaporu, 0, satici, tarihler->first, tarihler->second);
+}
+
+std::optional<std::pair<QDate, QDate>> Tseccari::TarihSor(bool tekTarih) {
+    const std::unique_ptr<Ttarihsec> tarihsec = Ttarihsec::Ac(this);
+    if (tekTarih)
+        tarihsec->TekTarih();
+    if (tarihsec->exec() != QDialog::Accepted)
+        return std::nullopt;
+    const QDate tarih1 = tarihsec->DateTimePicker1->date();
+    return std::pair(tarih1, tekTarih ? tarih1 : tarihsec->DateTimePicker2->date());
+}
+
+QString Tseccari::RaporYolu(int raporno, int carino) {
+    return BelgelerKlasoru() + QStringLiteral("/rapor") + QString::number(raporno + carino)
+           + QStringLiteral(".pdf");
+}
+
+// The server's PDF into the documents folder, then the system's viewer. A report that does
+// not come whole leaves no file (an older one of the name is gone) and opens nothing; the
+// user is not told why. Only a connection that cannot be opened reaches the error report.
+void Tseccari::RaporAl(int raporno, int carino, const QString &saticiadi, QDate tarih1,
+                       QDate tarih2) {
+    const QString yol = RaporYolu(raporno, carino);
+    if (QFile::exists(yol))
+        QFile::remove(yol);
+    bool kaydedildi = false;
+    bag.open();
+    try {
+        TServerMethods1Client vekil(bag);
+        qint64 size = 0;
+        const std::optional<QByteArray> pdf =
+            vekil.RaporGetir(raporno, raporno, bilgim.Sirano, carino, saticiadi,
+                             dayCountFromDate(tarih1), dayCountFromDate(tarih2), size);
+        if (size != 0 && pdf && pdf->size() == size) {
+            QSaveFile dosya(yol);
+            kaydedildi =
+                dosya.open(QIODevice::WriteOnly) && dosya.write(*pdf) == size && dosya.commit();
+        }
+    } catch (...) {
+        // No report: nothing opens.
+    }
+    bag.close();
+    if (kaydedildi)
+        QDesktopServices::openUrl(QUrl::fromLocalFile(yol));
 }
 
 void Tseccari::Button2Click() {

@@ -2,10 +2,13 @@
 
 #include <DataTable.h>
 
+#include <QDate>
 #include <QDialog>
 #include <QHash>
 
 #include <memory>
+#include <optional>
+#include <utility>
 
 class Connection;
 class DataGrid;
@@ -19,8 +22,10 @@ struct TSonucBilgisi;
 
 // The sales representative's console: finds the customer to work for by name or by the state
 // of its orders, shows the focused customer's card, and makes the chosen customer the
-// session's customer. Every call runs on the user-interface thread on the connection `bag`,
-// opened without a check: a failure reaches the standard error report.
+// session's customer. Its menu opens a customer's open balances and the three PDF reports,
+// which the server writes and the system's PDF viewer shows from the documents folder.
+// Every call runs on the user-interface thread on the connection `bag`, opened without a
+// check: a failure reaches the standard error report.
 class Tseccari : public QDialog {
     Q_OBJECT
 
@@ -37,6 +42,9 @@ public:
     void CarileriAra();
     void DurumListele(int n);
     static QString AramaMetniDuzelt(const QString &metin);
+    // Where a PDF report is written: "rapor" and the sum of the two numbers, in the
+    // documents folder. Reports whose sums agree share the file.
+    static QString RaporYolu(int raporno, int carino);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -55,6 +63,22 @@ private:
     void Button2Click();
     void NEdit1KeyDown();
     void FormShow();
+    void MenuKur();
+    void C1Click();
+    void B1Click();
+    void CariAlSatTablosuSatcl1Click();
+    void CariTopluAlacakVadeleri1Click();
+
+    struct Cari {
+        int carino;
+        QString satici;
+    };
+    // The focused row's customer; none without a focused row or with CARINO 0 or less.
+    std::optional<Cari> OdakCari() const;
+    // The report's dates from "Tarih Seç"; a report of one date gets it twice. None when
+    // the dialog was closed without "Seç".
+    std::optional<std::pair<QDate, QDate>> TarihSor(bool tekTarih);
+    void RaporAl(int raporno, int carino, const QString &saticiadi, QDate tarih1, QDate tarih2);
 
     Connection &bag;
     TSonucBilgisi &bilgim;
