@@ -286,6 +286,7 @@ QWidget *TForm1::KayanYaziKur() {
     auto *resimSeridi = new Marquee(panel);
     resimSeridi->setObjectName(QStringLiteral("RealTimeMarquee1"));
     resimSeridi->setFixedHeight(0);
+    resimSeridi->setItemSpacing(0); // the picture repeats without a seam
     resimSeridi->hide();
     duzen->addWidget(resimSeridi);
     auto *kayanyazi = new Marquee(panel);

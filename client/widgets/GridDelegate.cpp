@@ -7,6 +7,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QTextLayout>
 
 namespace {
 const QColor checkColour(22, 44, 86);
@@ -118,11 +119,33 @@ void GridDelegate::paintText(QPainter *painter, const QRect &rect, const QModelI
     const QRect area = rect.adjusted(TextPadding, 1, -TextPadding, -1);
     painter->setPen(style.text);
     if (wrap) {
-        painter->drawText(area, int(alignment) | Qt::TextWordWrap, text);
+        painter->drawText(area, int(alignment) | Qt::TextWordWrap,
+                          wrappedText(text, painter->font(), area.size()));
         return;
     }
     const QString shown = painter->fontMetrics().elidedText(text, Qt::ElideRight, area.width());
     painter->drawText(area, int(alignment) | Qt::TextSingleLine, shown);
+}
+
+QString GridDelegate::wrappedText(const QString &text, const QFont &font, QSize size) {
+    const QFontMetrics metrics(font);
+    const int fitting = qMax(1, size.height() / qMax(1, metrics.lineSpacing()));
+    QTextLayout layout(text, font);
+    QList<int> starts; // where each wrapped line begins
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(size.width());
+        starts.append(line.textStart());
+    }
+    layout.endLayout();
+    if (starts.size() <= fitting)
+        return text;
+    QStringList lines;
+    for (int i = 0; i < fitting - 1; ++i)
+        lines << text.mid(starts.at(i), starts.at(i + 1) - starts.at(i)).trimmed();
+    lines << metrics.elidedText(text.mid(starts.at(fitting - 1)).simplified(), Qt::ElideRight,
+                                size.width());
+    return lines.join(u'\n');
 }
 
 void GridDelegate::paintCheckBox(QPainter *painter, const QRect &rect, bool checked) {

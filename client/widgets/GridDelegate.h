@@ -19,6 +19,11 @@ public:
 
     static constexpr int TextPadding = 5;
 
+    // The text of a wrapped cell as drawn in `size`: whole when its lines fit, else the lines
+    // that fit, separated by line breaks, the last one ending in an ellipsis, so that a row
+    // too low for its text shows whole lines instead of cut ones.
+    static QString wrappedText(const QString &text, const QFont &font, QSize size);
+
 private:
     void paintDataCell(QPainter *painter, const QRect &rect, const QModelIndex &index,
                        const GridStyle &style, bool selected) const;
