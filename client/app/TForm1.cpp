@@ -476,7 +476,7 @@ void TForm1::AcilisReklamGoster() {
     _acilisgoruldu = true;
     QString arama;
     {
-        const std::unique_ptr<Tacilisreklam> reklam = Tacilisreklam::Ac(this, bagc, sbilgi);
+        const std::unique_ptr<Tacilisreklam> reklam = Tacilisreklam::Ac(this, bagc);
         if (reklam->exec() != QDialog::Accepted)
             return;
         arama = reklam->arama;

@@ -6,7 +6,6 @@
 #include <HexCoz.h>
 #include <ImageBox.h>
 #include <TServerMethods1Client.h>
-#include <UiFonts.h>
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -39,18 +38,16 @@ QPushButton *Dugme(const char *ad, const QString &yazi, QWidget *sahip) {
 
 } // namespace
 
-std::unique_ptr<Tacilisreklam> Tacilisreklam::Ac(QWidget *AOwner, const Connection &_c,
-                                                 const TSonucBilgisi &_b) {
-    std::unique_ptr<Tacilisreklam> pencere(new Tacilisreklam(AOwner, _c, _b));
+std::unique_ptr<Tacilisreklam> Tacilisreklam::Ac(QWidget *AOwner, const Connection &_c) {
+    std::unique_ptr<Tacilisreklam> pencere(new Tacilisreklam(AOwner, _c));
     pencere->sirasi = 1;
     pencere->REsimGoster(1);
     return pencere;
 }
 
-Tacilisreklam::Tacilisreklam(QWidget *AOwner, const Connection &_c, const TSonucBilgisi &_b)
+Tacilisreklam::Tacilisreklam(QWidget *AOwner, const Connection &_c)
     : QDialog(AOwner)
-    , con(_c.CloneConnection())
-    , Bilgim(_b) {
+    , con(_c.CloneConnection()) {
     setObjectName(QStringLiteral("acilisreklam"));
     setStyleSheet(QString::fromUtf8(gorunum));
     setFixedSize(606, 480);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <Connection.h>
-#include <TSonucBilgisi.h>
 
 #include <QDialog>
 
@@ -19,9 +18,9 @@ class QPushButton;
 class Tacilisreklam : public QDialog {
     Q_OBJECT
 public:
-    // The window with its own clone of `_c` and copy of `_b`, loading page 1.
-    static std::unique_ptr<Tacilisreklam> Ac(QWidget *AOwner, const Connection &_c,
-                                             const TSonucBilgisi &_b);
+    // The window with its own clone of `_c`, loading page 1. The advertisements are the
+    // same for everyone, so the window needs no session record.
+    static std::unique_ptr<Tacilisreklam> Ac(QWidget *AOwner, const Connection &_c);
 
     // Loads page i (from 1) in the background; the buttons wait meanwhile.
     void REsimGoster(int i);
@@ -49,7 +48,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    Tacilisreklam(QWidget *AOwner, const Connection &_c, const TSonucBilgisi &_b);
+    Tacilisreklam(QWidget *AOwner, const Connection &_c);
     QWidget *AltCubukKur();
     void FormKeyDown(QKeyEvent *tus);
     void SayfaYaz();
@@ -57,5 +56,4 @@ private:
 
     // Shared with the job that loads a page, which may outlive the window.
     std::shared_ptr<Connection> con;
-    TSonucBilgisi Bilgim;
 };

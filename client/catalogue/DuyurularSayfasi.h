@@ -32,12 +32,12 @@ public:
     // The announcements as rows, in the server's order, their pictures decoded. Throws when a
     // picture text holds anything but hexadecimal digits.
     static Satirlar DuyurularGetir(TServerMethods1Client &vekil);
-    static Satirlar SatirlaraCevir(const TAcilisEkranlariki &ekranlar);
 
     DataGrid *cxGridduyuru;
 
 private:
     static DataTable BosTablo();
+    static Satirlar SatirlaraCevir(const TAcilisEkranlariki &ekranlar);
     void ResimCiz();
 
     Satirlar satirlar;

@@ -31,11 +31,3 @@ DataTable KampanyaliStoklarSayfasi::KampanyaliGetir(TServerMethods1Client &vekil
                                                     const TSonucBilgisi &bilgi) {
     return vekil.KampanyaliVer2(bilgi.CARINO, bilgi.MusteriTipi);
 }
-
-void KampanyaliStoklarSayfasi::cxGridDBTableViewkampanyaliDblClick() {
-    UrunAc();
-}
-
-void KampanyaliStoklarSayfasi::cxkampanyaliResize() {
-    Boyutla();
-}

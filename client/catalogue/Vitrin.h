@@ -30,8 +30,6 @@ public:
 
     Vitrin(const Kontroller &kontroller, QObject *parent);
 
-    const Kontroller &Kontrol() const { return k; }
-
     // The steps of the start-up job, on its pool thread. Each calls its server method on its
     // own clone of `bagc`, checked with the connection message (after which the step is
     // skipped), and has the controls changed on the user-interface thread, waiting for that.

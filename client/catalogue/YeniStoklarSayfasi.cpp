@@ -31,11 +31,3 @@ DataTable YeniStoklarSayfasi::YeniStoklarGetir(TServerMethods1Client &vekil,
                                                const TSonucBilgisi &bilgi) {
     return vekil.YenilerVer2(bilgi.CARINO);
 }
-
-void YeniStoklarSayfasi::cxGridDBTableView5DblClick() {
-    UrunAc();
-}
-
-void YeniStoklarSayfasi::cxGrid6Resize() {
-    Boyutla();
-}

@@ -3,7 +3,8 @@
 #include "UrunListesiSayfasi.h"
 
 // The new products page "Yeni Stoklar": the items the distributor has newly taken into the
-// catalogue, at the customer's prices, with their list and campaign prices.
+// catalogue, at the customer's prices, with their list and campaign prices. The grid's double
+// click and its width rule at every resize come with the base.
 class YeniStoklarSayfasi : public UrunListesiSayfasi {
     Q_OBJECT
 public:
@@ -13,8 +14,6 @@ public:
 
     void Goster() override;
     void syenilerShow();
-    void cxGridDBTableView5DblClick();
-    void cxGrid6Resize();
 
     // The list for the session's customer.
     static DataTable YeniStoklarGetir(TServerMethods1Client &vekil, const TSonucBilgisi &bilgi);

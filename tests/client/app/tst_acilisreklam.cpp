@@ -48,14 +48,13 @@ class AcilisReklamTest : public QObject {
     std::unique_ptr<ScriptedServer> sunucu;
     std::unique_ptr<ScriptedMessageBoxes> kutular;
     Connection bagc;
-    TSonucBilgisi bilgi;
     std::unique_ptr<Tacilisreklam> reklam;
     // Advertisement n (from 0): "Reklam n+1" with its own colour and link.
     QList<TAcilisEkran> reklamlar;
     std::atomic<int> bekleyen{-1}; // a page whose answer waits until this goes back to -1
 
     void Ac() {
-        reklam = Tacilisreklam::Ac(nullptr, bagc, bilgi);
+        reklam = Tacilisreklam::Ac(nullptr, bagc);
         reklam->show();
         Bekle();
     }
@@ -115,7 +114,7 @@ private Q_SLOTS:
     }
 
     void ilkSayfa() {
-        reklam = Tacilisreklam::Ac(nullptr, bagc, bilgi);
+        reklam = Tacilisreklam::Ac(nullptr, bagc);
         QCOMPARE(reklam->objectName(), QStringLiteral("acilisreklam"));
         QCOMPARE(reklam->size(), QSize(606, 480));
         QVERIFY(reklam->Yukleniyor());
