@@ -1,11 +1,10 @@
 #include "CallContext.h"
 
-#include "CallError.h"
+#include "Mesajlar.h"
 
 const SessionUser &CallContext::requireUser() const {
     if (!m_session.user)
-        throw CallError::forbidden(
-            QStringLiteral("this session is not bound to a registered computer (call BuyukGetir)"));
+        throw Mesaj::oturumYenilenemedi();
     return *m_session.user;
 }
 

@@ -1,6 +1,7 @@
 #include "Dispatcher.h"
 
 #include "CallContext.h"
+#include "Mesajlar.h"
 #include "MethodPath.h"
 #include "WireWriter.h"
 
@@ -47,9 +48,7 @@ Session Dispatcher::openSession(const QString &id, bool login, bool &expired) co
 QByteArray Dispatcher::call(const MethodEntry &entry, const QStringList &pathInputs,
                             const QByteArray &body, const Session &session) const {
     if (entry.access == Access::Bound && !session.user)
-        throw CallError::forbidden(
-            QStringLiteral("%1 needs a session bound to a registered computer (call BuyukGetir)")
-                .arg(entry.name));
+        throw Mesaj::oturumYenilenemedi();
     if (!entry.handler)
         throw CallError(CallError::Kind::NotImplemented,
                         QStringLiteral("%1: not implemented yet").arg(entry.name));
@@ -82,8 +81,7 @@ WireResponse Dispatcher::handle(const WireRequest &request) const {
         openSession(sessionIdOf(request.pragma), entry && entry->access == Access::Login, expired);
     try {
         if (expired)
-            throw CallError(CallError::Kind::SessionExpired,
-                            QStringLiteral("the session has expired; log in again"));
+            throw Mesaj::oturumSuresiDoldu();
         if (!entry)
             throw CallError(CallError::Kind::UnknownMethod,
                             QStringLiteral("unknown method: %1")
@@ -96,11 +94,11 @@ WireResponse Dispatcher::handle(const WireRequest &request) const {
                             : WireWriter::errorBody(e.message());
     } catch (const std::exception &e) {
         response.status = 500;
-        response.body = WireWriter::errorBody(QStringLiteral("internal server error"));
+        response.body = WireWriter::errorBody(Mesaj::sunucuHatasi());
         response.fault = QString::fromUtf8(e.what());
     } catch (...) {
         response.status = 500;
-        response.body = WireWriter::errorBody(QStringLiteral("internal server error"));
+        response.body = WireWriter::errorBody(Mesaj::sunucuHatasi());
         response.fault = QStringLiteral("unknown exception");
     }
     response.pragma = "dssession=" + session.id.toLatin1()

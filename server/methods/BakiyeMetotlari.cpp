@@ -3,6 +3,7 @@
 #include "CallContext.h"
 #include "CallError.h"
 #include "FiyatHesabi.h"
+#include "Mesajlar.h"
 #include "SiparisSatirlari.h"
 #include "Sorgu.h"
 #include "TabloYazici.h"
@@ -32,9 +33,7 @@ AcikSatir satirBul(const QSqlDatabase &db, CallContext &c) {
     const qint64 stokharNo = a.integer("siparissirano");
     const int carino = Yetki(db, c.requireUser()).siparisSatiri(stokharNo);
     if (a.record("k").CARINO != carino)
-        throw CallError::forbidden(QStringLiteral("order line %1 is not customer %2's")
-                                       .arg(stokharNo)
-                                       .arg(a.record("k").CARINO));
+        throw Mesaj::baskaCarinin(Mesaj::Kayit::SiparisSatiri, stokharNo, a.record("k").CARINO);
     Sorgu s(db, QStringLiteral("SELECT IDNO, SEPETSIRANO, STOKNO, MIKTAR, TESLIMEDILEN, "
                                "MIKTAR - TESLIMEDILEN - IPTALEDILEN, KDV FROM SIPARIS_SATIR "
                                "WHERE STOKHAR_NO = ?"));
@@ -57,8 +56,7 @@ AcikSatir satirBul(const QSqlDatabase &db, CallContext &c) {
     r.acik = s.tamsayi(5);
     r.kdv = int(s.tamsayi(6));
     if (r.acik <= 0)
-        throw CallError::badRequest(
-            QStringLiteral("order line %1 has no open balance").arg(stokharNo));
+        throw Mesaj::acikBakiyeKalmadi();
     return r;
 }
 
@@ -155,12 +153,11 @@ WireWriter BakiyeMetotlari::BakiyeDegistir(CallContext &c) const {
     const qint64 yeni = adetOku(c.args(), "Bakiye");
     adetOku(c.args(), "Adet");
     if (yeni < 1)
-        throw CallError::badRequest(QStringLiteral("Bakiye must be at least 1"));
+        throw Mesaj::bakiyeEnAzBir(yeni);
     const int degisen = m_vt.islem([&](QSqlDatabase &db) {
         const AcikSatir r = satirBul(db, c);
         if (yeni > r.acik)
-            throw CallError::badRequest(
-                QStringLiteral("Bakiye %1 is more than the %2 still open").arg(yeni).arg(r.acik));
+            throw Mesaj::bakiyeAcigiAsiyor(r.acik);
         return acigiBirak(db, r, yeni);
     });
     return WireWriter().add(degisen == 1 ? 1 : 0);
@@ -171,14 +168,14 @@ WireWriter BakiyeMetotlari::BakiyeDegistir(CallContext &c) const {
 WireWriter BakiyeMetotlari::BakiyeFiyatDegistir(CallContext &c) const {
     const SessionUser &kullanici = c.requireUser();
     if (kullanici.role != FiyatYetkilisi)
-        throw CallError::forbidden(QStringLiteral("changing a price needs price rights"));
+        throw Mesaj::fiyatYetkisiYok();
     const CallArgs &a = c.args();
     const double fiyat = a.number("fiyat");
     if (!Para::gecerliMi(fiyat) || fiyat < 0)
-        throw CallError::badRequest(QStringLiteral("fiyat must be an amount of 0 or more"));
+        throw Mesaj::fiyatAraligi(fiyat);
     const double ind = a.number("ind");
     if (!std::isfinite(ind) || ind < 0 || ind > 100)
-        throw CallError::badRequest(QStringLiteral("ind must be a rate from 0 to 100"));
+        throw Mesaj::oranAraligi(ind);
     adetOku(a, "Adet");
     adetOku(a, "Bakiye");
     IndirimOranlari oranlar;

@@ -2,7 +2,7 @@
 
 #include "Ayar.h"
 #include "CallContext.h"
-#include "CallError.h"
+#include "Mesajlar.h"
 #include "OdemeMakbuzu.h"
 #include "Sorgu.h"
 #include "TabloYazici.h"
@@ -86,8 +86,7 @@ WireWriter HesapMetotlari::FaturaGetir(CallContext &c) const {
     const qint64 idno = c.args().integer("idnosu");
     const QSqlDatabase db = m_vt.baglanti();
     if (Yetki(db, c.requireUser()).fatura(idno) != carino)
-        throw CallError::forbidden(
-            QStringLiteral("invoice %1 is not customer %2's").arg(idno).arg(carino));
+        throw Mesaj::baskaCarinin(Mesaj::Kayit::Fatura, idno, carino);
     Sorgu s(db, QStringLiteral(
                     "SELECT s.OEMNO, s.ADI, s.FINISHKOD, s.MARKA, s.MODEL, s.ANAGRUP, s.BIRIM, "
                     "fs.MIKTAR, fs.BIRIMFIYAT, fs.TUTAR, fs.INDIRIM1, fs.INDIRIM2, fs.INDIRIM3, "

@@ -3,6 +3,7 @@
 #include "CallContext.h"
 #include "CallError.h"
 #include "CommaText.h"
+#include "Mesajlar.h"
 #include "Para.h"
 #include "Sorgu.h"
 #include "TMobilCariBilgisi.h"
@@ -15,34 +16,39 @@ namespace {
 
 enum IstekTuru { Mail = 1, SifreDegistirme = 2 };
 
-// The form fields of a request, each with the column it is stored in and the longest text it
-// takes; the required ones must not be blank.
+// The form fields of a request, each with the column it is stored in, the longest text it
+// takes and its caption in the client's forms; the required ones must not be blank, and a
+// password-change request needs a few more.
 struct IstekAlani {
     const char *parametre;
     const char *sutun;
     int enUzun;
     bool gerekli;
+    bool sifreIstegindeGerekli;
+    QString etiket;
 };
 
-constexpr IstekAlani istekAlanlari[] = {
-    {"baslik", "BASLIK", 200, true},
-    {"firmaadi", "FIRMAADI", 100, false},
-    {"adres1", "ADRES1", 100, false},
-    {"adres2", "ADRES2", 100, false},
-    {"ilce", "ILCE", 40, false},
-    {"sehir", "SEHIR", 40, false},
-    {"telefon", "TELEFON", 30, false},
-    {"fax", "FAX", 30, false},
-    {"vd", "VERGIDAIRESI", 60, false},
-    {"vn", "VERGINO", 20, false},
-    {"yetkili", "YETKILI", 60, false},
-    {"kullaniciadi", "KULLANICIADI", 40, false},
-    {"sifre", "SIFRE", 60, false},
-    {"mail", "MAIL", 100, false},
-    {"kargoambar", "KARGOAMBAR", 100, false},
+const IstekAlani istekAlanlari[] = {
+    {"baslik", "BASLIK", 200, true, false, QStringLiteral("Konu")},
+    {"firmaadi", "FIRMAADI", 100, false, false, QStringLiteral("Firma Adı")},
+    {"adres1", "ADRES1", 100, false, false, QStringLiteral("Adres")},
+    {"adres2", "ADRES2", 100, false, false, QStringLiteral("Adres2")},
+    {"ilce", "ILCE", 40, false, false, QStringLiteral("İlçe")},
+    {"sehir", "SEHIR", 40, false, false, QStringLiteral("Şehir")},
+    {"telefon", "TELEFON", 30, false, false, QStringLiteral("Telefon")},
+    {"fax", "FAX", 30, false, false, QStringLiteral("Fax")},
+    {"vd", "VERGIDAIRESI", 60, false, false, QStringLiteral("Vergi Dairesi")},
+    {"vn", "VERGINO", 20, false, false, QStringLiteral("Vergi No")},
+    {"yetkili", "YETKILI", 60, false, false, QStringLiteral("Yetkili")},
+    {"kullaniciadi", "KULLANICIADI", 40, false, true, QStringLiteral("Kullanıcı Adı")},
+    {"sifre", "SIFRE", 60, false, true, QStringLiteral("Şifre")},
+    {"mail", "MAIL", 100, false, true, QStringLiteral("Mail")},
+    {"kargoambar", "KARGOAMBAR", 100, false, false, QStringLiteral("Kargo Ambar")},
 };
 
 constexpr int EnUzunKonu = 4000;
+// The caption of the mail window's message text.
+const QString mailMetni = QStringLiteral("Mail");
 
 // The user whose card is asked for: by record number when one is given, else by the computer
 // registered for it.
@@ -140,8 +146,8 @@ WireWriter IstekMetotlari::MobilCariBilgisiGetir(CallContext &c) const {
     const QSqlDatabase db = m_vt.baglanti();
     const std::optional<KartSahibi> sahip = kartSahibiBul(db, sirano, bilgisayarId);
     const bool kendisi = sahip && sahip->sirano == kullanici.userId;
-    if (!kendisi)
-        Yetki(db, kullanici).cari(sahip ? sahip->carino : 0);
+    if (!kendisi && !(sahip && Yetki(db, kullanici).izinliMi(sahip->carino)))
+        throw Mesaj::kartYetkiDisi();
     TMobilCariBilgisi kart;
     kart.BILGISAYARID = sahip->bilgisayarId;
     kart.KULLANICIADI = sahip->adi;
@@ -157,8 +163,7 @@ WireWriter IstekMetotlari::istekYaz(CallContext &c, int tur, const QString &konu
     const SessionUser &kullanici = c.requireUser();
     const CallArgs &a = c.args();
     if (a.string("idsi") != kullanici.computerId)
-        throw CallError::forbidden(
-            QStringLiteral("a request is sent from the computer it names (idsi)"));
+        throw Mesaj::istekBaskaBilgisayardan();
     QStringList sutunlar{QStringLiteral("TARIH"), QStringLiteral("TUR"),
                          QStringLiteral("BILGISAYARID"), QStringLiteral("CARINO"),
                          QStringLiteral("KONU")};
@@ -167,12 +172,9 @@ WireWriter IstekMetotlari::istekYaz(CallContext &c, int tur, const QString &konu
     for (const IstekAlani &alan : istekAlanlari) {
         const QString deger = a.string(alan.parametre).trimmed();
         if (alan.gerekli && deger.isEmpty())
-            throw CallError::badRequest(
-                QStringLiteral("%1 must not be blank").arg(QLatin1String(alan.parametre)));
+            throw Mesaj::alanBos(alan.etiket);
         if (deger.size() > alan.enUzun)
-            throw CallError::badRequest(QStringLiteral("%1 is longer than %2 characters")
-                                            .arg(QLatin1String(alan.parametre))
-                                            .arg(alan.enUzun));
+            throw Mesaj::alanUzun(alan.etiket, deger.size(), alan.enUzun);
         sutunlar << QString::fromLatin1(alan.sutun);
         degerler << deger;
     }
@@ -190,10 +192,9 @@ WireWriter IstekMetotlari::istekYaz(CallContext &c, int tur, const QString &konu
 // A password-change request: the user name, the new password and a mail address to answer to
 // are what the firm needs of it.
 WireWriter IstekMetotlari::MailGonserCari(CallContext &c) const {
-    for (const char *gerekli : {"kullaniciadi", "sifre", "mail"})
-        if (c.args().string(gerekli).trimmed().isEmpty())
-            throw CallError::badRequest(
-                QStringLiteral("%1 must not be blank").arg(QLatin1String(gerekli)));
+    for (const IstekAlani &alan : istekAlanlari)
+        if (alan.sifreIstegindeGerekli && c.args().string(alan.parametre).trimmed().isEmpty())
+            throw Mesaj::alanBos(alan.etiket);
     return istekYaz(c, SifreDegistirme, QString());
 }
 
@@ -202,9 +203,8 @@ WireWriter IstekMetotlari::MailGonserCari(CallContext &c) const {
 WireWriter IstekMetotlari::MailGonserCariNormal(CallContext &c) const {
     const QString konu = fromCommaText(c.args().string("konu")).join(QStringLiteral("\r\n"));
     if (konu.trimmed().isEmpty())
-        throw CallError::badRequest(QStringLiteral("konu must not be blank"));
+        throw Mesaj::alanBos(mailMetni);
     if (konu.size() > EnUzunKonu)
-        throw CallError::badRequest(
-            QStringLiteral("konu is longer than %1 characters").arg(EnUzunKonu));
+        throw Mesaj::alanUzun(mailMetni, konu.size(), EnUzunKonu);
     return istekYaz(c, Mail, konu);
 }

@@ -5,6 +5,7 @@
 #include "FiyatBaglami.h"
 #include "FiyatHesabi.h"
 #include "FormatFloat.h"
+#include "Mesajlar.h"
 #include "SatirTablosu.h"
 #include "Sorgu.h"
 #include "StokArama.h"
@@ -28,19 +29,17 @@ struct SatirIstegi {
         const double miktar = a.number("miktar");
         if (!std::isfinite(miktar) || miktar != std::trunc(miktar) || miktar < 1
             || miktar > EnCokMiktar)
-            throw CallError::badRequest(
-                QStringLiteral("miktar must be a whole number from 1 to %1").arg(EnCokMiktar));
+            throw Mesaj::miktarAraligi(miktar, EnCokMiktar);
         istek.miktar = qint64(miktar);
         const double fiyat = a.number("fiyat");
         if (!Para::gecerliMi(fiyat) || fiyat < 0)
-            throw CallError::badRequest(QStringLiteral("fiyat must be an amount of 0 or more"));
+            throw Mesaj::fiyatAraligi(fiyat);
         istek.fiyat = Para::kurus(fiyat);
         const char *adlar[] = {"ind1", "ind2", "ind3", "ind4"};
         for (int i = 0; i < 4; ++i) {
             const double oran = a.number(adlar[i]);
             if (!std::isfinite(oran) || oran < 0 || oran > 100)
-                throw CallError::badRequest(
-                    QStringLiteral("%1 must be a rate from 0 to 100").arg(QLatin1String(adlar[i])));
+                throw Mesaj::oranAraligi(oran);
             istek.oranlar.oran[size_t(i)] = Para::oran(oran);
         }
         const double kdv = a.number("kdv");
@@ -65,11 +64,14 @@ SatirFiyati fiyatBelirle(const SessionUser &kullanici, const SatirIstegi &istek,
     return {stok.fiyat, stok.oranlar, stok.k};
 }
 
-StokSatiri stokBul(const QSqlDatabase &db, qint64 stokno, int carino, int rol) {
+// `barkod` is the part code the client names the item by, for the refusal.
+StokSatiri stokBul(const QSqlDatabase &db, qint64 stokno, int carino, int rol,
+                   const QString &barkod) {
     const std::optional<StokSatiri> stok =
         StokArama(db).StokGetir(stokno, FiyatBaglami{carino, rol});
     if (!stok)
-        throw CallError::badRequest(QStringLiteral("no stock item %1 on sale").arg(stokno));
+        throw Mesaj::stokSatistaDegil(barkod.trimmed().isEmpty() ? QString::number(stokno)
+                                                                 : barkod.trimmed());
     return *stok;
 }
 
@@ -126,7 +128,8 @@ WireWriter SepetMetotlari::SepetEkle2(CallContext &c) const {
     const SatirIstegi istek = SatirIstegi::oku(a);
     m_vt.islem([&](QSqlDatabase &db) {
         Yetki(db, kullanici).cari(carino);
-        const StokSatiri stok = stokBul(db, a.integer("stokno"), carino, kullanici.role);
+        const StokSatiri stok =
+            stokBul(db, a.integer("stokno"), carino, kullanici.role, a.string("barkod"));
         const SatirFiyati fiyat = fiyatBelirle(kullanici, istek, stok);
         Sorgu s(db, QStringLiteral(
                         "INSERT INTO SEPET (CARINO, STOKNO, BARKOD, STOKADI, MIKTAR, BIRIMFIYAT, "
@@ -161,11 +164,11 @@ WireWriter SepetMetotlari::SepetGuncelle2(CallContext &c) const {
     const int guncellenen = m_vt.islem([&](QSqlDatabase &db) {
         const Yetki yetki(db, kullanici);
         if (yetki.sepetSatiri(sirano) != carino)
-            throw CallError::forbidden(
-                QStringLiteral("basket line %1 is not customer %2's").arg(sirano).arg(carino));
+            throw Mesaj::baskaCarinin(Mesaj::Kayit::SepetSatiri, sirano, carino);
         Sorgu satir(db, QStringLiteral("SELECT STOKNO FROM SEPET WHERE SIRANO = ?"));
         satir.bagla(sirano).calistir().sonraki();
-        const StokSatiri stok = stokBul(db, satir.tamsayi(0), carino, kullanici.role);
+        const StokSatiri stok =
+            stokBul(db, satir.tamsayi(0), carino, kullanici.role, a.string("barkod"));
         const SatirFiyati fiyat = fiyatBelirle(kullanici, istek, stok);
         Sorgu s(db, QStringLiteral("UPDATE SEPET SET MIKTAR = ?, BIRIMFIYAT = ?, "
                                    "INDIRIMORANI1 = ?, INDIRIMORANI2 = ?, INDIRIMORANI3 = ?, "

@@ -1,8 +1,8 @@
 #include "SiparisMetotlari.h"
 
 #include "CallContext.h"
-#include "CallError.h"
 #include "FiyatHesabi.h"
+#include "Mesajlar.h"
 #include "SatirTablosu.h"
 #include "SiparisSatirlari.h"
 #include "Sorgu.h"
@@ -177,8 +177,7 @@ WireWriter SiparisMetotlari::SiparisKaydet(CallContext &c) const {
               firma = a.integer("_kargoyeni");
     const QString mesaj = a.string("_aciklama");
     if (mesaj.size() > EnUzunMesaj)
-        throw CallError::badRequest(
-            QStringLiteral("_aciklama is longer than %1 characters").arg(EnUzunMesaj));
+        throw Mesaj::siparisMesajiUzun(mesaj.size(), EnUzunMesaj);
     const bool kaydedildi = m_vt.islem([&](QSqlDatabase &db) {
         Yetki(db, kullanici).cari(carino);
         if (!secimlerGecerliMi(db, teslim, kargo, firma))
@@ -256,8 +255,7 @@ WireWriter SiparisMetotlari::SiparisAyrintisi2(CallContext &c) const {
     const qint64 idno = c.args().integer("idnosu");
     const QSqlDatabase db = m_vt.baglanti();
     if (Yetki(db, c.requireUser()).siparis(idno) != carino)
-        throw CallError::forbidden(
-            QStringLiteral("order %1 is not customer %2's").arg(idno).arg(carino));
+        throw Mesaj::baskaCarinin(Mesaj::Kayit::Siparis, idno, carino);
     QList<BelgeSatiri> satirlar = SiparisSatirlari::oku(db, QStringLiteral("ss.IDNO = ?"), {idno});
     for (BelgeSatiri &r : satirlar)
         r.sirano = r.stokharNo;

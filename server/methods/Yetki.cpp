@@ -1,6 +1,6 @@
 #include "Yetki.h"
 
-#include "CallError.h"
+#include "Mesajlar.h"
 #include "Sorgu.h"
 
 Yetki::Yetki(const QSqlDatabase &db, const SessionUser &kullanici)
@@ -21,8 +21,7 @@ bool Yetki::izinliMi(int carino) const {
 
 void Yetki::cari(int carino) const {
     if (!izinliMi(carino))
-        throw CallError::forbidden(
-            QStringLiteral("customer %1 is not within this user's rights").arg(carino));
+        throw Mesaj::cariYetkiDisi(carino);
 }
 
 void Yetki::kayitCarisi(int carino) const {
@@ -36,43 +35,42 @@ int Yetki::sahibi(const QString &sql, qint64 no) const {
     return s.sonraki() ? int(s.tamsayi(0)) : 0;
 }
 
-int Yetki::izinliSahibi(const QString &sql, qint64 no, const char *ne) const {
+int Yetki::izinliSahibi(const QString &sql, qint64 no, Mesaj::Kayit kayit) const {
     const int carino = sahibi(sql, no);
     if (!izinliMi(carino))
-        throw CallError::forbidden(QStringLiteral("%1 %2 is not within this user's rights")
-                                       .arg(QLatin1String(ne))
-                                       .arg(no));
+        throw Mesaj::kayitYetkiDisi(kayit, no);
     return carino;
 }
 
 int Yetki::sepetSatiri(qint64 sirano) const {
     return izinliSahibi(QStringLiteral("SELECT CARINO FROM SEPET WHERE SIRANO = ?"), sirano,
-                        "basket line");
+                        Mesaj::Kayit::SepetSatiri);
 }
 
 int Yetki::siparis(qint64 idno) const {
-    return izinliSahibi(QStringLiteral("SELECT CARINO FROM SIPARIS WHERE IDNO = ?"), idno, "order");
+    return izinliSahibi(QStringLiteral("SELECT CARINO FROM SIPARIS WHERE IDNO = ?"), idno,
+                        Mesaj::Kayit::Siparis);
 }
 
 int Yetki::siparisSatiri(qint64 stokharNo) const {
     return izinliSahibi(QStringLiteral("SELECT o.CARINO FROM SIPARIS_SATIR ss JOIN SIPARIS o "
                                        "ON o.IDNO = ss.IDNO WHERE ss.STOKHAR_NO = ?"),
-                        stokharNo, "order line");
+                        stokharNo, Mesaj::Kayit::SiparisSatiri);
 }
 
 int Yetki::fatura(qint64 idno) const {
     return izinliSahibi(QStringLiteral("SELECT CARINO FROM FATURA WHERE IDNO = ?"), idno,
-                        "invoice");
+                        Mesaj::Kayit::Fatura);
 }
 
 int Yetki::tahsilat(qint64 idno) const {
     return izinliSahibi(QStringLiteral("SELECT CARINO FROM TAHSILAT WHERE IDNO = ?"), idno,
-                        "payment");
+                        Mesaj::Kayit::Tahsilat);
 }
 
 int Yetki::sanalPos(qint64 sirano) const {
     return izinliSahibi(QStringLiteral("SELECT CARINO FROM SANALPOS_ODEME WHERE SIRANO = ?"),
-                        sirano, "card payment");
+                        sirano, Mesaj::Kayit::KartliOdeme);
 }
 
 Yetki::Kosul Yetki::kapsam(const QString &cariSutunu) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Mesajlar.h"
 #include "SessionUser.h"
 
 #include <QSqlDatabase>
@@ -8,13 +9,15 @@
 
 // What the bound user may see: a customer user its own customer, a sales representative
 // the customers assigned to it (all of them when its record says so). Every check that
-// fails throws CallError (403); an unknown customer, line or order fails the same way as a
-// foreign one, so that answers do not tell which numbers exist.
+// fails throws CallError (403, Mesajlar); an unknown customer, line or order fails the same way as
+// a foreign one, so that answers do not tell which numbers exist.
 class Yetki {
 public:
     Yetki(const QSqlDatabase &db, const SessionUser &kullanici);
 
     const SessionUser &kullanici() const { return m_kullanici; }
+    // Whether the customer is within rights; never for 0 or an unknown one.
+    bool izinliMi(int carino) const;
 
     void cari(int carino) const;
     // The customer of a session record argument: as cari(), except that a representative who
@@ -40,10 +43,9 @@ public:
     Kosul cariKosulu(const QString &cariSutunu, int carino) const;
 
 private:
-    bool izinliMi(int carino) const;
     int sahibi(const QString &sql, qint64 no) const; // the customer of a row; 0 when none
     // The customer of the row that the query finds for no, or 403 naming what it is.
-    int izinliSahibi(const QString &sql, qint64 no, const char *ne) const;
+    int izinliSahibi(const QString &sql, qint64 no, Mesaj::Kayit kayit) const;
 
     QSqlDatabase m_db;
     SessionUser m_kullanici;

@@ -16,6 +16,9 @@ const QByteArray yol = "/datasnap/rest/TServerMethods1/";
 // What every error answer looks like.
 const QString hataBicimi = QStringLiteral(R"re(^\{"(error|SessionExpired)":".+"\}$)re");
 const QString tablo = QStringLiteral(R"(^\{"result":\[\{"table":\[\[)");
+// The refusal of a session without an active registration behind it.
+const QString kayitsizOturum =
+    QStringLiteral("Oturumunuz açılamadı: bu bilgisayarın kaydı etkin değil\\.");
 
 QByteArray metotYolu(const QByteArray &metot) {
     return yol + QUrl::toPercentEncoding(u'"' + QString::fromLatin1(metot) + u'"') + '/';
@@ -74,13 +77,13 @@ void girisVeOturum() {
           QStringLiteral(R"("FAKTIF":0,.*"FVarmi":true)"));
     satir("giris bilinmeyen oturumla yeniden baslar", "?", "POST", "BuyukGetir", kimlik("BAYI"),
           200, QStringLiteral(R"("FVarmi":true)"));
-    satir("oturumsuz bagli metot", "", "POST", "SepetVer2", "{CARI}", 403,
-          QStringLiteral("needs a session bound"));
+    satir("oturumsuz bagli metot", "", "POST", "SepetVer2", "{CARI}", 403, kayitsizOturum);
     satir("pasif hesabin oturumu bagli degil", "PASIF", "POST", "SepetVer2", "{CARI}", 403,
-          QStringLiteral("needs a session bound"));
+          kayitsizOturum);
     satir("oturumsuz acik metot", "", "POST", "TeslimVer", "", 200, tablo);
     satir("bilinmeyen oturum", "?", "POST", "TeslimVer", "", 403,
-          QStringLiteral(R"(^\{"SessionExpired":")"));
+          QStringLiteral(R"(^\{"SessionExpired":"Oturumunuzun süresi doldu\. Lütfen yeniden )"
+                         R"(giriş yapın\."\}$)"));
 }
 
 void cagriBicimleri() {
@@ -235,8 +238,7 @@ void istekler() {
     bayi("sifre istegi", "MailGonserCari", istek(R"("Şifre Değiştirme İsteği")"), 200,
          QStringLiteral(R"(^\{"result":\[1\]\}$)"), true);
     satir("mail oturumsuz", "", "POST", "MailGonserCari",
-          istek(R"("x")", R"(,"B","1","a","")", R"("X")"), 403,
-          QStringLiteral("needs a session bound"));
+          istek(R"("x")", R"(,"B","1","a","")", R"("X")"), 403, kayitsizOturum);
 }
 
 // The representatives' tables and PDF documents over a period.
@@ -285,57 +287,78 @@ void bozukGirdiler() {
           QStringLiteral("unknown method"));
     satir("adsiz yol", "BAYI", "POST", yol, "", 404, QStringLiteral("unknown method"));
 
-    bayi("miktar 0", "SepetEkle2", ekle("0"), 400, QStringLiteral("miktar"));
-    bayi("miktar eksi", "SepetEkle2", ekle("-3"), 400, QStringLiteral("miktar"));
-    bayi("miktar 10001", "SepetEkle2", ekle("10001"), 400, QStringLiteral("miktar"));
-    bayi("miktar kesirli", "SepetEkle2", ekle("2.5"), 400, QStringLiteral("miktar"));
-    bayi("miktar dev", "SepetEkle2", ekle("1e300"), 400, QStringLiteral("miktar"));
+    // What a user reads when a value breaks a rule: the rule and the value given.
+    const QString miktar =
+        QStringLiteral("Miktar 1 ile 10\\.000 arasında bir tam sayı olmalıdır; ");
+    const QString fiyat =
+        QStringLiteral("Fiyat 0 ile 9\\.999\\.999\\.999,99 TL arasında olmalıdır; ");
+    const QString oran = QStringLiteral("İndirim oranı 0 ile 100 arasında olmalıdır; ");
+    const QString sepetSatiri = QStringLiteral(
+        "Bu sepet satırı bulunamadı ya da yetkiniz dışında\\. Lütfen sepeti yenileyin\\.");
+
+    bayi("miktar 0", "SepetEkle2", ekle("0"), 400, miktar + QStringLiteral("0 girilemez"));
+    bayi("miktar eksi", "SepetEkle2", ekle("-3"), 400, miktar + QStringLiteral("-3 girilemez"));
+    bayi("miktar 10001", "SepetEkle2", ekle("10001"), 400,
+         miktar + QStringLiteral("10\\.001 girilemez"));
+    bayi("miktar kesirli", "SepetEkle2", ekle("2.5"), 400,
+         miktar + QStringLiteral("2,5 girilemez"));
+    bayi("miktar dev", "SepetEkle2", ekle("1e300"), 400,
+         miktar + QStringLiteral("1E\\+300 girilemez"));
     bayi("miktar metin", "SepetEkle2", ekle(R"("3")"), 400, girdi);
-    bayi("fiyat eksi", "SepetEkle2", ekle("1", "-1"), 400, QStringLiteral("fiyat"));
-    bayi("fiyat dev", "SepetEkle2", ekle("1", "1e15"), 400, QStringLiteral("fiyat"));
-    bayi("oran eksi", "SepetEkle2", ekle("1", "100", "-5"), 400, QStringLiteral("ind1"));
-    bayi("oran yuzun ustu", "SepetEkle2", ekle("1", "100", "100.5"), 400, QStringLiteral("ind1"));
+    bayi("fiyat eksi", "SepetEkle2", ekle("1", "-1"), 400,
+         fiyat + QStringLiteral("-1,00 girilemez"));
+    bayi("fiyat dev", "SepetEkle2", ekle("1", "1e15"), 400,
+         fiyat + QStringLiteral("1\\.000\\.000\\.000\\.000\\.000,00 girilemez"));
+    bayi("oran eksi", "SepetEkle2", ekle("1", "100", "-5"), 400,
+         oran + QStringLiteral("-5 girilemez"));
+    bayi("oran yuzun ustu", "SepetEkle2", ekle("1", "100", "100.5"), 400,
+         oran + QStringLiteral("100,5 girilemez"));
     bayi("kdv yuzun ustu", "SepetEkle2", ekle("1", "100", "0", "101"), 400, QStringLiteral("kdv"));
     bayi("bilinmeyen stok", "SepetEkle2",
          R"({"_parameters":[{KAYIT},{CARI},99999999,"B","A",1,20,100,0,0,0,0,0,0]})", 400,
-         QStringLiteral("no stock item"));
+         QStringLiteral(R"(^\{"error":"B kodlu ürün şu anda satışta değil\."\}$)"));
     bayi("guncelle miktar 0", "SepetGuncelle2",
          R"({"_parameters":[{KAYIT},{CARI},0,"B","A",0,20,100,0,0,{SATIR},0,0,0]})", 400,
-         QStringLiteral("miktar"));
+         miktar + QStringLiteral("0 girilemez"));
     bayi("guncelle bilinmeyen satir", "SepetGuncelle2",
          R"({"_parameters":[{KAYIT},{CARI},0,"B","A",1,20,100,0,0,99999999,0,0,0]})", 403,
-         QStringLiteral("basket line"));
+         sepetSatiri);
     bayi("secim 2", "SepetSecimGuncelle", R"({"_parameters":[{SATIR},2]})", 400,
          QStringLiteral("secim"));
     bayi("secim bilinmeyen satir", "SepetSecimGuncelle", R"({"_parameters":[99999999,1]})", 403,
-         QStringLiteral("basket line"));
+         sepetSatiri);
     bayi("sil bilinmeyen satir", "SepetSatirSil", R"({"_parameters":[{KAYIT},99999999,"x"]})", 403,
-         QStringLiteral("basket line"));
+         sepetSatiri);
+    const QString siparis =
+        QStringLiteral("99999999 numaralı sipariş bulunamadı ya da yetkiniz dışında\\.");
     bayi("bilinmeyen siparis", "SiparisAyrintisi2", R"({"_parameters":[{CARI},99999999]})", 403,
-         QStringLiteral("order"));
+         siparis);
     bayi("bilinmeyen siparis dip", "SiparisAytintisiDip", R"({"_parameters":[0,99999999]})", 403,
-         QStringLiteral("order"));
+         siparis);
     bayi("bilinmeyen kargo firmasi", "SiparisKaydet",
          R"({"_parameters":[{KAYIT},{CARI},1,1,"",0,99999999]})", 200,
          QStringLiteral(R"(^\{"result":\[false\]\}$)"));
     bayi("uzun siparis mesaji", "SiparisKaydet",
          R"({"_parameters":[{KAYIT},{CARI},1,1,")" + QByteArray(1001, 'x') + R"(",0,1]})", 400,
-         QStringLiteral("_aciklama"));
+         QStringLiteral("Sipariş mesajı en fazla 1\\.000 karakter olabilir; yazdığınız mesaj "
+                        "1\\.001 karakter\\."));
     bayi("reklam sirasi eksi", "AcilisREklamVer", "-1", 400, QStringLiteral("sira"));
     const auto bakiye = [](const char *adet, const char *sepet = "{ACIK_SEPET}",
                            const char *satir = "{ACIK_SATIR}") -> QByteArray {
         return QByteArray(R"({"_parameters":[{KAYIT},{ACIK_STOK},)") + sepet + ',' + satir + ','
                + adet + ',' + adet + R"(,"B"]})";
     };
-    bayi("bakiye 0", "BakiyeDegistir", bakiye("0"), 400, QStringLiteral("Bakiye"));
+    bayi("bakiye 0", "BakiyeDegistir", bakiye("0"), 400,
+         QStringLiteral("Yeni bakiye en az 1 adet olmalıdır; 0 girilemez\\."));
     bayi("bakiye acigin ustu", "BakiyeDegistir", bakiye("10001"), 400,
-         QStringLiteral("more than the \\d+ still open"));
+         QStringLiteral("Açık bakiye {ACIK_KALAN} adettir; en fazla {ACIK_KALAN} girilebilir\\."));
     bayi("bakiye kesirli", "BakiyeDegistir", bakiye("1.5"), 400, QStringLiteral("Bakiye"));
     bayi("bakiye eksi", "BakiyeDuzenle", bakiye("-1"), 400, QStringLiteral("Adet"));
     bayi("bakiye baska sepet satiri", "BakiyeDegistir", bakiye("1", "1"), 400,
          QStringLiteral("sepetsirano"));
     bayi("bakiye bilinmeyen satir", "BakiyeDuzenle", bakiye("1", "1", "99999999"), 403,
-         QStringLiteral("order line"));
+         QStringLiteral("Bu sipariş satırı bulunamadı ya da yetkiniz dışında\\. Lütfen listeyi "
+                        "yenileyin\\."));
     bayi("bakiye baska stok", "BakiyeDuzenle",
          R"({"_parameters":[{KAYIT},{RESIMSIZ_STOK},{ACIK_SEPET},{ACIK_SATIR},1,1,"B"]})", 400,
          QStringLiteral("stokno"));
@@ -344,40 +367,45 @@ void bozukGirdiler() {
          QStringLiteral("session record is required"));
     bayi("fiyat bayiye kapali", "BakiyeFiyatDegistir",
          R"({"_parameters":[{KAYIT},0,{ACIK_SEPET},{ACIK_SATIR},1,1,"B",100,0]})", 403,
-         QStringLiteral("price rights"));
+         QStringLiteral("Fiyat değiştirme yetkiniz bulunmuyor\\."));
     satir("fiyat oran yuzun ustu", "YETKILI", "POST", "BakiyeFiyatDegistir",
           R"({"_parameters":[{KAYIT},0,{ACIK_SEPET},{ACIK_SATIR},1,1,"B",100,100.5]})", 400,
-          QStringLiteral(R"(\bind\b)"));
+          oran + QStringLiteral("100,5 girilemez"));
     satir("fiyat eksi", "YETKILI", "POST", "BakiyeFiyatDegistir",
           R"({"_parameters":[{KAYIT},0,{ACIK_SEPET},{ACIK_SATIR},1,1,"B",-1,0]})", 400,
-          QStringLiteral("fiyat"));
+          fiyat + QStringLiteral("-1,00 girilemez"));
     bayi("tum siparisler eksi stok", "TumSiparislerVer", R"({"_parameters":[{CARI},-1]})", 400,
          QStringLiteral("stokno"));
     bayi("kart bilinmeyen bilgisayar", "MobilCariBilgisiGetir", R"({"_parameters":[0,"YOK-1"]})",
-         403, QStringLiteral("rights"));
+         403, QStringLiteral("Bu kullanıcının kartı bulunamadı ya da yetkiniz dışında\\."));
     bayi("kart eksi sirano", "MobilCariBilgisiGetir", R"({"_parameters":[-1,""]})", 400,
          QStringLiteral("sirano"));
     bayi("mail baska bilgisayardan", "MailGonserCariNormal",
          istek(R"("Konu")", R"(,"B","1","a","","metin")", R"("BASKA-PC")"), 403,
-         QStringLiteral("idsi"));
+         QStringLiteral("İstekler yalnızca giriş yapılan bilgisayarın kimliğiyle"));
     bayi("mail bos baslik", "MailGonserCariNormal", istek(R"("  ")", R"(,"B","1","a","","m")"), 400,
-         QStringLiteral("baslik"));
+         QStringLiteral(R"(Lütfen \\"Konu\\" alanını doldurun\.)"));
     bayi("mail bos metin", "MailGonserCariNormal", istek(R"("Konu")", R"(,"B","1","a",""," ")"),
-         400, QStringLiteral("konu"));
+         400, QStringLiteral(R"(Lütfen \\"Mail\\" alanını doldurun\.)"));
     bayi("mail uzun baslik", "MailGonserCariNormal",
          istek(QByteArray('"' + QByteArray(201, 'x') + '"').constData(), R"(,"B","1","a","","m")"),
-         400, QStringLiteral("baslik is longer"));
+         400,
+         QStringLiteral(R"(\\"Konu\\" en fazla 200 karakter olabilir; yazdığınız 201 )"
+                        R"(karakter\.)"));
     bayi("sifre istegi sifresiz", "MailGonserCari", istek(R"("Ş")", R"(,"BAYI","","a@b.c","")"),
-         400, QStringLiteral("sifre"));
+         400, QStringLiteral(R"(Lütfen \\"Şifre\\" alanını doldurun\.)"));
     satir("rapor numarasi 5", "YETKILI", "POST", "RaporGetir",
           R"({"_parameters":[5,5,0,0,".",46000,46000]})", 400, QStringLiteral("raporno"));
     satir("rapor tarihi 0", "YETKILI", "POST", "RaporGetir",
           R"({"_parameters":[6,6,0,0,".",0,46000]})", 400, QStringLiteral("tarih1"));
     satir("rapor tarihi dev", "TEMSILCI", "POST", "RaporAlinanSiparisler",
           R"({"_parameters":[{KAYIT},46000,1e12]})", 400, QStringLiteral("tarih2"));
-    bayi("bilinmeyen fatura", "FaturaAltGetir", "99999999", 403, QStringLiteral("invoice"));
-    bayi("bilinmeyen tahsilat", "Tahsilat", "99999999", 403, QStringLiteral("payment"));
-    bayi("bilinmeyen makbuz", "SAnalPosPdfVer", "99999999", 403, QStringLiteral("card payment"));
+    bayi("bilinmeyen fatura", "FaturaAltGetir", "99999999", 403,
+         QStringLiteral("Bu fatura bulunamadı ya da yetkiniz dışında\\."));
+    bayi("bilinmeyen tahsilat", "Tahsilat", "99999999", 403,
+         QStringLiteral("Bu tahsilat bulunamadı ya da yetkiniz dışında\\."));
+    bayi("bilinmeyen makbuz", "SAnalPosPdfVer", "99999999", 403,
+         QStringLiteral("Bu kartlı ödeme makbuzu bulunamadı ya da yetkiniz dışında\\."));
     satir("durum 0", "TEMSILCI", "POST", "CariSepetVer", R"({"_parameters":[{KAYIT},0]})", 400,
           QStringLiteral(R"(\bn\b)"));
     satir("durum 8", "TEMSILCI", "POST", "CariSepetVer", R"({"_parameters":[{KAYIT},8]})", 400,
@@ -388,7 +416,9 @@ void bozukGirdiler() {
 void yasak(const char *kullanici, const char *ad, const QByteArray &metot,
            const QByteArray &govde) {
     satir(qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(kullanici), QLatin1String(ad))),
-          kullanici, "POST", metot, govde, 403, QStringLiteral("rights|is not customer"));
+          kullanici, "POST", metot, govde, 403,
+          QStringLiteral("(cari hesap için yetkiniz bulunmuyor|bulunamadı ya da yetkiniz "
+                         "dışında|numaralı cariye ait değil)\\."));
 }
 
 } // namespace
@@ -467,7 +497,8 @@ void CagriTablosu::yetkiler() {
         yasak(k, "siparis kaydet", "SiparisKaydet",
               R"({"_parameters":[{KAYIT},{YABANCI},1,1,"",0,1]})");
         satir(qPrintable(QStringLiteral("%1: GET sepet").arg(QLatin1String(k))), k, "GET",
-              yol + "SepetVer2/{YABANCI}/", "", 403, QStringLiteral("rights"));
+              yol + "SepetVer2/{YABANCI}/", "", 403,
+              QStringLiteral("{YABANCI} numaralı cari hesap için yetkiniz bulunmuyor\\."));
     }
     yasak("BAYI", "baska kullanicinin karti", "MobilCariBilgisiGetir",
           R"({"_parameters":[0,)" + kimlik("DEPO") + "]}");

@@ -388,7 +388,7 @@ private Q_SLOTS:
             const auto bulamadi = [](const WireAnswer &a) {
                 return a.body == R"({"result":[0]})"
                        || (a.status == 400
-                           && a.error().contains(QStringLiteral("no open balance")));
+                           && a.error().contains(QStringLiteral("açık bakiyesi kalmadı")));
             };
             QVERIFY2((saklandi(sonuclar[0]) && bulamadi(sonuclar[1]))
                          || (bulamadi(sonuclar[0]) && saklandi(sonuclar[1])),

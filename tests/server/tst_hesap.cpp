@@ -217,7 +217,7 @@ private Q_SLOTS:
         QVERIFY(satirBul(tum, u"STOKHAR_NO", satir) >= 0);
         const WireAnswer tekrar = bakiyeCagir(*c, "BakiyeDuzenle", satir, 1);
         QCOMPARE(tekrar.status, 400);
-        QVERIFY(tekrar.error().contains(QStringLiteral("no open balance")));
+        QVERIFY(tekrar.error().contains(QStringLiteral("açık bakiyesi kalmadı")));
     }
 
     // Only the representative with price rights sets a price; the line and its order follow.

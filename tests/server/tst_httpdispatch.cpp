@@ -207,13 +207,14 @@ private Q_SLOTS:
         QTest::newRow("published but not implemented")
             << path("%22Sonra%22/") << QByteArray() << 501 << QStringLiteral("not implemented yet");
         QTest::newRow("needs a bound session")
-            << path("%22Gizli%22/") << QByteArray() << 403 << QStringLiteral("BuyukGetir");
+            << path("%22Gizli%22/") << QByteArray() << 403
+            << QStringLiteral("Oturumunuz açılamadı: bu bilgisayarın kaydı etkin değil.");
         QTest::newRow("fault inside the server, cause not shown")
             << path("%22Patla%22/") << QByteArray() << 500
-            << QStringLiteral("internal server error");
+            << QStringLiteral("Sunucuda beklenmeyen bir hata oluştu.");
         QTest::newRow("handler writes fewer values than declared")
             << path("%22EksikYazar%22/") << QByteArray() << 500
-            << QStringLiteral("internal server error");
+            << QStringLiteral("Sunucuda beklenmeyen bir hata oluştu.");
     }
     void refusals() {
         QFETCH(QByteArray, target);

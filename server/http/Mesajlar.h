@@ -1,0 +1,48 @@
+#pragma once
+
+#include "CallError.h"
+
+#include <QString>
+
+// Every refusal that a dealer or sales representative can meet, in the words they read in
+// the client's error box: Turkish, short and polite, with the value that was wrong where it
+// helps. Each function gives the CallError to throw, so the kind (and with it the HTTP
+// status) stays with its text. Faults that only a broken client causes (malformed JSON, wrong
+// number or type of inputs, unknown methods, values the client's own fields rule out) keep
+// their developer texts where they are raised.
+namespace Mesaj {
+
+// ---- Sessions ----
+CallError oturumSuresiDoldu();
+// The session has no active registration behind it, even after the client's silent renewal.
+CallError oturumYenilenemedi();
+// A fault inside the server; its cause goes to the log only.
+QString sunucuHatasi();
+
+// ---- Rights: an unknown number is refused like a foreign one ----
+CallError cariYetkiDisi(int carino);
+// A record that a call names, with the customer it belongs to.
+enum class Kayit { SepetSatiri, Siparis, SiparisSatiri, Fatura, Tahsilat, KartliOdeme };
+CallError kayitYetkiDisi(Kayit kayit, qint64 no);
+// The record is within rights but belongs to another customer than the call names.
+CallError baskaCarinin(Kayit kayit, qint64 no, int carino);
+CallError kartYetkiDisi();
+CallError istekBaskaBilgisayardan();
+CallError fiyatYetkisiYok();
+
+// ---- Basket lines, balances and orders ----
+CallError miktarAraligi(double miktar, int enCok);
+CallError fiyatAraligi(double fiyat);
+CallError oranAraligi(double oran);
+// `kod` is the item's part code as the client knows it.
+CallError stokSatistaDegil(const QString &kod);
+CallError bakiyeEnAzBir(qint64 istenen);
+CallError bakiyeAcigiAsiyor(qint64 acik);
+CallError acikBakiyeKalmadi();
+CallError siparisMesajiUzun(qsizetype uzunluk, int enUzun);
+
+// ---- Requests sent to the firm; `alan` is the field's caption in the form ----
+CallError alanBos(const QString &alan);
+CallError alanUzun(const QString &alan, qsizetype uzunluk, int enUzun);
+
+} // namespace Mesaj
