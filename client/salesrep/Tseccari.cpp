@@ -448,19 +448,21 @@ void Tseccari::C1Click() {
         RaporAl(CariOzetiRaporu, cari->carino, cari->satici, tarihler->first, tarihler->second);
 }
 
-// The table of the focused row's customer: the one the user pointed at, whichever customer
-// the session works for.
+// The purchases and payments of the focused row's representative's customers, month by
+// month, whichever customer the session works for (customer 0: every customer of that
+// representative).
 void Tseccari::CariAlSatTablosuSatcl1Click() {
     const std::optional<Cari> cari = OdakCari();
     if (!cari)
         return;
     if (const auto tarihler = TarihSor(false))
-        RaporAl(CariAlisSatisRaporu, cari->carino, cari->satici, tarihler->first, tarihler->second);
+        RaporAl(CariAlisSatisRaporu, 0, cari->satici, tarihler->first, tarihler->second);
 }
 
-// Every customer's receivables: a representative of type 1 gets its own customers.
+// Every customer's receivables by due date: a representative of type 1 gets its own
+// customers, named as the server knows the representative.
 void Tseccari::CariTopluAlacakVadeleri1Click() {
-    const QString satici = bilgim.MusteriTipi == 1 ? bilgim.ADI : QStringLiteral(".");
+    const QString satici = bilgim.MusteriTipi == 1 ? bilgim.SaticiAdi : QStringLiteral(".");
     if (const auto tarihler = TarihSor(true))
         RaporAl(CariOzetiRaporu, 0, satici, tarihler->first, tarihler->second);
 }

@@ -35,7 +35,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The console's list: two customers of two representatives and a row without a number.
+// The console's list: three customers of three representatives and a row without a number.
 DataTable Cariler() {
     const auto metin = [](const char *ad) { return DataColumn{QLatin1String(ad)}; };
     return Tablo({{u"CARINO"_s, DbxType::Int32},
@@ -46,6 +46,7 @@ DataTable Cariler() {
                   metin("DURUM")},
                  {{1234, u"120.01.1234"_s, u"ÖZKAN OTO"_s, u"AHMET YILMAZ"_s, 1234.5, u"(B)"_s},
                   {1233, u"120.01.1233"_s, u"ERDOĞAN OTO"_s, u"MEHMET KAYA"_s, 0.0, u""_s},
+                  {1, u"120.01.0001"_s, u"AKIN OTO"_s, u"AYŞE KAYA"_s, -10.0, u"(A)"_s},
                   {0, u""_s, u"TANIMSIZ"_s, u""_s, 0.0, u""_s}});
 }
 
@@ -70,7 +71,7 @@ class RaporlarTest : public QObject {
     QAction *girdi(const QString &ad) const { return konsol->findChild<QAction *>(ad); }
     void Listele() {
         konsol->findChild<QAbstractButton *>(u"sBitBtn2"_s)->click();
-        QCOMPARE(grid()->table()->rowCount(), 3);
+        QCOMPARE(grid()->table()->rowCount(), 4);
     }
     void SatiraGit(int carino) {
         for (int satir = 0; satir < grid()->table()->rowCount(); ++satir) {
@@ -122,7 +123,8 @@ private Q_SLOTS:
         bag.setPort(sunucu->port());
         bilgim = TSonucBilgisi();
         bilgim.Sirano = 12;
-        bilgim.ADI = u"TEMSILCI"_s;
+        bilgim.ADI = u"TEMSILCI"_s; // the user; the server knows the representative by name
+        bilgim.SaticiAdi = u"AHMET YILMAZ"_s;
         bilgim.MusteriTipi = 1;
         bilgim.CARINO = 555; // the customer the session works for
         sunucu->script("CariAra", {Cevap(Cariler())});
@@ -156,13 +158,14 @@ private Q_SLOTS:
         QTest::newRow("Cari Özeti Göster")
             << u"C1"_s << 1 << false << QJsonArray{6, 6, 12, 1234, u"AHMET YILMAZ"_s}
             << u"rapor1240.pdf"_s;
-        // The focused row's customer, not the one the session works for (555).
+        // Every customer of the focused row's representative, whichever customer the session
+        // works for (555).
         QTest::newRow("Cari Alış Satış Tablosu (Satıcılı)")
             << u"CariAlSatTablosuSatcl1"_s << 1 << true
-            << QJsonArray{7, 7, 12, 1234, u"AHMET YILMAZ"_s} << u"rapor1241.pdf"_s;
+            << QJsonArray{7, 7, 12, 0, u"AHMET YILMAZ"_s} << u"rapor7.pdf"_s;
         QTest::newRow("Toplu Alacak Vadeleri, temsilci")
-            << u"CariTopluAlacakVadeleri1"_s << 1 << false << QJsonArray{6, 6, 12, 0, u"TEMSILCI"_s}
-            << u"rapor6.pdf"_s;
+            << u"CariTopluAlacakVadeleri1"_s << 1 << false
+            << QJsonArray{6, 6, 12, 0, u"AHMET YILMAZ"_s} << u"rapor6.pdf"_s;
         QTest::newRow("Toplu Alacak Vadeleri, fiyat yetkili")
             << u"CariTopluAlacakVadeleri1"_s << 2 << false << QJsonArray{6, 6, 12, 0, u"."_s}
             << u"rapor6.pdf"_s;
@@ -251,23 +254,22 @@ private Q_SLOTS:
         QVERIFY(!bag.isOpen());
     }
 
-    // Customer 1234's summary (6 + 1234) and customer 1233's table (7 + 1233) share a file:
-    // the second replaces the first.
+    // Customer 1's summary (6 + 1) and a representative's table (7 + 0) share a file: the
+    // second replaces the first.
     void ayniDosyaYenilenir() {
-        const QByteArray ozet = Pdf("ozet"), tablo = Pdf("tablo 1233");
+        const QByteArray ozet = Pdf("ozet 1"), tablo = Pdf("tablo MEHMET KAYA");
         sunucu->script("RaporGetir", {Akis(ozet.size(), ozet), Akis(tablo.size(), tablo)});
         Listele();
-        SatiraGit(1234);
+        SatiraGit(1);
         Iste(u"C1"_s, QDate(2024, 3, 1), QDate(2024, 3, 1));
         SatiraGit(1233);
         Iste(u"CariAlSatTablosuSatcl1"_s, QDate(2024, 1, 1), QDate(2024, 3, 1));
-        const QString yol = Tseccari::RaporYolu(6, 1234);
-        QCOMPARE(Tseccari::RaporYolu(7, 1233), yol);
+        const QString yol = Tseccari::RaporYolu(6, 1);
+        QCOMPARE(Tseccari::RaporYolu(7, 0), yol);
         QCOMPARE(acilanlar, (QList<QUrl>{QUrl::fromLocalFile(yol), QUrl::fromLocalFile(yol)}));
         QFile kayit(yol);
         QVERIFY(kayit.open(QIODevice::ReadOnly));
         QCOMPARE(kayit.readAll(), tablo);
-        QCOMPARE(Cagrilar(*sunucu, "RaporGetir").at(1).at(3).toInt(), 1233);
         QCOMPARE(Cagrilar(*sunucu, "RaporGetir").at(1).at(4).toString(), u"MEHMET KAYA"_s);
     }
 
