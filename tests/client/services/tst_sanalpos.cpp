@@ -3,6 +3,7 @@
 // desktop's browser otherwise, and the way back to the stock list when there is no balance.
 #include "HesapTablolari.h"
 #include "RefusedPort.h"
+#include "SahteChrome.h"
 #include "SayfaOrtami.h"
 #include "ScriptedServer.h"
 
@@ -35,26 +36,11 @@ class SanalPosTest : public QObject {
     SekmeSayfasi *stoklistesi = nullptr;
     SanalPosSayfasi *sayfa = nullptr;
 
-    // A stand-in for Chrome at `yer` under the page's root: writes its arguments, one a line.
-    QString SahteChrome(const QString &yer) {
-        const QString yol = kok->path() + yer;
-        QDir().mkpath(QFileInfo(yol).path());
-        QFile betik(yol);
-        if (!betik.open(QIODevice::WriteOnly))
-            return QString();
-        betik.write("#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$0.args.tmp\" && mv \"$0.args.tmp\" "
-                    "\"$0.args\"\n");
-        betik.close();
-        betik.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    // A stand-in Chrome at `yer` under the page's root.
+    std::unique_ptr<SahteChrome> Chrome(const QString &yer) {
+        auto chrome = std::make_unique<SahteChrome>(kok->path(), yer);
         sayfa->chromeKoku = kok->path();
-        return yol + u".args"_s;
-    }
-    QStringList Argumanlar(const QString &kayit) {
-        if (!QTest::qWaitFor([&] { return QFile::exists(kayit); }, 5000))
-            return {u"(Chrome çalışmadı)"_s};
-        QFile f(kayit);
-        f.open(QIODevice::ReadOnly);
-        return QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts);
+        return chrome;
     }
     QStringList Mesajlar() const {
         QStringList m;
@@ -159,11 +145,12 @@ private Q_SLOTS:
     void chromeAcilir() {
         QFETCH(QString, yer);
         sunucu->script("CariDurumVer", {ScriptedServer::result("\"1234.50\"")});
-        const QString kayit = SahteChrome(yer);
+        const auto chrome = Chrome(yer);
+        QVERIFY(chrome->hazir());
         QSignalSpy stogaDon(stoklistesi, &SekmeSayfasi::aktifIstendi);
         sayfa->Goster();
         QCOMPARE(Cagrilar(*sunucu, "CariDurumVer"), QList<QJsonArray>{QJsonArray{1001}});
-        QCOMPARE(Argumanlar(kayit),
+        QCOMPARE(chrome->argumanlar(),
                  (QStringList{u"--start-maximized"_s,
                               SanalPosSayfasi::OdemeAdresi(1001, u"ÖZKAN OTO"_s, u"1234.50"_s)}));
         QVERIFY(Mesajlar().isEmpty());
@@ -211,7 +198,7 @@ private Q_SLOTS:
             ortam->bagc.setPort(refusedPort());
         sunucu->script("CariDurumVer", {durum == 200 ? ScriptedServer::result(cevap)
                                                      : ScriptedServer::error(durum, "olmadı")});
-        const QString kayit = SahteChrome(u"/usr/bin/chromium"_s);
+        const auto chrome = Chrome(u"/usr/bin/chromium"_s);
         QSignalSpy stogaDon(stoklistesi, &SekmeSayfasi::aktifIstendi);
         sayfa->Goster();
         const QStringList m = Mesajlar();
@@ -221,7 +208,7 @@ private Q_SLOTS:
         QCOMPARE(kutular->shown().last().type, MsgDlgType::Error);
         QCOMPARE(stogaDon.size(), 1);
         QTest::qWait(100);
-        QVERIFY(!QFile::exists(kayit));
+        QVERIFY(!chrome->calistiMi());
     }
 };
 
