@@ -49,7 +49,7 @@ Tkullanicikayit::Tkullanicikayit(QWidget *AOwner, const Connection &_c, const TS
 
     auto *form = new QFormLayout;
     form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    form->setVerticalSpacing(7);
+    form->setVerticalSpacing(4);
     Baslik(form, "Firma Bilgileri");
     Satir(form, "Firma Adı:", firmaadi);
     Satir(form, "Adres:", adres1);
@@ -123,7 +123,7 @@ void Tkullanicikayit::Satir(QFormLayout *form, const char *etiket, QLineEdit *so
 
 void Tkullanicikayit::Baslik(QFormLayout *form, const char *yazi) {
     auto *baslik = new QLabel(QString::fromUtf8(yazi), this);
-    baslik->setStyleSheet(QStringLiteral("color: #162c56; font-size: 15px; padding-top: 8px;"));
+    baslik->setStyleSheet(QStringLiteral("color: #162c56; font-size: 15px; padding-top: 4px;"));
     form->addRow(baslik);
 }
 
