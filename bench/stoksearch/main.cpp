@@ -4,14 +4,19 @@
 // statement alone ("index"), and a naive LIKE scan of the same folded columns ("scan"), with a
 // check that the call, the index and the scan find the same rows.
 //
-//   bench_stoksearch [--db URL] [--items N] [--runs R]
+//   bench_stoksearch [--db URL] [--items N] [--runs R] [--calls-only] [--term TEXT]
 //
 // Without --db the catalogue is kept in a SQLite file under /tmp and made on the first run.
+// --term times one text of your own instead of the table of terms; --calls-only times the
+// whole calls alone, for a profiler:
+//   valgrind --tool=callgrind --toggle-collect='Dispatcher::handle*'
+//       bench_stoksearch --calls-only --runs 5
 #include "AramaMetni.h"
 #include "BilgisayarKaydi.h"
 #include "DemoVeri.h"
 #include "Dispatcher.h"
 #include "FiyatBaglami.h"
+#include "ListeSorgusu.h"
 #include "SemaGocu.h"
 #include "Sorgu.h"
 #include "StokArama.h"
@@ -157,11 +162,11 @@ QList<qint64> indeksle(const QSqlDatabase &db, const QString &metin, const Fiyat
     const StokArama::HazirSorgu hazir = StokArama(db).aramaSorgusu(metin.trimmed(), baglam, limit);
     if (hazir.sql.isEmpty())
         return {};
-    Sorgu s(db, hazir.sql);
-    for (const QVariant &deger : hazir.degerler)
-        s.bagla(deger);
-    s.calistir();
-    return ilkSutun(s);
+    ListeSorgusu s(db, hazir.sql, hazir.degerler);
+    QList<qint64> sonuc;
+    while (s.sonraki())
+        sonuc << s.tamsayi(0);
+    return sonuc;
 }
 
 // EXPLAIN cannot be prepared on PostgreSQL, so the values go into the text.
@@ -196,11 +201,16 @@ int main(int argc, char *argv[]) {
                                           QStringLiteral("N"), QStringLiteral("1000000"));
     const QCommandLineOption kosuSecenegi(QStringLiteral("runs"), QStringLiteral("Runs."),
                                           QStringLiteral("R"), QStringLiteral("40"));
-    a.addOptions({dbSecenegi, adetSecenegi, kosuSecenegi});
+    const QCommandLineOption yalnizCagriSecenegi(QStringLiteral("calls-only"),
+                                                 QStringLiteral("Time the whole calls alone."));
+    const QCommandLineOption terimSecenegi(
+        QStringLiteral("term"), QStringLiteral("Time this text alone."), QStringLiteral("TEXT"));
+    a.addOptions({dbSecenegi, adetSecenegi, kosuSecenegi, yalnizCagriSecenegi, terimSecenegi});
     a.addHelpOption();
     a.process(uygulama);
     const int adet = a.value(adetSecenegi).toInt();
     const int kosu = std::max(5, a.value(kosuSecenegi).toInt());
+    const bool yalnizCagri = a.isSet(yalnizCagriSecenegi);
     const QString adres = a.isSet(dbSecenegi)
                               ? a.value(dbSecenegi)
                               : QStringLiteral("sqlite:/tmp/varnel-stoksearch-%1.db").arg(adet);
@@ -230,11 +240,15 @@ int main(int argc, char *argv[]) {
         std::printf("StokAraGetir on %s: %lld items, %d runs per figure, row limit %d, "
                     "times in ms\n\n",
                     qPrintable(vt.adres().gorunen()), stokSayisi, kosu, limit);
-        std::printf("%-31s %-20s %5s | %7s %7s | %7s %7s | %7s %7s | %8s %8s | %7s | %s\n", "term",
-                    "text", "rows", "call50", "call95", "price50", "price95", "index50", "index95",
-                    "scan50", "scan95", "speedup", "same rows");
+        std::printf("%-31s %-20s %5s | %7s %7s", "term", "text", "rows", "call50", "call95");
+        if (!yalnizCagri)
+            std::printf(" | %7s %7s | %7s %7s | %8s %8s | %7s | %s", "price50", "price95",
+                        "index50", "index95", "scan50", "scan95", "speedup", "same rows");
+        std::printf("\n");
         bool hepsiAyni = true;
-        const QList<Terim> liste = terimler(db);
+        const QList<Terim> liste = a.isSet(terimSecenegi)
+                                       ? QList<Terim>{{"given term", a.value(terimSecenegi)}}
+                                       : terimler(db);
         for (const Terim &t : liste) {
             const QByteArray govde = QJsonDocument(QJsonObject{{QStringLiteral("_parameters"),
                                                                 QJsonArray{t.metin, kayit}}})
@@ -247,6 +261,12 @@ int main(int argc, char *argv[]) {
             QList<qint64> cagriSatirlari;
             for (int i = 0; i < tablo.rowCount(); ++i)
                 cagriSatirlari << tablo.integer(i, 0);
+            if (yalnizCagri) {
+                std::printf("%-31s %-20s %5lld | %7.2f %7.2f\n", t.tur,
+                            qPrintable(t.metin.left(20)), qint64(cagriSatirlari.size()), cagri.p50,
+                            cagri.p95);
+                continue;
+            }
             const Sure fiyatli = olc(kosu, [&] { StokArama(db).StokAra(t.metin, baglam, limit); });
             QList<qint64> indeksSatirlari, taramaSatirlari;
             const Sure indeks =
@@ -263,8 +283,10 @@ int main(int argc, char *argv[]) {
                         tara.p50, tara.p95, tara.p50 / std::max(indeks.p50, 0.001),
                         ayni ? "yes" : "NO");
         }
-        std::printf("\nplan of \"%s\":\n    %s\n", qPrintable(liste.at(1).metin),
-                    qPrintable(plan(vt, liste.at(1).metin, baglam)));
+        // A broad term that fills the row limit and a selective one.
+        for (int i = 0; i < std::min(2, int(liste.size())); ++i)
+            std::printf("\nplan of \"%s\":\n    %s\n", qPrintable(liste.at(i).metin),
+                        qPrintable(plan(vt, liste.at(i).metin, baglam)));
         return hepsiAyni ? 0 : 1;
     } catch (const VeritabaniHatasi &h) {
         std::fprintf(stderr, "bench_stoksearch: %s\n", qPrintable(h.metin()));

@@ -2,6 +2,7 @@
 
 #include "GocSema1.h"
 #include "GocSema2.h"
+#include "GocSema3.h"
 
 namespace {
 
@@ -29,6 +30,6 @@ QStringList Goc::ifadeler(VeritabaniAdresi::Tur tur) const {
 }
 
 const QList<Goc> &Goc::hepsi() {
-    static const QList<Goc> gocler{GocSema1::goc(), GocSema2::goc()};
+    static const QList<Goc> gocler{GocSema1::goc(), GocSema2::goc(), GocSema3::goc()};
     return gocler;
 }

@@ -3,6 +3,7 @@
 #include "AramaMetni.h"
 #include "FiyatHesabi.h"
 #include "FiyatKosullari.h"
+#include "ListeSorgusu.h"
 #include "Sorgu.h"
 
 namespace {
@@ -35,8 +36,7 @@ enum Sutun {
     Kalan,
     VerilenSiparis,
     Resim,
-    KampFiyat,
-    KampMusteriIndirimi,
+    Kampanya,
     AlinanSiparis
 };
 
@@ -45,7 +45,9 @@ const QString gecerliKampanya = QStringLiteral(
     "WHERE ks.STOKNO = s.STOKNO AND k.AKTIF = 1 AND k.BASLANGIC <= ? AND k.BITIS >= ? ");
 
 // The select list, with its values appended to `degerler` in the order of its marks. The
-// cheapest campaign valid that day is the one that applies.
+// cheapest campaign valid that day is the one that applies; its price and whether it lets the
+// customer's own rates apply come as one number, KAMPFIYAT * 2 + MUSTERIINDIRIMI, so that one
+// walk of the index KAMPANYA_STOK_FIYAT finds both.
 QString secimListesi(const FiyatBaglami &baglam, QVariantList &degerler) {
     QString sql = QStringLiteral(
         "SELECT s.STOKNO, s.DURUM, s.BARKOD, s.ADI, s.DIGERADI, s.OEM1, s.OEM2, s.OEM3, s.OEM4, "
@@ -54,13 +56,12 @@ QString secimListesi(const FiyatBaglami &baglam, QVariantList &degerler) {
         "CASE WHEN EXISTS (SELECT 1 FROM STOK_RESIM r WHERE r.STOKNO = s.STOKNO) "
         "THEN 1 ELSE 0 END, ");
     if (baglam.kampanyaGorurMu()) {
-        const QString sira = QStringLiteral("ORDER BY ks.KAMPFIYAT, ks.KAMPANYANO LIMIT 1), ");
-        sql += QStringLiteral("(SELECT ks.KAMPFIYAT ") + gecerliKampanya + sira
-               + QStringLiteral("(SELECT k.MUSTERIINDIRIMI ") + gecerliKampanya + sira;
+        sql += QStringLiteral("(SELECT ks.KAMPFIYAT * 2 + k.MUSTERIINDIRIMI ") + gecerliKampanya
+               + QStringLiteral("ORDER BY ks.KAMPFIYAT, ks.KAMPANYANO LIMIT 1), ");
         const QString gun = Sorgu::tarihMetni(baglam.bugun);
-        degerler << gun << gun << gun << gun;
+        degerler << gun << gun;
     } else {
-        sql += QStringLiteral("NULL, NULL, ");
+        sql += QStringLiteral("NULL, ");
     }
     if (baglam.temsilciMi())
         sql +=
@@ -88,7 +89,7 @@ QString likeKalibi(const QString &metin) {
     return u'%' + ic + u'%';
 }
 
-StokSatiri satirOku(const Sorgu &s) {
+StokSatiri satirOku(const ListeSorgusu &s) {
     StokSatiri r;
     r.stokNo = s.tamsayi(StokNo);
     r.durum = int(s.tamsayi(Durum));
@@ -114,12 +115,12 @@ StokSatiri satirOku(const Sorgu &s) {
     r.listeFiyat1 = s.tamsayi(ListeFiyat1);
     r.yeni = s.tamsayi(Yeni) != 0;
     r.resim = s.tamsayi(Resim) != 0;
-    r.kampFiyat = s.tamsayi(KampFiyat);
+    r.kampFiyat = s.tamsayi(Kampanya) / 2;
     return r;
 }
 
 // Fills the quantities a sales representative sees.
-void miktarlariOku(StokSatiri &r, const Sorgu &s) {
+void miktarlariOku(StokSatiri &r, const ListeSorgusu &s) {
     r.kalan = s.tamsayi(Kalan);
     r.verilenSiparis = s.tamsayi(VerilenSiparis);
     r.alinanSiparis = s.tamsayi(AlinanSiparis);
@@ -154,9 +155,13 @@ StokArama::HazirSorgu StokArama::aramaSorgusu(const QString &metin, const FiyatB
     HazirSorgu sorgu;
     sorgu.sql = secimListesi(baglam, sorgu.degerler);
     if (m_sqlite) {
-        QString ifade = QStringLiteral("ARAMA_METIN : ") + ftsIfadesi(katli);
-        if (kodlardaAra)
-            ifade += QStringLiteral(" OR ARAMA_KOD : ") + ftsIfadesi(sikisik);
+        // The same text sought in both columns is one phrase over the whole row.
+        QString ifade = ftsIfadesi(katli);
+        if (sikisik != katli) {
+            ifade.prepend(QStringLiteral("ARAMA_METIN : "));
+            if (kodlardaAra)
+                ifade += QStringLiteral(" OR ARAMA_KOD : ") + ftsIfadesi(sikisik);
+        }
         sorgu.sql +=
             QStringLiteral("FROM STOK_ARA f JOIN STOK s ON s.STOKNO = f.rowid "
                            "WHERE f.STOK_ARA MATCH ? AND s.AKTIF = 1 ORDER BY f.rowid LIMIT ?");
@@ -213,16 +218,13 @@ QList<StokSatiri> StokArama::Kampanyalilar(const FiyatBaglami &baglam, int limit
 
 QList<StokSatiri> StokArama::calistir(const HazirSorgu &hazir, const FiyatBaglami &baglam) const {
     const FiyatKosullari kosullar = FiyatKosullari::yukle(m_db, baglam.carino, baglam.bugun);
-    Sorgu sorgu(m_db, hazir.sql);
-    for (const QVariant &deger : hazir.degerler)
-        sorgu.bagla(deger);
-    sorgu.calistir();
+    ListeSorgusu sorgu(m_db, hazir.sql, hazir.degerler);
     QList<StokSatiri> satirlar;
     while (sorgu.sonraki()) {
         StokSatiri satir = satirOku(sorgu);
         if (baglam.temsilciMi())
             miktarlariOku(satir, sorgu);
-        fiyatla(satir, sorgu.tamsayi(KampMusteriIndirimi) != 0, kosullar);
+        fiyatla(satir, sorgu.tamsayi(Kampanya) % 2 != 0, kosullar);
         satirlar << satir;
     }
     return satirlar;

@@ -147,6 +147,10 @@ void Veritabani::oturumuHazirla(const QSqlDatabase &db) const {
         Sorgu::yurut(db, QStringLiteral("PRAGMA synchronous = NORMAL"));
         Sorgu::yurut(db, QStringLiteral("PRAGMA busy_timeout = 10000"));
         Sorgu::yurut(db, QStringLiteral("PRAGMA foreign_keys = ON"));
+        // A page cache of 32 MB instead of 2 MB keeps the upper levels of the catalogue's
+        // tables and indexes in memory: a search that fills its row limit touches a few
+        // thousand pages.
+        Sorgu::yurut(db, QStringLiteral("PRAGMA cache_size = -32768"));
     } else {
         Sorgu::yurut(db, QStringLiteral("SET client_min_messages TO warning"));
     }
