@@ -138,8 +138,8 @@ WireWriter SepetMetotlari::SepetEkle2(CallContext &c) const {
                         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1, ?, ?)"));
         s.bagla(carino)
             .bagla(stok.stokNo)
-            .bagla(stok.barkod)
-            .bagla(stok.adi)
+            .bagla(QString::fromUtf8(stok.barkod))
+            .bagla(QString::fromUtf8(stok.adi))
             .bagla(istek.miktar)
             .bagla(fiyat.birimFiyat);
         for (qint32 oran : fiyat.oranlar.oran)

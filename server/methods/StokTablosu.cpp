@@ -2,6 +2,74 @@
 
 #include "TabloYazici.h"
 
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+// The list's columns filled whole, each value straight into the storage of its column's
+// kind and texts in the rows' own UTF-8. A search answers a thousand rows of forty values,
+// and TabloYazici's way, a QString per text turned into UTF-8 by the table, took a third of
+// the call.
+class Sutunlar {
+public:
+    Sutunlar(const QList<DataColumn> &sutunlar, qsizetype satirSayisi) {
+        m_depo.resize(size_t(sutunlar.size()));
+        for (qsizetype i = 0; i < sutunlar.size(); ++i) {
+            DataTable::ColumnStore &depo = m_depo[size_t(i)];
+            depo.kind = storageKindOf(sutunlar.at(i).type);
+            depo.nulls.reserve(size_t(satirSayisi));
+        }
+    }
+
+    void satir() {
+        satiriBitir();
+        m_sutun = 0;
+    }
+    Sutunlar &operator<<(const QByteArray &utf8) {
+        DataTable::ColumnStore &depo = sonraki(StorageKind::Text);
+        depo.texts.push_back({depo.utf8.size(), utf8.size()});
+        depo.utf8 += utf8;
+        return *this;
+    }
+    Sutunlar &operator<<(qint64 deger) {
+        sonraki(StorageKind::Integer).integers.push_back(deger);
+        return *this;
+    }
+    Sutunlar &operator<<(int deger) { return *this << qint64(deger); }
+    Sutunlar &operator<<(double deger) {
+        sonraki(StorageKind::Real).reals.push_back(deger);
+        return *this;
+    }
+    Sutunlar &para(Kurus deger) { return *this << Para::lira(deger); }
+    Sutunlar &oran(qint32 deger) { return *this << Para::yuzde(deger); }
+
+    std::vector<DataTable::ColumnStore> depo() && {
+        satiriBitir();
+        return std::move(m_depo);
+    }
+
+private:
+    void satiriBitir() const {
+        if (m_sutun != 0 && m_sutun != int(m_depo.size()))
+            throw std::logic_error("stock list row written with another number of values");
+    }
+
+    // The next column of the row, which must keep values of this kind.
+    DataTable::ColumnStore &sonraki(StorageKind tur) {
+        DataTable::ColumnStore &depo = m_depo.at(size_t(m_sutun++));
+        if (depo.kind != tur)
+            throw std::logic_error("stock list value written into a column of another kind");
+        depo.nulls.push_back(false);
+        return depo;
+    }
+
+    std::vector<DataTable::ColumnStore> m_depo;
+    int m_sutun = 0;
+};
+
+} // namespace
+
 DataTable StokTablosu::yaz(const QList<StokSatiri> &satirlar, Liste liste) {
     using T = TabloYazici;
     QList<DataColumn> sutunlar{T::tamsayi("STOK_STOKNO"),
@@ -45,14 +113,15 @@ DataTable StokTablosu::yaz(const QList<StokSatiri> &satirlar, Liste liste) {
         sutunlar << T::ondalik("INDIRIM");
     if (liste == Liste::Kampanya)
         sutunlar << T::ondalik("ESKIFIYAT");
-    TabloYazici t(sutunlar);
+    Sutunlar t(sutunlar, satirlar.size());
     for (const StokSatiri &s : satirlar) {
-        t.satir() << s.stokNo << s.durum << s.barkod << s.adi << s.digerAdi << s.oem1 << s.oem2
-                  << s.oem3 << s.oem4 << s.oemNo << s.finishKod << s.ureticiKodu << s.marka
-                  << s.model << s.anaGrup << s.ozelKod << s.birim << s.barkodNo << s.dpKod << s.pKod
-                  << int(s.resim) << s.kalan << s.alinanSiparis << s.verilenSiparis << s.kdv;
+        t.satir();
+        t << s.stokNo << s.durum << s.barkod << s.adi << s.digerAdi << s.oem1 << s.oem2 << s.oem3
+          << s.oem4 << s.oemNo << s.finishKod << s.ureticiKodu << s.marka << s.model << s.anaGrup
+          << s.ozelKod << s.birim << s.barkodNo << s.dpKod << s.pKod << int(s.resim) << s.kalan
+          << s.alinanSiparis << s.verilenSiparis << s.kdv;
         t.para(s.listeFiyat1).para(s.kampFiyat).para(s.fiyat);
-        t << int(s.yeni) << s.k << s.oranlar.yazi();
+        t << int(s.yeni) << s.k << s.oranlar.yazi().toUtf8();
         for (qint32 oran : s.oranlar.oran)
             t.oran(oran);
         t.para(s.netFiyat).para(s.kdvDahil);
@@ -61,5 +130,5 @@ DataTable StokTablosu::yaz(const QList<StokSatiri> &satirlar, Liste liste) {
         if (liste == Liste::Kampanya)
             t.para(s.listeFiyat1);
     }
-    return t.tablo();
+    return DataTable::fromColumnStores(sutunlar, std::move(t).depo());
 }

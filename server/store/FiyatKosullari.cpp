@@ -2,7 +2,7 @@
 
 #include "Sorgu.h"
 
-bool FiyatKosullari::Kosul::uyarMi(qint64 no, const QString &m, const QString &g) const {
+bool FiyatKosullari::Kosul::uyarMi(qint64 no, const QByteArray &m, const QByteArray &g) const {
     return (stokNo == 0 || stokNo == no) && (!marka || *marka == m) && (!anaGrup || *anaGrup == g);
 }
 
@@ -27,9 +27,9 @@ FiyatKosullari FiyatKosullari::yukle(const QSqlDatabase &db, int carino, QDate g
         Kosul kosul;
         kosul.stokNo = sorgu.tamsayi(0);
         if (!sorgu.bosMu(1))
-            kosul.marka = sorgu.metin(1);
+            kosul.marka = sorgu.metin(1).toUtf8();
         if (!sorgu.bosMu(2))
-            kosul.anaGrup = sorgu.metin(2);
+            kosul.anaGrup = sorgu.metin(2).toUtf8();
         for (int i = 0; i < 4; ++i)
             kosul.oranlar.oran[i] = qint32(sorgu.tamsayi(3 + i));
         sonuc.m_kosullar << kosul;
@@ -37,8 +37,8 @@ FiyatKosullari FiyatKosullari::yukle(const QSqlDatabase &db, int carino, QDate g
     return sonuc;
 }
 
-IndirimOranlari FiyatKosullari::oranlar(qint64 stokNo, const QString &marka,
-                                        const QString &anaGrup) const {
+IndirimOranlari FiyatKosullari::oranlar(qint64 stokNo, const QByteArray &marka,
+                                        const QByteArray &anaGrup) const {
     const Kosul *en = nullptr;
     for (const Kosul &kosul : m_kosullar) {
         if (kosul.uyarMi(stokNo, marka, anaGrup) && (!en || kosul.ozgulluk() >= en->ozgulluk()))

@@ -2,10 +2,10 @@
 
 #include "IndirimOranlari.h"
 
+#include <QByteArray>
 #include <QDate>
 #include <QList>
 #include <QSqlDatabase>
-#include <QString>
 
 #include <optional>
 
@@ -17,16 +17,18 @@ class FiyatKosullari {
 public:
     static FiyatKosullari yukle(const QSqlDatabase &db, int carino, QDate gun);
 
-    IndirimOranlari oranlar(qint64 stokNo, const QString &marka, const QString &anaGrup) const;
+    // The item's brand and main group in UTF-8, as the stock listings keep them.
+    IndirimOranlari oranlar(qint64 stokNo, const QByteArray &marka,
+                            const QByteArray &anaGrup) const;
 
 private:
     struct Kosul {
-        qint64 stokNo = 0;              // 0: not item-specific
-        std::optional<QString> marka;   // none: any
-        std::optional<QString> anaGrup; // none: any
+        qint64 stokNo = 0;                 // 0: not item-specific
+        std::optional<QByteArray> marka;   // none: any
+        std::optional<QByteArray> anaGrup; // none: any
         IndirimOranlari oranlar;
 
-        bool uyarMi(qint64 no, const QString &m, const QString &g) const;
+        bool uyarMi(qint64 no, const QByteArray &m, const QByteArray &g) const;
         int ozgulluk() const;
     };
 

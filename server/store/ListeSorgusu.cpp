@@ -87,11 +87,11 @@ qint64 ListeSorgusu::tamsayi(int sutun) const {
     return sqlite3_column_int64(m_ifade, sutun);
 }
 
-QString ListeSorgusu::metin(int sutun) const {
+QByteArray ListeSorgusu::utf8(int sutun) const {
     if (m_sorgu)
-        return m_sorgu->metin(sutun);
-    const auto *utf8 = reinterpret_cast<const char *>(sqlite3_column_text(m_ifade, sutun));
-    return QString::fromUtf8(utf8, sqlite3_column_bytes(m_ifade, sutun));
+        return m_sorgu->metin(sutun).toUtf8();
+    const auto *metin = reinterpret_cast<const char *>(sqlite3_column_text(m_ifade, sutun));
+    return QByteArray(metin, sqlite3_column_bytes(m_ifade, sutun));
 }
 
 void ListeSorgusu::hataVer(const char *ne) const {

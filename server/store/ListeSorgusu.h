@@ -25,8 +25,8 @@ public:
     ListeSorgusu &operator=(const ListeSorgusu &) = delete;
 
     bool sonraki();
-    qint64 tamsayi(int sutun) const; // NULL reads as 0
-    QString metin(int sutun) const;  // NULL reads as ""
+    qint64 tamsayi(int sutun) const;  // NULL reads as 0
+    QByteArray utf8(int sutun) const; // a text in UTF-8; NULL reads as empty
 
 private:
     void bagla(int sira, const QVariant &deger);

@@ -3,22 +3,23 @@
 #include "IndirimOranlari.h"
 #include "Para.h"
 
-#include <QString>
+#include <QByteArray>
 
 // One stock item as the catalogue lists it, priced for one customer (StokArama). The field
-// comments name the result column each value becomes.
+// comments name the result column each value becomes. Texts stay in the UTF-8 that the
+// database gives and the answer table keeps: a search lists a thousand items of twenty texts.
 struct StokSatiri {
-    qint64 stokNo = 0; // STOK_STOKNO
-    int durum = 0;     // DURUM
-    QString barkod;    // BARKOD
-    QString adi;       // ADI
-    QString digerAdi;  // DIGERADI
-    QString oem1, oem2, oem3, oem4, oemNo;
-    QString finishKod;   // FINISHKOD
-    QString ureticiKodu; // URETICIKODU
-    QString marka, model, anaGrup, ozelKod, birim;
-    QString barkodNo; // BARKOD_BARKODNO
-    QString dpKod, pKod;
+    qint64 stokNo = 0;   // STOK_STOKNO
+    int durum = 0;       // DURUM
+    QByteArray barkod;   // BARKOD
+    QByteArray adi;      // ADI
+    QByteArray digerAdi; // DIGERADI
+    QByteArray oem1, oem2, oem3, oem4, oemNo;
+    QByteArray finishKod;   // FINISHKOD
+    QByteArray ureticiKodu; // URETICIKODU
+    QByteArray marka, model, anaGrup, ozelKod, birim;
+    QByteArray barkodNo; // BARKOD_BARKODNO
+    QByteArray dpKod, pKod;
     bool resim = false; // RESIM
     int kdv = 0;        // KDV, percent
     bool yeni = false;  // Y

@@ -328,11 +328,11 @@ void StokAramaTest::miktarlarYalnizTemsilciye() {
 void StokAramaTest::stokGetirVeListeler() {
     const std::optional<StokSatiri> s = stoklar().StokGetir(1, baglam(1001, 0));
     QVERIFY(s);
-    QCOMPARE(s->barkod, QStringLiteral("KRV-100.200"));
-    QCOMPARE(s->oem1, QStringLiteral("0 986 494 123"));
-    QCOMPARE(s->oemNo, QStringLiteral("0 986 494 123"));
-    QCOMPARE(s->marka, QStringLiteral("KORVEX"));
-    QCOMPARE(s->anaGrup, QStringLiteral("FREN SİSTEMİ"));
+    QCOMPARE(s->barkod, QByteArray("KRV-100.200"));
+    QCOMPARE(s->oem1, QByteArray("0 986 494 123"));
+    QCOMPARE(s->oemNo, QByteArray("0 986 494 123"));
+    QCOMPARE(s->marka, QByteArray("KORVEX"));
+    QCOMPARE(QString::fromUtf8(s->anaGrup), QStringLiteral("FREN SİSTEMİ"));
     QCOMPARE(s->listeFiyat1, 100000);
     QCOMPARE(s->kdv, 20);
     QVERIFY(!s->resim);
