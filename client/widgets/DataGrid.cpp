@@ -439,6 +439,12 @@ QString DataGrid::footerText(int col) const {
     return m_footerTexts.value(col);
 }
 
+QFont DataGrid::footerFont() const {
+    QFont bold = gridStyle(GridStyleSlot::Footer).font.value_or(font());
+    bold.setBold(true);
+    return bold;
+}
+
 void DataGrid::updateFooter() {
     m_footerTexts.clear();
     const QList<GridColumn> &columns = gridColumns();
@@ -571,7 +577,8 @@ int DataGrid::bestFitWidth(int col) const {
         width = std::max(width, metrics.horizontalAdvance(m_model->displayText(row, col))
                                     + BestFitPadding);
     }
-    return std::max(width, metrics.horizontalAdvance(footerText(col)) + BestFitPadding);
+    return std::max(width,
+                    QFontMetrics(footerFont()).horizontalAdvance(footerText(col)) + BestFitPadding);
 }
 
 void DataGrid::applyWeightedWidths() {

@@ -97,6 +97,8 @@ public:
 
     // Footer
     QString footerText(int col) const;
+    // The footer's summaries stand out in bold, in the footer style's font if it has one.
+    QFont footerFont() const;
 
     // Groups
     void setGroupColumn(int col); // -1 ends grouping

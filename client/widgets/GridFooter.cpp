@@ -17,9 +17,7 @@ void GridFooter::paintEvent(QPaintEvent *) {
     painter.fillRect(rect(), style.background);
     painter.setPen(style.background.darker(125));
     painter.drawLine(rect().topLeft(), rect().topRight());
-    QFont font = style.font.value_or(m_grid->font());
-    font.setBold(true);
-    painter.setFont(font);
+    painter.setFont(m_grid->footerFont());
     painter.setPen(style.text);
     const QHeaderView *header = m_grid->horizontalHeader();
     const DataTableModel *model = m_grid->tableModel();

@@ -1,5 +1,6 @@
 #include "DataGrid.h"
 #include "DataGridHeader.h"
+#include "GridDelegate.h"
 #include "GridFilterPopup.h"
 #include "GridFixture.h"
 #include "SutunGenislikAyarla.h"
@@ -29,6 +30,8 @@ private Q_SLOTS:
     void widthRuleByScreenWidth_data();
     void widthRuleByScreenWidth();
     void bestFitCoversTheLongestText();
+    void bestFitKeepsTheBoldFooterWhole_data();
+    void bestFitKeepsTheBoldFooterWhole();
     void autoWidthFillsTheGrid();
     void columnChooserOffersOnlyOfferedColumns();
     void columnChooserKeepsOneColumnShown();
@@ -132,6 +135,47 @@ void DataGridTest::bestFitCoversTheLongestText() {
     const QFontMetrics metrics(m_grid->font());
     QVERIFY(m_grid->columnWidth(3) > metrics.horizontalAdvance(QStringLiteral("Şanzıman Yağı")));
     QVERIFY(m_grid->columnWidth(5) > metrics.horizontalAdvance(QStringLiteral("1.234,50")));
+}
+
+void DataGridTest::bestFitKeepsTheBoldFooterWhole_data() {
+    QTest::addColumn<bool>("footerStyleFont"); // else the grid's own font
+    QTest::newRow("grid font") << false;
+    QTest::newRow("footer style with its own font") << true;
+}
+
+// The footer draws its sums in bold; a sum wider than every value of its column must still
+// fit after best fit, not be cut with an ellipsis.
+void DataGridTest::bestFitKeepsTheBoldFooterWhole() {
+    QFETCH(bool, footerStyleFont);
+    DataTable amounts({{QStringLiteral("TUTAR"), DbxType::Double}});
+    for (int r = 0; r < 9; ++r) {
+        amounts.appendRow();
+        amounts.setReal(r, 0, 8888888.88);
+    }
+    DataGrid grid;
+    grid.setColumns({{.name = QStringLiteral("cxTUTAR"),
+                      .field = QStringLiteral("TUTAR"),
+                      .caption = QStringLiteral("T"),
+                      .footerSummary = GridSummary::Sum}});
+    grid.setTable(&amounts);
+    grid.setFooterVisible(true);
+    if (footerStyleFont) {
+        GridStyle footer = grid.gridStyle(GridStyleSlot::Footer);
+        QFont arial(QStringLiteral("Arial"));
+        arial.setPixelSize(17);
+        footer.font = arial;
+        grid.setGridStyle(GridStyleSlot::Footer, footer);
+    }
+    grid.resize(600, 300);
+    grid.bestFit();
+
+    QCOMPARE(grid.footerText(0), QStringLiteral("79999999,92"));
+    QVERIFY(grid.footerFont().bold());
+    const int drawn = QFontMetrics(grid.footerFont()).horizontalAdvance(grid.footerText(0));
+    QVERIFY2(
+        drawn <= grid.columnWidth(0) - 2 * GridDelegate::TextPadding,
+        qPrintable(
+            QStringLiteral("%1 px of text in a %2 px column").arg(drawn).arg(grid.columnWidth(0))));
 }
 
 void DataGridTest::autoWidthFillsTheGrid() {
