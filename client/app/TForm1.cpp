@@ -1,7 +1,6 @@
 #include "TForm1.h"
 
 #include "ArkaPlan.h"
-#include "BosSayfa.h"
 #include "BuyukHarfDogrulayici.h"
 #include "IstemciAyarlari.h"
 #include "MenuKur.h"
@@ -23,8 +22,13 @@
 #include <MachineIdentity.h>
 #include <Marquee.h>
 #include <OncekiSiparislerSayfasi.h>
+#include <SanalPosSayfasi.h>
 #include <SepetSayfasi.h>
+#include <SiparisHareketleri.h>
 #include <StokListesiSayfasi.h>
+#include <Tkullanicikayit.h>
+#include <Tmailform.h>
+#include <Traporform.h>
 #include <Tseccari.h>
 #include <UiFonts.h>
 #include <Vitrin.h>
@@ -57,10 +61,6 @@ QIcon SekmeResmi(int resim) {
     return dosya ? QIcon(QStringLiteral(":/simgeler/") + QLatin1String(dosya)
                          + QStringLiteral(".svg"))
                  : QIcon();
-}
-
-SayfaTanimi Tanim(const char *ad, const char *baslik, int resim, const char *animasyon = "") {
-    return {QLatin1String(ad), QString::fromUtf8(baslik), resim, QLatin1String(animasyon)};
 }
 
 QLabel *Etiket(const QString &ad, const QString &yazi, QWidget *sahip) {
@@ -315,15 +315,21 @@ void TForm1::MenuleriKur() {
     siteadres1 = Genelmenu->findChild<QAction *>(QStringLiteral("siteadres1"));
     R1 = Genelmenu->findChild<QAction *>(QStringLiteral("R1"));
     R1->setVisible(false);
+    const auto girdi = [this](const char *ad) {
+        return Genelmenu->findChild<QAction *>(QLatin1String(ad));
+    };
+    connect(girdi("M1"), &QAction::triggered, this, &TForm1::M1Click);
+    connect(girdi("N4"), &QAction::triggered, this, &TForm1::N4Click);
     connect(siteadres1, &QAction::triggered, this, &TForm1::siteadres1Click);
-    connect(Genelmenu->findChild<QAction *>(QStringLiteral("G1")), &QAction::triggered, this,
-            &TForm1::G1Click);
+    connect(girdi("G1"), &QAction::triggered, this, &TForm1::G1Click);
+    connect(R1, &QAction::triggered, this, &TForm1::R1Click);
 }
 
-// The pages in tab order. A page whose own class has not joined yet shows its empty grid
-// and its designed menu.
+// The pages in tab order.
 void TForm1::SayfalariKur() {
-    sayfaEkle(new StokListesiSayfasi(*baglam));
+    auto *stokListesi = new StokListesiSayfasi(*baglam);
+    sayfaEkle(stokListesi);
+    SiparisHareketleri::StokMenusunuBagla(*baglam, *stokListesi);
     sayfaEkle(new SepetSayfasi(*baglam));
     sayfaEkle(new OncekiSiparislerSayfasi(*baglam));
     sayfaEkle(new CariEkstreSayfasi(*baglam));
@@ -331,7 +337,7 @@ void TForm1::SayfalariKur() {
     sayfaEkle(new KampanyaliStoklarSayfasi(*baglam));
     sayfaEkle(new DuyurularSayfasi(*baglam));
     sayfaEkle(new BakiyelerSayfasi(*baglam));
-    sayfaEkle(new BosSayfa(*baglam, Tanim("ss", "Sanal Pos", 12)));
+    sayfaEkle(new SanalPosSayfasi(*baglam));
     // The payment page stays out of reach: its tab is not shown.
     sPageControl1->setTabVisible(sPageControl1->indexOf(sayfa(QStringLiteral("ss"))), false);
 }
@@ -510,6 +516,24 @@ void TForm1::FormCloseQuery(bool &CanClose) {
 
 void TForm1::G1Click() {
     close();
+}
+
+// The request windows work on their own clone of the connection and a copy of the session;
+// each lives for one showing.
+void TForm1::M1Click() {
+    Tmailform::Ac(this, bagc, sbilgi)->exec();
+}
+
+void TForm1::N4Click() {
+    SifreIstekAc();
+}
+
+void TForm1::SifreIstekAc() {
+    Tkullanicikayit::Ac(this, bagc, sbilgi)->exec();
+}
+
+void TForm1::R1Click() {
+    Traporform::Ac(this, bagc, sbilgi)->exec();
 }
 
 void TForm1::siteadres1Click() {

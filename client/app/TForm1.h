@@ -78,6 +78,10 @@ private:
     void AcilisReklamGoster();
     void FormCloseQuery(bool &CanClose);
     void G1Click();
+    void M1Click();
+    void N4Click();
+    void SifreIstekAc();
+    void R1Click();
     void siteadres1Click();
     void CariSecimAc();
 

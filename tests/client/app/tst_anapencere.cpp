@@ -1,20 +1,28 @@
 // The main window against the real server: its pages and menus, the role rules after each
-// kind of login, the header, the close question and "Başka Cari Seç".
+// kind of login, the header, the close question, "Başka Cari Seç", and the windows its menu
+// entries open.
 #include "IstemciTestOrtami.h"
 
 #include <BadgeTabWidget.h>
 #include <DataGrid.h>
+#include <DataTable.h>
 #include <IstemciAyarlari.h>
+#include <SanalPosSayfasi.h>
 #include <SekmeSayfasi.h>
 #include <TForm1.h>
 #include <TestSunucusu.h>
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QSqlQuery>
 #include <QTest>
 
 #include <algorithm>
@@ -60,6 +68,9 @@ private Q_SLOTS:
     void siteAdresi();
     void baskaCariSec_data();
     void baskaCariSec();
+    void genelMenuPencereleri_data();
+    void genelMenuPencereleri();
+    void stokMenusu();
 
 private:
     // Logs in through the login window as `kullanici`; a representative chooses row 0.
@@ -70,6 +81,11 @@ private:
     bool sutunGorunur(const char *gridAdi, const char *sutunAdi) const;
     QLabel *etiket(const char *ad) const;
     QStringList mesajlar() const;
+    // Triggers `eylem` and lets `adim` answer the window named `pencere` that it opens. True
+    // when that window came modally, owned by the main window, and was gone once the entry
+    // returned.
+    bool pencereAcar(QAction *eylem, const QString &pencere, std::function<void(QWidget *)> adim);
+    int sayiSor(const QString &sorgu, int deger);
 
     IstemciTestOrtami ortam;
     TestSunucusu sunucu{sunucuAyarlari()};
@@ -150,6 +166,31 @@ QStringList AnaPencereTest::mesajlar() const {
     return metinler;
 }
 
+bool AnaPencereTest::pencereAcar(QAction *eylem, const QString &pencere,
+                                 std::function<void(QWidget *)> adim) {
+    bool geldi = false;
+    bool modal = false;
+    bool sahibi = false;
+    QPointer<QWidget> acilan;
+    ModalAdim(pencere, [&](QWidget *w) {
+        geldi = true;
+        acilan = w;
+        modal = QApplication::activeModalWidget() == w;
+        sahibi = w->parentWidget() == form.get();
+        adim(w);
+    });
+    eylem->trigger();
+    ModalAdimlariIptal();
+    return geldi && modal && sahibi && !acilan;
+}
+
+int AnaPencereTest::sayiSor(const QString &sorgu, int deger) {
+    QSqlQuery q(sunucu.veritabani());
+    q.prepare(sorgu);
+    q.addBindValue(deger);
+    return q.exec() && q.next() ? q.value(0).toInt() : -1;
+}
+
 void AnaPencereTest::sayfalarVeMenuler() {
     BadgeTabWidget *s = sekmeler();
     QStringList sayfalar;
@@ -186,6 +227,7 @@ void AnaPencereTest::sayfalarVeMenuler() {
                            "gifsepet", "gifekstre"})
         QVERIFY2(form->findChild<QLabel *>(QLatin1String(ad))->isHidden(), ad);
     QVERIFY(form->findChild<QAbstractButton *>(QStringLiteral("musteritus"))->isHidden());
+    QVERIFY(qobject_cast<SanalPosSayfasi *>(sayfa("ss")));
 }
 
 void AnaPencereTest::rolTablosu_data() {
@@ -315,6 +357,118 @@ void AnaPencereTest::baskaCariSec() {
     QCOMPARE(sekmeler()->tabText(0), u"0=Stok Listesi"_s);
     QCOMPARE(form->focusWidget(), form->findChild<QLineEdit *>(QStringLiteral("araedit")));
     QCOMPARE(ortam.sonlandirma, 0);
+}
+
+void AnaPencereTest::genelMenuPencereleri_data() {
+    QTest::addColumn<QString>("kullanici");
+    QTest::addColumn<QString>("girdi");
+    QTest::addColumn<QString>("pencere");
+    QTest::addColumn<QString>("mesaj"); // the window's answer to what the step did
+    QTest::addColumn<int>("istekTuru"); // the kind of the request stored, 0 for none
+
+    QTest::newRow("Mail Gönder") << u"BAYI"_s << u"M1"_s << u"mailform"_s << u"Mail Gönderildi !"_s
+                                 << 1;
+    QTest::newRow("Şifre Değiştirme İsteği")
+        << u"BAYI"_s << u"N4"_s << u"kullanicikayit"_s << u"İsteğiniz Gönderildi!"_s << 2;
+    QTest::newRow("Raporlar") << u"TEMSILCI"_s << u"R1"_s << u"raporform"_s << QString() << 0;
+}
+
+// Each entry of the main menu opens its window for the session of the main window; the
+// window sends what it is asked to and is gone when closed.
+void AnaPencereTest::genelMenuPencereleri() {
+    QFETCH(QString, kullanici);
+    QFETCH(QString, girdi);
+    QFETCH(QString, pencere);
+    QFETCH(QString, mesaj);
+    QFETCH(int, istekTuru);
+    QVERIFY(girisYap(kullanici));
+    QVERIFY(QTest::qWaitFor([this] { return !form->BaslangicSuruyor(); }, 20000));
+    const QString istekSorgusu = u"SELECT COUNT(*) FROM MAIL_ISTEK WHERE TUR = ?"_s;
+    const int istekler = sayiSor(istekSorgusu, istekTuru);
+
+    QString okunan;
+    const bool acti = pencereAcar(form->findChild<QAction *>(girdi), pencere, [&](QWidget *w) {
+        if (pencere == u"mailform"_s) {
+            w->findChild<QLineEdit *>(u"baslik"_s)->setText(u"SİPARİŞ"_s);
+            w->findChild<QPlainTextEdit *>(u"konu"_s)->setPlainText(u"Teslim ne zaman?"_s);
+        } else if (pencere == u"kullanicikayit"_s) {
+            okunan = w->findChild<QLineEdit *>(u"kullaniciadi"_s)->text();
+            for (QLineEdit *alan : w->findChildren<QLineEdit *>()) {
+                if (alan->text().isEmpty())
+                    alan->setText(u"X"_s);
+            }
+        }
+        auto *gonder = w->findChild<QAbstractButton *>(pencere == u"raporform"_s ? u"Button1"_s
+                                                                                 : u"Button2"_s);
+        gonder->click();
+        QVERIFY(QTest::qWaitFor([gonder] { return gonder->isEnabled(); }, 20000));
+        if (pencere == u"raporform"_s) {
+            okunan =
+                QString::number(w->findChild<DataGrid *>(u"cxGrid1"_s)->table()->columnCount());
+            qobject_cast<QDialog *>(w)->reject();
+        } else {
+            w->findChild<QAbstractButton *>(u"Button1"_s)->click();
+        }
+    });
+    QVERIFY(acti);
+    QCOMPARE(mesajlar(), mesaj.isEmpty() ? QStringList() : QStringList{mesaj});
+    if (pencere == u"kullanicikayit"_s)
+        QCOMPARE(okunan, kullanici);
+    if (pencere == u"raporform"_s)
+        QVERIFY2(okunan.toInt() > 0, "the orders report was not loaded");
+    QCOMPARE(sayiSor(istekSorgusu, istekTuru), istekTuru ? istekler + 1 : istekler);
+    QCOMPARE(ortam.sonlandirma, 0);
+}
+
+// "Siparişleri Göster" and "Stok Hareketleri" on the stock list's focused item: nothing
+// without one, else the item's ordered lines and movements for the session's customer.
+void AnaPencereTest::stokMenusu() {
+    QVERIFY(girisYap(QStringLiteral("BAYI")));
+    QVERIFY(QTest::qWaitFor([this] { return !form->BaslangicSuruyor(); }, 20000));
+    QAction *S3 = form->findChild<QAction *>(u"S3"_s);
+    QAction *StokHareketleri1 = form->findChild<QAction *>(u"StokHareketleri1"_s);
+    QVERIFY(!pencereAcar(S3, u"tumsiparisler"_s, [](QWidget *) {}));
+    QVERIFY(!pencereAcar(StokHareketleri1, u"hareket_stok"_s, [](QWidget *) {}));
+
+    const int carino = form->sbilgi.CARINO;
+    QSqlQuery q(sunucu.veritabani());
+    q.prepare(u"SELECT h.STOKNO, s.BARKOD FROM STOK_HAREKET h JOIN STOK s ON s.STOKNO = "
+              "h.STOKNO WHERE h.CARINO = ? ORDER BY h.STOKNO"_s);
+    q.addBindValue(carino);
+    QVERIFY(q.exec() && q.next());
+    const int stokno = q.value(0).toInt();
+    auto *araedit = form->findChild<QLineEdit *>(u"araedit"_s);
+    araedit->setText(q.value(1).toString());
+    QTest::keyClick(araedit, Qt::Key_Return);
+    auto *grid = form->findChild<DataGrid *>(u"cxGrid1"_s);
+    QVERIFY(QTest::qWaitFor([araedit] { return araedit->isEnabled(); }, 20000));
+    int satir = -1;
+    for (int r = 0; r < grid->table()->rowCount(); ++r) {
+        if (grid->table()->value(r, u"STOK_STOKNO").toInt() == stokno)
+            satir = r;
+    }
+    QVERIFY(satir >= 0);
+    grid->setFocusedRow(satir);
+
+    const auto satirlar = [](QWidget *w, int *sayi) {
+        *sayi = w->findChild<DataGrid *>(u"cxGrid1"_s)->recordCount();
+        w->findChild<QAbstractButton *>(u"Button1"_s)->click();
+    };
+    int siparisler = -1;
+    QVERIFY(pencereAcar(S3, u"tumsiparisler"_s, [&](QWidget *w) { satirlar(w, &siparisler); }));
+    QCOMPARE(siparisler,
+             sayiSor(u"SELECT COUNT(*) FROM SIPARIS_SATIR ss JOIN SIPARIS o ON o.IDNO = ss.IDNO "
+                     "WHERE o.CARINO = %1 AND ss.STOKNO = ?"_s.arg(carino),
+                     stokno));
+    int hareketler = -1;
+    QVERIFY(pencereAcar(StokHareketleri1, u"hareket_stok"_s,
+                        [&](QWidget *w) { satirlar(w, &hareketler); }));
+    QCOMPARE(
+        hareketler,
+        sayiSor(u"SELECT COUNT(*) FROM STOK_HAREKET WHERE CARINO = %1 AND STOKNO = ?"_s.arg(carino),
+                stokno));
+    QVERIFY(hareketler > 0);
+    QCOMPARE(mesajlar(), QStringList());
 }
 
 QTEST_MAIN(AnaPencereTest)
