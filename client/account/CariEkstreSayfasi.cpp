@@ -48,7 +48,7 @@ void BakiyeSutunlari(DataTable &ekstre) {
 } // namespace
 
 CariEkstreSayfasi::CariEkstreSayfasi(SayfaBaglami &baglam, QWidget *parent)
-    : ListeSayfasi(baglam,
+    : SekmeSayfasi(baglam,
                    {QStringLiteral("sccariekstre"), QStringLiteral("Cari Ekstre"), 1,
                     QStringLiteral("gifekstre")},
                    parent) {
@@ -81,8 +81,12 @@ void CariEkstreSayfasi::Goster() {
 }
 
 void CariEkstreSayfasi::sccariekstreShow() {
-    ListeYukle(*cxGrid5, EKSTRE, &CariEkstreSayfasi::EkstreGetir,
-               [this] { SutunlariSigdir(*cxGrid5); });
+    // Whatever stops the statement loading, the user reads that the connection failed.
+    TabloYukle(*cxGrid5, EKSTRE, &CariEkstreSayfasi::EkstreGetir, CagriHatasi::BaglantiMesaji);
+}
+
+void CariEkstreSayfasi::Yuklendi() {
+    SutunlariSigdir(*cxGrid5);
 }
 
 DataTable CariEkstreSayfasi::EkstreGetir(TServerMethods1Client &vekil, const TSonucBilgisi &bilgi) {

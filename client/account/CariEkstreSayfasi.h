@@ -1,8 +1,7 @@
 #pragma once
 
-#include "ListeSayfasi.h"
-
 #include <DataTable.h>
+#include <SekmeSayfasi.h>
 
 class QAction;
 class QMenu;
@@ -10,7 +9,7 @@ class QMenu;
 // The page "Cari Ekstre": every debit and credit movement of the session's customer with
 // the running balance and its side, loaded each time the page is shown. From a movement the
 // user opens the document behind it: an invoice or a payment.
-class CariEkstreSayfasi : public ListeSayfasi {
+class CariEkstreSayfasi : public SekmeSayfasi {
     Q_OBJECT
 public:
     // What the kind text of a movement opens.
@@ -48,6 +47,9 @@ public:
     DataGrid *cxGrid5;
     QMenu *popekstre;
     QAction *H1;
+
+protected:
+    void Yuklendi() override;
 
 private:
     DataTable EKSTRE;

@@ -16,7 +16,7 @@
 #include <QVBoxLayout>
 
 OncekiSiparislerSayfasi::OncekiSiparislerSayfasi(SayfaBaglami &baglam, QWidget *parent)
-    : ListeSayfasi(baglam,
+    : SekmeSayfasi(baglam,
                    {QStringLiteral("sonceki"), QString::fromUtf8("Önceki Siparişler"), 3,
                     QStringLiteral("gifoncekiler")},
                    parent) {
@@ -66,8 +66,13 @@ void OncekiSiparislerSayfasi::Goster() {
 }
 
 void OncekiSiparislerSayfasi::soncekiShow() {
-    ListeYukle(*cxGrid3, ONCEKILER, &OncekiSiparislerSayfasi::OncekileriGetir,
-               [this] { NotGenislikleri(); });
+    // Whatever stops the list loading, the user reads that the connection failed.
+    TabloYukle(*cxGrid3, ONCEKILER, &OncekiSiparislerSayfasi::OncekileriGetir,
+               CagriHatasi::BaglantiMesaji);
+}
+
+void OncekiSiparislerSayfasi::Yuklendi() {
+    NotGenislikleri();
 }
 
 DataTable OncekiSiparislerSayfasi::OncekileriGetir(TServerMethods1Client &vekil,

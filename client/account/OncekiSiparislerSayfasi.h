@@ -1,8 +1,7 @@
 #pragma once
 
-#include "ListeSayfasi.h"
-
 #include <DataTable.h>
+#include <SekmeSayfasi.h>
 
 class QAction;
 class QMenu;
@@ -11,7 +10,7 @@ struct TSiparisDipAyrinti;
 // The page "Önceki Siparişler": the orders the session's customer has sent, loaded each time
 // the page is shown. From an order the user opens its detail; the menu also leads to the
 // open balances and to every ordered line of the customer. Nothing here changes server data.
-class OncekiSiparislerSayfasi : public ListeSayfasi {
+class OncekiSiparislerSayfasi : public SekmeSayfasi {
     Q_OBJECT
 public:
     explicit OncekiSiparislerSayfasi(SayfaBaglami &baglam, QWidget *parent = nullptr);
@@ -39,6 +38,9 @@ public:
     QAction *S1;
     QAction *SipariBakiyeleriniz1;
     QAction *T1;
+
+protected:
+    void Yuklendi() override;
 
 private:
     void MenuKur();

@@ -62,7 +62,8 @@ void SekmeSayfasi::MesgulGoster(bool mesgul) {
         mesgul ? film->start() : film->stop();
 }
 
-void SekmeSayfasi::ArkaPlanYukle(DataGrid &grid, ArkaPlanIsi is, std::function<void()> yerlestir) {
+void SekmeSayfasi::ArkaPlanYukle(DataGrid &grid, ArkaPlanIsi is, std::function<void()> yerlestir,
+                                 CagriHatasi hatada) {
     struct Yuk {
         bool tamam = false; // the call completed
         bool hata = false;  // the connection failed
@@ -74,9 +75,15 @@ void SekmeSayfasi::ArkaPlanYukle(DataGrid &grid, ArkaPlanIsi is, std::function<v
     const std::shared_ptr<Connection> kopya = baglam.bagc.CloneConnection();
     MesgulGoster(true);
     grid.detach();
-    ArkaPlan([yuk, bilgi, kopya, is] {
-        yuk->hata =
-            !SunucuCagir(*kopya, 0, [&](TServerMethods1Client &vekil) { is(vekil, bilgi); });
+    ArkaPlan([yuk, bilgi, kopya, is, hatada] {
+        try {
+            yuk->hata =
+                !SunucuCagir(*kopya, 0, [&](TServerMethods1Client &vekil) { is(vekil, bilgi); });
+        } catch (...) {
+            if (hatada == CagriHatasi::HataKutusu)
+                throw;
+            yuk->hata = true;
+        }
         yuk->tamam = !yuk->hata;
     })
         ->Await([sayfa = QPointer<SekmeSayfasi>(this), bu, yuk, grid = QPointer<DataGrid>(&grid),
@@ -99,8 +106,8 @@ void SekmeSayfasi::ArkaPlanYukle(DataGrid &grid, ArkaPlanIsi is, std::function<v
         });
 }
 
-void SekmeSayfasi::SayfaYukle(DataGrid &grid, DataTable &tablo, Yukleme yukleme,
-                              const QString &baslik) {
+void SekmeSayfasi::TabloYukle(DataGrid &grid, DataTable &tablo, Yukleme yukleme, CagriHatasi hatada,
+                              std::function<void()> yerlesince) {
     auto yeni = std::make_shared<DataTable>();
     ArkaPlanYukle(
         grid,
@@ -108,8 +115,17 @@ void SekmeSayfasi::SayfaYukle(DataGrid &grid, DataTable &tablo, Yukleme yukleme,
             *yeni = yukleme(vekil, bilgi);
             SayiAlanlariBicimle(*yeni);
         },
-        [this, yeni, &tablo, baslik] {
+        [yeni, &tablo, yerlesince] {
             tablo = std::move(*yeni);
-            BaslikYaz(QString::number(tablo.rowCount()) + u'=' + baslik);
-        });
+            if (yerlesince)
+                yerlesince();
+        },
+        hatada);
+}
+
+void SekmeSayfasi::SayfaYukle(DataGrid &grid, DataTable &tablo, Yukleme yukleme,
+                              const QString &baslik) {
+    TabloYukle(grid, tablo, std::move(yukleme), CagriHatasi::HataKutusu, [this, &tablo, baslik] {
+        BaslikYaz(QString::number(tablo.rowCount()) + u'=' + baslik);
+    });
 }

@@ -50,7 +50,7 @@ public:
     void AktifYap();
 
     // True while a background load of this page runs.
-    bool Yukleniyor() const { return suren > 0; }
+    virtual bool Yukleniyor() const { return suren > 0; }
 
 Q_SIGNALS:
     void yaziDegisti(const QString &yazi);
@@ -60,18 +60,30 @@ protected:
     using Yukleme = std::function<DataTable(TServerMethods1Client &, const TSonucBilgisi &)>;
     using ArkaPlanIsi = std::function<void(TServerMethods1Client &, const TSonucBilgisi &)>;
 
+    // What a load makes of an error raised by its call: the standard error box with the
+    // error's text, after the continuation; or the connection message, as for a connection
+    // that could not be made.
+    enum class CagriHatasi { HataKutusu, BaglantiMesaji };
+
     void MesgulGoster(bool mesgul);
     // The common load of a page when it is shown: the busy animation on, the grid detached
     // and disabled while `is` runs on a pool thread with a proxy on its own clone of the
     // connection (checked without its final message) and a copy of the session record. Then,
     // on the user-interface thread: `yerlestir` when `is` completed, the grid attached again in
-    // every case, the animation off, and after a failed connection "Bağlantı Kurulamıyor
-    // Lütfen Tekrar Deneyin ...!". An error raised by the call is shown after that in the
-    // standard error box. When the page is shown again meanwhile, only the latest load lands.
-    void ArkaPlanYukle(DataGrid &grid, ArkaPlanIsi is, std::function<void()> yerlestir);
+    // every case, Yuklendi after a completed load, the animation off, and after a failed
+    // connection "Bağlantı Kurulamıyor Lütfen Tekrar Deneyin ...!". An error raised by the
+    // call is handled as `hatada` says. When the page is shown again meanwhile, only the
+    // latest load lands.
+    void ArkaPlanYukle(DataGrid &grid, ArkaPlanIsi is, std::function<void()> yerlestir,
+                       CagriHatasi hatada = CagriHatasi::HataKutusu);
     // The load of a page with one table: `yukleme` fills a new one, formatted with
-    // SayiAlanlariBicimle, which takes the place of `tablo`; the caption becomes the count of
-    // its rows, "=" and `baslik` ("12=Yeni Stoklar"). A failed load leaves both as they were.
+    // SayiAlanlariBicimle, which takes the place of `tablo`, then `yerlesince` runs. A failed
+    // load leaves the table as it was.
+    void TabloYukle(DataGrid &grid, DataTable &tablo, Yukleme yukleme,
+                    CagriHatasi hatada = CagriHatasi::HataKutusu,
+                    std::function<void()> yerlesince = {});
+    // TabloYukle, and the caption becomes the count of the table's rows, "=" and `baslik`
+    // ("12=Yeni Stoklar").
     void SayfaYukle(DataGrid &grid, DataTable &tablo, Yukleme yukleme, const QString &baslik);
     // After a load has landed and the grid shows it; nothing by default.
     virtual void Yuklendi();
