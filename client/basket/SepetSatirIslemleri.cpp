@@ -6,6 +6,7 @@
 
 #include <CurrencyEdit.h>
 #include <DataTable.h>
+#include <MusteriTipi.h>
 #include <ResimGetir.h>
 #include <SayfaBaglami.h>
 #include <SunucuCagir.h>
@@ -42,10 +43,6 @@ SepetSatirIslemleri::SepetSatirIslemleri(SepetSayfasi &sayfa, SayfaBaglami &bagl
     : sayfa(sayfa)
     , baglam(baglam) {}
 
-bool SepetSatirIslemleri::SatisTemsilcisi() const {
-    return baglam.sbilgi.MusteriTipi == 1 || baglam.sbilgi.MusteriTipi == 2;
-}
-
 void SepetSatirIslemleri::UrunAc(EklemeYolu yol, DataTable &kaynak, int stokno) {
     const int satir = SatirBul(kaynak, u"STOK_STOKNO", stokno);
     if (satir < 0)
@@ -68,7 +65,7 @@ void SepetSatirIslemleri::ResimYukle(Tstokayarinti &dialog) {
 void SepetSatirIslemleri::Ekle(EklemeYolu yol, const UrunSatiri &urun) {
     const auto dialog = Tstokayarinti::Ac(sayfa.window(), urun.stokno);
     ResimYukle(*dialog);
-    EklemeYoluUygula(*dialog, yol, urun, SatisTemsilcisi());
+    EklemeYoluUygula(*dialog, yol, urun, TemsilciMi(baglam.sbilgi.MusteriTipi));
     if (dialog->exec() != Tstokayarinti::Onaylandi)
         return;
     if (SepeteEkle(urun, *dialog->Miktar(), dialog->birimfiyat->value(), dialog->Oranlar()))
@@ -92,7 +89,7 @@ void SepetSatirIslemleri::SepetSatiriDuzenle(int sirano) {
     dialog->edindirim2->setValue(Sayi(sepet, satir, u"INDIRIMORANI2"));
     dialog->edindirim3->setValue(Sayi(sepet, satir, u"INDIRIMORANI3"));
     dialog->edindirim4->setValue(Sayi(sepet, satir, u"INDIRIMORANI4"));
-    if (SatisTemsilcisi())
+    if (TemsilciMi(baglam.sbilgi.MusteriTipi))
         dialog->FiyatlariAc(true);
     dialog->birimfiyat->setValue(Sayi(sepet, satir, u"BIRIMFIYAT"));
     dialog->adet->setValue(int(std::trunc(Sayi(sepet, satir, u"MIKTAR"))));

@@ -36,7 +36,6 @@ public:
 private:
     void Ekle(EklemeYolu yol, const UrunSatiri &urun);
     void ResimYukle(Tstokayarinti &dialog);
-    bool SatisTemsilcisi() const;
 
     SepetSayfasi &sayfa;
     SayfaBaglami &baglam;

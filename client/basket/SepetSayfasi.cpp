@@ -16,7 +16,7 @@
 #include <UiFonts.h>
 
 #include <QAction>
-#include <QApplication>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -206,14 +206,20 @@ void SepetSayfasi::cxGrid2Resize() {
         SutunGenislikAyarla(*cxGrid2, cxGrid2->screen()->geometry().width());
 }
 
+// The new basket in place of the old one while the grid is detached.
 void SepetSayfasi::SepetYerlestir(DataTable &&yeni) {
-    cxGrid2->detach();
     sepet = std::move(yeni);
     SayiAlanlariBicimle(sepet);
-    cxGrid2->attach();
-    cxGrid2Resize(); // best fit follows the new lines
     BaslikYaz(QString::number(sepet.rowCount()) + QStringLiteral("=Sepet"));
     SepetToplamHesapla();
+}
+
+void SepetSayfasi::Yuklendi() {
+    cxGrid2Resize(); // best fit follows the new lines
+}
+
+bool SepetSayfasi::Yukleniyor() const {
+    return SekmeSayfasi::Yukleniyor() || uyariIsleri > 0;
 }
 
 bool SepetSayfasi::SepetGetir() {
@@ -223,7 +229,10 @@ bool SepetSayfasi::SepetGetir() {
                   [&](TServerMethods1Client &vekil) { yeni = vekil.SepetVer2(carino); });
     if (!yeni)
         return false;
+    cxGrid2->detach();
     SepetYerlestir(std::move(*yeni));
+    cxGrid2->attach();
+    Yuklendi();
     return true;
 }
 
@@ -237,53 +246,52 @@ void SepetSayfasi::CariDegisti() {
 }
 
 void SepetSayfasi::ssepetShow() {
-    struct Yuk {
-        std::optional<DataTable> tablo; // set only when the call completed
-    };
-    auto yuk = std::make_shared<Yuk>();
     lbluyarbakiye->clear();
-    MesgulGoster(true);
-    cxGrid2->detach();
     CariBakiyeUyariBak();
-    const int carino = baglam.sbilgi.CARINO;
-    const Connection &bagc = baglam.bagc;
-    ArkaPlan([yuk, carino, &bagc] {
-        KopyaIleCagir(bagc, 1,
-                      [&](TServerMethods1Client &vekil) { yuk->tablo = vekil.SepetVer2(carino); });
-    })->Await([this, yuk] {
-        if (yuk->tablo)
-            SepetYerlestir(std::move(*yuk->tablo));
-        else
-            cxGrid2->attach();
-        MesgulGoster(false);
-    });
+    auto yeni = std::make_shared<DataTable>();
+    ArkaPlanYukle(
+        *cxGrid2,
+        [yeni](TServerMethods1Client &vekil, const TSonucBilgisi &bilgi) {
+            *yeni = vekil.SepetVer2(bilgi.CARINO);
+        },
+        [this, yeni] { SepetYerlestir(std::move(*yeni)); });
 }
 
+// A plain worker of its own: the warning is not worth holding the basket up for. It asks on
+// its own clone of the connection for the customer of the moment; its answer is written only
+// if nothing has changed meanwhile (UyariYaz). A connection that cannot be made leaves the
+// label empty, as the page show left it.
 void SepetSayfasi::CariBakiyeUyariBak() {
-    // A plain worker of its own: the warning is not worth holding the basket up for.
+    const UyariIstegi istek{++sonUyari, baglam.sbilgi.CARINO, baglam.bagc.address()};
     auto kopya = std::shared_ptr<Connection>(baglam.bagc.CloneConnection());
-    const int carino = baglam.sbilgi.CARINO;
-    QPointer<QLabel> etiket = lbluyarbakiye;
-    QThread *is = QThread::create([kopya, carino, etiket] {
+    QThread *is = QThread::create([kopya, istek, sayfa = QPointer<SepetSayfasi>(this)] {
         QString uyari;
         try {
             if (!SunucuCagir(*kopya, 0, [&](TServerMethods1Client &vekil) {
-                    uyari = vekil.CariVadeGunGecmismiBul(carino);
+                    uyari = vekil.CariVadeGunGecmismiBul(istek.carino);
                 }))
                 return;
         } catch (const std::exception &) {
             uyari.clear();
         }
-        QMetaObject::invokeMethod(
-            qApp,
-            [etiket, uyari] {
-                if (etiket)
-                    etiket->setText(uyari);
-            },
-            Qt::BlockingQueuedConnection);
+        ArayuzdeCalistir([sayfa, istek, uyari] {
+            if (sayfa)
+                sayfa->UyariYaz(istek, uyari);
+        });
     });
+    ++uyariIsleri;
+    connect(is, &QThread::finished, this, [this] { --uyariIsleri; });
     connect(is, &QThread::finished, is, &QObject::deleteLater);
     is->start();
+}
+
+// Only the answer to the latest request, for the customer and server the page still works
+// with: an answer that comes late must not put one customer's warning over another's basket.
+void SepetSayfasi::UyariYaz(const UyariIstegi &istek, const QString &uyari) {
+    if (istek.sira != sonUyari || istek.carino != baglam.sbilgi.CARINO
+        || istek.adres != baglam.bagc.address())
+        return;
+    lbluyarbakiye->setText(uyari);
 }
 
 void SepetSayfasi::SepetToplamHesapla() {

@@ -37,6 +37,9 @@ public:
     // A double click on a product grid's row (stock list, new or campaign products).
     void UrunAc(EklemeYolu yol, DataTable &kaynak, int stokno);
 
+    // Also while the overdue warning is being fetched.
+    bool Yukleniyor() const override;
+
     void Goster() override; // ssepetShow
     void CariDegisti() override;
     void ssepetShow();
@@ -67,8 +70,17 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void Yuklendi() override;
 
 private:
+    // What an overdue warning was asked for: the page's request number, the customer and the
+    // server.
+    struct UyariIstegi {
+        int sira;
+        int carino;
+        QString adres;
+    };
+
     QWidget *SecimCubuguKur();
     QWidget *AltPanelKur();
     QWidget *ToplamlarKur();
@@ -76,6 +88,7 @@ private:
 
     void SepetYerlestir(DataTable &&yeni);
     void CariBakiyeUyariBak();
+    void UyariYaz(const UyariIstegi &istek, const QString &uyari);
     void HepsiniIsaretle(int secim);
     void SecimYaz(int satir, const QVariant &secim);
     // Ticks or unticks one line here and on the server.
@@ -86,4 +99,6 @@ private:
 
     DataTable sepet;
     SepetSatirIslemleri satirlar;
+    int sonUyari = 0;
+    int uyariIsleri = 0; // warning workers still running
 };

@@ -12,6 +12,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 SayfaOrtami::SayfaOrtami(int port)
     : baglam(sbilgi, bagc) {
     sbilgi.ADI = QStringLiteral("BAYI");
@@ -51,6 +53,12 @@ SayfaOrtami::SayfaOrtami(int port)
 }
 
 SayfaOrtami::~SayfaOrtami() {
+    // What the pages started in the background comes back before they go, so that nothing of
+    // one test (a connection's message box, a late answer) reaches into the next.
+    IslerBitsin([this] {
+        return std::none_of(baglam.sayfalar.cbegin(), baglam.sayfalar.cend(),
+                            [](const SekmeSayfasi *s) { return s->Yukleniyor(); });
+    });
     // The pages go before the context they hold on to.
     qDeleteAll(baglam.sayfalar);
     baglam.sayfalar.clear();

@@ -27,6 +27,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 using Satirlar = QList<SepetSatiri>;
 Q_DECLARE_METATYPE(Satirlar)
 Q_DECLARE_METATYPE(EklemeYolu)
@@ -71,9 +75,9 @@ class SepetSayfasiTest : public QObject {
     std::unique_ptr<SayfaOrtami> ortam;
     SepetSayfasi *sayfa = nullptr;
 
+    // The basket and the overdue warning have come back.
     bool Yuklendi() {
-        return SayfaOrtami::IslerBitsin(
-            [this] { return ortam->gifsepet->isHidden() && sayfa->cxGrid2->isEnabled(); });
+        return SayfaOrtami::IslerBitsin([this] { return !sayfa->Yukleniyor(); });
     }
 
     void Yukle(const Satirlar &satirlar) {
@@ -160,6 +164,57 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitFor([this] { return !sayfa->lbluyarbakiye->text().isEmpty(); }));
         QCOMPARE(sayfa->lbluyarbakiye->text(),
                  QString::fromUtf8("Vadesi geçmiş 1.500,00 TL bakiyeniz bulunmaktadır."));
+    }
+
+    void vadeUyarisiGuncelIseYazilir_data() {
+        QTest::addColumn<bool>("cariDegisir"); // else the connection goes to another address
+        QTest::newRow("başka cari seçilir") << true;
+        QTest::newRow("bağlantı başka adrese gider") << false;
+    }
+    // A warning that comes back after the page has moved on to another customer or server is
+    // not written over the page.
+    void vadeUyarisiGuncelIseYazilir() {
+        QFETCH(bool, cariDegisir);
+        auto cagri = std::make_shared<std::atomic<int>>(0);
+        sunucu->handle("CariVadeGunGecmismiBul", [cagri](const ScriptedServer::Seen &istek) {
+            if ((*cagri)++ == 0) // the first answer comes late
+                std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            const int carino = SepetTablosu::Girdiler(istek.body).at(0).toInt();
+            return ScriptedServer::Reply{
+                200, WireWriter().add(QStringLiteral("UYARI %1").arg(carino)).resultBody()};
+        });
+        sunucu->script("SepetVer2", {Cevap(ucSatir)});
+        ortam->sbilgi.CARINO = 1001;
+        sayfa->Goster();
+        if (cariDegisir) {
+            ortam->sbilgi.CARINO = 4321;
+            sayfa->CariDegisti();
+        } else {
+            ortam->bagc.setHostName(QStringLiteral("localhost"));
+        }
+        QVERIFY(Yuklendi());
+        QCOMPARE(int(*cagri), cariDegisir ? 2 : 1);
+        QCOMPARE(sayfa->lbluyarbakiye->text(),
+                 cariDegisir ? QStringLiteral("UYARI 4321") : QString());
+        QVERIFY(kutular->shown().isEmpty());
+    }
+
+    void sayfaGidinceUyariYazilmaz() {
+        auto cevaplandi = std::make_shared<std::atomic<bool>>(false);
+        sunucu->handle("CariVadeGunGecmismiBul", [cevaplandi](const ScriptedServer::Seen &) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            *cevaplandi = true;
+            return ScriptedServer::Reply{200,
+                                         WireWriter().add(QStringLiteral("UYARI")).resultBody()};
+        });
+        sunucu->script("SepetVer2", {Cevap(ucSatir)});
+        sayfa->Goster();
+        QVERIFY(SayfaOrtami::IslerBitsin([this] { return sayfa->cxGrid2->isEnabled(); }));
+        ortam->baglam.sayfalar.removeOne(sayfa);
+        delete sayfa;
+        QVERIFY(SayfaOrtami::IslerBitsin([cevaplandi] { return bool(*cevaplandi); }));
+        QTest::qWait(100);
+        QVERIFY(kutular->shown().isEmpty());
     }
 
     void hepsiniSecHerSatiraBirCagri() {
