@@ -1,10 +1,9 @@
 #include "SiparisDipPaneli.h"
 
-#include "SiparisToplamlari.h"
-
+#include <DegerKutusu.h>
 #include <TSiparisDipAyrinti.h>
+#include <ToplamKutusu.h>
 
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -14,25 +13,11 @@
 
 namespace {
 
-// The panel's look travels with it, so that it holds under the application's style sheet:
-// the facts in bold, the totals on a card with the grand total in the firm's blue.
+// The panel's look travels with it, so that it holds under the application's style sheet.
 const char *gorunum = R"(
-#SiparisBilgileri { font-weight: bold; }
-#SiparisBilgileri QLabel[deger="true"] { color: #162c56; }
-#Tutar QLabel { font-size: 13px; color: #434c58; }
-#Tutar QLabel[genel="true"] { font-size: 15px; font-weight: bold; color: #162c56; }
 QPlainTextEdit { background: #f6f8fb; }
 QPushButton { font-weight: bold; min-height: 34px; }
 )";
-
-QLabel *Satir(QGridLayout *izgara, int satir, const char *baslik, const char *ad, QWidget *sahip) {
-    auto *yazi = new QLabel(QString::fromUtf8(baslik), sahip);
-    auto *deger = new QLabel(sahip);
-    deger->setObjectName(QLatin1String(ad));
-    izgara->addWidget(yazi, satir, 0);
-    izgara->addWidget(deger, satir, 1);
-    return deger;
-}
 
 } // namespace
 
@@ -51,20 +36,15 @@ SiparisDipPaneli::SiparisDipPaneli(QWidget *parent)
 }
 
 QWidget *SiparisDipPaneli::BilgilerKur() {
-    auto *kutu = new QGroupBox(QString::fromUtf8("Sipariş Bilgileri"), this);
+    auto *kutu = new DegerKutusu(QString::fromUtf8("Sipariş Bilgileri"), this);
     kutu->setObjectName(QStringLiteral("SiparisBilgileri"));
     // At least the designed width, wider where a delivery kind or a company needs it.
     kutu->setMinimumWidth(256);
-    auto *izgara = new QGridLayout(kutu);
-    izgara->setVerticalSpacing(2);
-    izgara->setColumnStretch(1, 1);
-    _sipdurun = Satir(izgara, 0, "Sipariş Durumu:", "_sipdurun", kutu);
-    _teslimcinsi = Satir(izgara, 1, "Teslim Cinsi:", "_teslimcinsi", kutu);
-    _kargocinsi = Satir(izgara, 2, "Kargo Cinsi:", "_kargocinsi", kutu);
-    _kargo = Satir(izgara, 3, "Kargo:", "_kargo", kutu);
-    _veren = Satir(izgara, 4, "Veren:", "_veren", kutu);
-    for (QLabel *deger : {_sipdurun, _teslimcinsi, _kargocinsi, _kargo, _veren})
-        deger->setProperty("deger", true);
+    _sipdurun = kutu->Satir("Sipariş Durumu:", "_sipdurun");
+    _teslimcinsi = kutu->Satir("Teslim Cinsi:", "_teslimcinsi");
+    _kargocinsi = kutu->Satir("Kargo Cinsi:", "_kargocinsi");
+    _kargo = kutu->Satir("Kargo:", "_kargo");
+    _veren = kutu->Satir("Veren:", "_veren");
     return kutu;
 }
 
@@ -80,21 +60,14 @@ QWidget *SiparisDipPaneli::NotKur(const char *baslik, QPlainTextEdit *&not_, con
 }
 
 QWidget *SiparisDipPaneli::TutarKur() {
-    auto *kutu = new QGroupBox(QStringLiteral("Tutar"), this);
-    kutu->setObjectName(QStringLiteral("Tutar"));
-    kutu->setFixedWidth(287);
-    auto *izgara = new QGridLayout(kutu);
-    izgara->setVerticalSpacing(1);
-    aratoplaml = Satir(izgara, 0, "Toplam:", "aratoplaml", kutu);
-    indiriml = Satir(izgara, 1, "İndirim Toplam:", "indiriml", kutu);
-    nettutarl = Satir(izgara, 2, "Ara Toplam:", "nettutarl", kutu);
-    vergil = Satir(izgara, 3, "Vergi:", "vergil", kutu);
-    geneltoplaml = Satir(izgara, 4, "Genel Toplam:", "geneltoplaml", kutu);
-    for (QLabel *deger : {aratoplaml, indiriml, nettutarl, vergil, geneltoplaml})
-        deger->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    geneltoplaml->setProperty("genel", true);
-    izgara->itemAtPosition(4, 0)->widget()->setProperty("genel", true);
-    return kutu;
+    tutar = new ToplamKutusu(QStringLiteral("Tutar"), ToplamKutusu::GenelBicim::IkiTamHane, this);
+    tutar->setObjectName(QStringLiteral("Tutar"));
+    aratoplaml = tutar->aratoplaml;
+    indiriml = tutar->indiriml;
+    nettutarl = tutar->nettutarl;
+    vergil = tutar->vergil;
+    geneltoplaml = tutar->geneltoplaml;
+    return tutar;
 }
 
 QLayout *SiparisDipPaneli::DugmelerKur() {
@@ -129,9 +102,5 @@ void SiparisDipPaneli::DipYaz(const TSiparisDipAyrinti &asagi, bool saticiNotu) 
 }
 
 void SiparisDipPaneli::ToplamYaz(const SiparisToplamlari &t) {
-    aratoplaml->setText(SiparisToplamlari::Yaz(t.toplam));
-    indiriml->setText(SiparisToplamlari::Yaz(t.indirim));
-    nettutarl->setText(SiparisToplamlari::Yaz(t.araToplam));
-    vergil->setText(SiparisToplamlari::Yaz(t.vergi));
-    geneltoplaml->setText(SiparisToplamlari::GenelYaz(t.genelToplam));
+    tutar->Yaz(t);
 }

@@ -5,6 +5,7 @@
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
+class ToplamKutusu;
 struct SiparisToplamlari;
 struct TSiparisDipAyrinti;
 
@@ -41,4 +42,6 @@ private:
     QWidget *NotKur(const char *baslik, QPlainTextEdit *&not_, const char *ad);
     QWidget *TutarKur();
     QLayout *DugmelerKur();
+
+    ToplamKutusu *tutar;
 };

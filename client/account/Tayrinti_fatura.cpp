@@ -3,14 +3,14 @@
 #include "EkranBoyutu.h"
 #include "EvrakSutunlari.h"
 #include "ExcelKaydet.h"
-#include "SiparisToplamlari.h"
 
 #include <DataGrid.h>
+#include <DegerKutusu.h>
+#include <SiparisToplamlari.h>
+#include <ToplamKutusu.h>
 #include <UiFonts.h>
 
 #include <QDateTime>
-#include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
@@ -20,10 +20,6 @@
 namespace {
 
 const char *gorunum = R"(
-#EvrakBilgileri { font-weight: bold; }
-#EvrakBilgileri QLabel[deger="true"] { color: #162c56; }
-#Toplamlar QLabel { font-size: 13px; color: #434c58; }
-#Toplamlar QLabel[genel="true"] { font-size: 15px; font-weight: bold; color: #162c56; }
 QPushButton { font-weight: bold; min-height: 34px; min-width: 110px; }
 )";
 
@@ -59,15 +55,6 @@ double Tutar(const DataTable &t, QStringView alan) {
     return c < 0 || t.rowCount() == 0 ? 0.0 : t.real(0, c);
 }
 
-QLabel *Satir(QGridLayout *izgara, int satir, const char *baslik, const char *ad, QWidget *sahip) {
-    izgara->addWidget(new QLabel(QString::fromUtf8(baslik), sahip), satir, 0);
-    auto *deger = new QLabel(sahip);
-    deger->setObjectName(QLatin1String(ad));
-    deger->setProperty("deger", true);
-    izgara->addWidget(deger, satir, 1);
-    return deger;
-}
-
 } // namespace
 
 Tayrinti_fatura::Tayrinti_fatura(QWidget *owner)
@@ -99,35 +86,25 @@ std::unique_ptr<Tayrinti_fatura> Tayrinti_fatura::Ac(QWidget *AOwner) {
 }
 
 QWidget *Tayrinti_fatura::EvrakBilgileriKur() {
-    auto *kutu = new QGroupBox(QStringLiteral("Evrak Bilgileri"), this);
+    auto *kutu = new DegerKutusu(QStringLiteral("Evrak Bilgileri"), this);
     kutu->setObjectName(QStringLiteral("EvrakBilgileri"));
-    auto *izgara = new QGridLayout(kutu);
-    izgara->setVerticalSpacing(2);
-    izgara->setColumnStretch(1, 1);
-    _tarih = Satir(izgara, 0, "Tarih:", "_tarih", kutu);
-    _evrakcinsi = Satir(izgara, 1, "Evrak Cinsi:", "_evrakcinsi", kutu);
-    _saticiadi = Satir(izgara, 2, "Temsilci:", "_saticiadi", kutu);
-    _evrakno = Satir(izgara, 3, "Evrak No:", "_evrakno", kutu);
-    _vadegun = Satir(izgara, 4, "Vade (Gün):", "_vadegun", kutu);
+    _tarih = kutu->Satir("Tarih:", "_tarih");
+    _evrakcinsi = kutu->Satir("Evrak Cinsi:", "_evrakcinsi");
+    _saticiadi = kutu->Satir("Temsilci:", "_saticiadi");
+    _evrakno = kutu->Satir("Evrak No:", "_evrakno");
+    _vadegun = kutu->Satir("Vade (Gün):", "_vadegun");
     return kutu;
 }
 
 QWidget *Tayrinti_fatura::ToplamlarKur() {
-    auto *kutu = new QGroupBox(this);
-    kutu->setObjectName(QStringLiteral("Toplamlar"));
-    kutu->setFixedWidth(287);
-    auto *izgara = new QGridLayout(kutu);
-    izgara->setVerticalSpacing(1);
-    aratoplaml = Satir(izgara, 0, "Toplam:", "aratoplaml", kutu);
-    indiriml = Satir(izgara, 1, "İndirim Toplam:", "indiriml", kutu);
-    nettutarl = Satir(izgara, 2, "Ara Toplam:", "nettutarl", kutu);
-    vergil = Satir(izgara, 3, "Vergi:", "vergil", kutu);
-    geneltoplaml = Satir(izgara, 4, "Genel Toplam:", "geneltoplaml", kutu);
-    for (QLabel *deger : {aratoplaml, indiriml, nettutarl, vergil, geneltoplaml})
-        deger->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    geneltoplaml->setProperty("genel", true);
-    izgara->itemAtPosition(4, 0)->widget()->setProperty("genel", true);
-    return kutu;
+    toplamlar = new ToplamKutusu(QString(), ToplamKutusu::GenelBicim::Normal, this);
+    toplamlar->setObjectName(QStringLiteral("Toplamlar"));
+    aratoplaml = toplamlar->aratoplaml;
+    indiriml = toplamlar->indiriml;
+    nettutarl = toplamlar->nettutarl;
+    vergil = toplamlar->vergil;
+    geneltoplaml = toplamlar->geneltoplaml;
+    return toplamlar;
 }
 
 QLayout *Tayrinti_fatura::DugmelerKur() {
@@ -162,11 +139,12 @@ void Tayrinti_fatura::EtiketleriYaz() {
     _saticiadi->setText(AlanYazisi(fatura, u"SATICIADI"));
     _evrakno->setText(AlanYazisi(fatura, u"EVRAKNO"));
     _vadegun->setText(AlanYazisi(fatura, u"STOKHAR_VADE"));
-    aratoplaml->setText(SiparisToplamlari::Yaz(Tutar(alt, u"TOPLAM")));
-    indiriml->setText(SiparisToplamlari::Yaz(Tutar(alt, u"TOPLAMINDIRIM")));
-    nettutarl->setText(SiparisToplamlari::Yaz(Tutar(alt, u"MATRAH")));
-    vergil->setText(SiparisToplamlari::Yaz(Tutar(alt, u"KDVTUTAR")));
-    geneltoplaml->setText(SiparisToplamlari::Yaz(Tutar(alt, u"KDVDAHIL")));
+    // The invoice's totals as the server computed them.
+    toplamlar->Yaz({.toplam = Tutar(alt, u"TOPLAM"),
+                    .indirim = Tutar(alt, u"TOPLAMINDIRIM"),
+                    .araToplam = Tutar(alt, u"MATRAH"),
+                    .vergi = Tutar(alt, u"KDVTUTAR"),
+                    .genelToplam = Tutar(alt, u"KDVDAHIL")});
 }
 
 void Tayrinti_fatura::KapatClick() {

@@ -9,6 +9,7 @@
 class DataGrid;
 class QLabel;
 class QPushButton;
+class ToplamKutusu;
 
 // The invoice window "Evrak Ayrıntısı": the invoice's lines, its header facts from the first
 // line and its totals as the server computed them. The opener fills `fatura` and `alt`, then
@@ -47,4 +48,6 @@ private:
     QWidget *ToplamlarKur();
     QLayout *DugmelerKur();
     void EtiketleriYaz();
+
+    ToplamKutusu *toplamlar;
 };

@@ -4,10 +4,10 @@
 #include "ExcelKaydet.h"
 #include "SiparisDipPaneli.h"
 #include "SiparisSutunlari.h"
-#include "SiparisToplamlari.h"
 #include "SutunSigdir.h"
 
 #include <DataGrid.h>
+#include <SiparisToplamlari.h>
 #include <UiFonts.h>
 
 #include <QEvent>
@@ -50,7 +50,7 @@ bool Tayrinti_siparis::eventFilter(QObject *watched, QEvent *event) {
 void Tayrinti_siparis::SepetHesapla() {
     // The opener has just filled the lines: the grid binds them as they are now.
     cxGrid2->attach();
-    Panel1->ToplamYaz(SiparisToplamlari::Hesapla(sepet));
+    Panel1->ToplamYaz(SiparisToplamlari::Hesapla(sepet, SiparisToplamlari::Satirlar::Hepsi));
     DipYaz();
 }
 

@@ -5,7 +5,6 @@
 #include "HataGoster.h"
 #include "SiparisDipPaneli.h"
 #include "SiparisSutunlari.h"
-#include "SiparisToplamlari.h"
 #include "SutunSigdir.h"
 #include "Tbakiyedegistir.h"
 #include "Tfiyatdegistir.h"
@@ -17,6 +16,7 @@
 #include <MesajGoster.h>
 #include <MessageBoxes.h>
 #include <MusteriTipi.h>
+#include <SiparisToplamlari.h>
 #include <SunucuCagir.h>
 #include <SutunGenislikAyarla.h>
 #include <UiFonts.h>
@@ -226,7 +226,7 @@ void Tbakiyesiparisler::BakiyeAlalim() {
 }
 
 void Tbakiyesiparisler::BakiyeToplamHesapla() {
-    Panel1->ToplamYaz(SiparisToplamlari::Hesapla(bakiyesepet));
+    Panel1->ToplamYaz(SiparisToplamlari::Hesapla(bakiyesepet, SiparisToplamlari::Satirlar::Hepsi));
     DipYaz();
 }
 

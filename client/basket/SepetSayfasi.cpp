@@ -1,13 +1,13 @@
 #include "SepetSayfasi.h"
 
 #include "SepetSutunlari.h"
-#include "SepetToplamlari.h"
+#include "SiparisToplamlari.h"
 #include "TONAYSIP.h"
+#include "ToplamKutusu.h"
 
 #include <ArkaPlan.h>
 #include <DataGrid.h>
 #include <DataTableModel.h>
-#include <FormatFloat.h>
 #include <GridExcelExport.h>
 #include <MesajGoster.h>
 #include <SayfaBaglami.h>
@@ -17,7 +17,6 @@
 
 #include <QAction>
 #include <QEvent>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -38,8 +37,6 @@ namespace {
 const char *gorunum = R"(
 #lbluyarbakiye { font-size: 16px; font-weight: bold; color: #d00000; }
 #toplamlar { background: #ffffff; border: 1px solid #d5dce8; border-radius: 4px; }
-#toplamlar QLabel { font-size: 13px; color: #434c58; }
-#toplamlar QLabel[genel="true"] { font-size: 16px; font-weight: bold; color: #162c56; }
 #Button4, #Button5 { padding: 4px 8px; }
 #Button1, #Button2 { font-size: 14px; font-weight: bold; min-height: 44px; }
 #Button1 { background: #162c56; border: 1px solid #162c56; color: #ffffff; }
@@ -54,10 +51,6 @@ bool EvetMi(const char *soru) {
     return MesajGoster(QString::fromUtf8(soru), MsgDlgType::Confirmation,
                        {MsgDlgBtn::Yes, MsgDlgBtn::No}, 0, MsgDlgBtn::No)
            == mrYes;
-}
-
-QString Para(double deger) {
-    return formatFloat(QStringLiteral("#,###,##0.00"), deger, QLocale());
 }
 
 } // namespace
@@ -141,31 +134,15 @@ QWidget *SepetSayfasi::SecimCubuguKur() {
 }
 
 QWidget *SepetSayfasi::ToplamlarKur() {
-    auto *panel = new QWidget(this);
-    panel->setObjectName(QStringLiteral("toplamlar"));
-    panel->setAttribute(Qt::WA_StyledBackground);
-    panel->setFixedWidth(280);
-    auto *izgara = new QGridLayout(panel);
-    izgara->setContentsMargins(10, 4, 10, 4);
-    izgara->setVerticalSpacing(2);
-    const std::pair<const char *, QLabel **> satirlar[] = {{"Toplam:", &aratoplaml},
-                                                           {"İndirim Toplam:", &indiriml},
-                                                           {"Ara Toplam:", &nettutarl},
-                                                           {"Vergi:", &vergil},
-                                                           {"Genel Toplam:", &geneltoplaml}};
-    const char *adlar[] = {"aratoplaml", "indiriml", "nettutarl", "vergil", "geneltoplaml"};
-    for (int i = 0; i < 5; ++i) {
-        auto *baslik = new QLabel(QString::fromUtf8(satirlar[i].first), panel);
-        auto *deger = new QLabel(panel);
-        *satirlar[i].second = deger;
-        deger->setObjectName(QLatin1String(adlar[i]));
-        deger->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        for (QLabel *etiket : {baslik, deger})
-            etiket->setProperty("genel", deger == geneltoplaml);
-        izgara->addWidget(baslik, i, 0);
-        izgara->addWidget(deger, i, 1);
-    }
-    return panel;
+    toplamlar = new ToplamKutusu(QString(), ToplamKutusu::GenelBicim::Normal, this);
+    toplamlar->setObjectName(QStringLiteral("toplamlar"));
+    toplamlar->setFixedWidth(280);
+    aratoplaml = toplamlar->aratoplaml;
+    indiriml = toplamlar->indiriml;
+    nettutarl = toplamlar->nettutarl;
+    vergil = toplamlar->vergil;
+    geneltoplaml = toplamlar->geneltoplaml;
+    return toplamlar;
 }
 
 QWidget *SepetSayfasi::AltPanelKur() {
@@ -295,15 +272,7 @@ void SepetSayfasi::UyariYaz(const UyariIstegi &istek, const QString &uyari) {
 }
 
 void SepetSayfasi::SepetToplamHesapla() {
-    ToplamlariYaz(SepetToplamlari::Hesapla(sepet));
-}
-
-void SepetSayfasi::ToplamlariYaz(const SepetToplamlari &t) {
-    aratoplaml->setText(Para(t.toplam));
-    indiriml->setText(Para(t.indirim));
-    vergil->setText(Para(t.vergi));
-    nettutarl->setText(Para(t.araToplam));
-    geneltoplaml->setText(Para(t.genelToplam));
+    toplamlar->Yaz(SiparisToplamlari::Hesapla(sepet, SiparisToplamlari::Satirlar::Isaretli));
 }
 
 bool SepetSayfasi::SecimGuncelle(int sirano, int secim) {

@@ -11,7 +11,7 @@ class QAction;
 class QLabel;
 class QMenu;
 class QPushButton;
-struct SepetToplamlari;
+class ToplamKutusu;
 
 // The basket page "Sepet": the customer's basket as the server keeps it, the ticks that
 // choose what is ordered, the five totals of the ticked lines, the overdue-balance warning,
@@ -95,8 +95,8 @@ private:
     void Isaretle(int satir, int secim);
     void AramayaDon();
     void cxGrid2Resize();
-    void ToplamlariYaz(const SepetToplamlari &t);
 
+    ToplamKutusu *toplamlar;
     DataTable sepet;
     SepetSatirIslemleri satirlar;
     int sonUyari = 0;

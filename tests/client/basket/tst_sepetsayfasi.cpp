@@ -12,7 +12,6 @@
 #include <ScriptedFileDialog.h>
 #include <ScriptedMessageBoxes.h>
 #include <SepetSayfasi.h>
-#include <SepetToplamlari.h>
 #include <TONAYSIP.h>
 #include <Tstokayarinti.h>
 #include <WireWriter.h>
