@@ -3,6 +3,7 @@
 #include "GocSema1.h"
 #include "GocSema2.h"
 #include "GocSema3.h"
+#include "GocSema4.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ QStringList Goc::ifadeler(VeritabaniAdresi::Tur tur) const {
 }
 
 const QList<Goc> &Goc::hepsi() {
-    static const QList<Goc> gocler{GocSema1::goc(), GocSema2::goc(), GocSema3::goc()};
+    static const QList<Goc> gocler{GocSema1::goc(), GocSema2::goc(), GocSema3::goc(),
+                                   GocSema4::goc()};
     return gocler;
 }

@@ -5,6 +5,11 @@
 #include "FiyatKosullari.h"
 #include "ListeSorgusu.h"
 #include "Sorgu.h"
+#include "TrigramMetni.h"
+
+#include <QJsonDocument>
+#include <QSqlDriver>
+#include <QSqlField>
 
 namespace {
 
@@ -140,6 +145,51 @@ void fiyatla(StokSatiri &r, bool kampanyadaMusteriIndirimi, const FiyatKosullari
 
 } // namespace
 
+// PostgreSQL: LIKE on the plain texts, which pg_trgm's indexes serve when every text sought
+// holds a trigram of its own. Otherwise LIKE on their second form (TrigramMetni), whose
+// indexes serve any term, unless the planner expects so many matches that walking the items
+// in number order finds the first ones sooner, filtering on the plain texts, which is cheaper
+// than translating every item's text.
+StokArama::Kosul StokArama::pgKosulu(const QString &katli, const QString &sikisik,
+                                     int limit) const {
+    Kosul duz{QStringLiteral("(s.ARAMA_METIN LIKE ? ESCAPE '\\'"), {likeKalibi(katli)}};
+    Kosul kodlu{u'(' + TrigramMetni::sqlIfadesi(QStringLiteral("s.ARAMA_METIN"))
+                    + QStringLiteral(" LIKE ?"),
+                {QString(u'%' + TrigramMetni::kodla(katli) + u'%')}};
+    if (!sikisik.isEmpty()) {
+        duz.sql += QStringLiteral(" OR s.ARAMA_KOD LIKE ? ESCAPE '\\'");
+        duz.degerler << likeKalibi(sikisik);
+        kodlu.sql += QStringLiteral(" OR ")
+                     + TrigramMetni::sqlIfadesi(QStringLiteral("s.ARAMA_KOD"))
+                     + QStringLiteral(" LIKE ?");
+        kodlu.degerler << QString(u'%' + TrigramMetni::kodla(sikisik) + u'%');
+    }
+    duz.sql += u')';
+    kodlu.sql += u')';
+    const bool trigramli = TrigramMetni::trigramliMi(katli)
+                           && (sikisik.isEmpty() || TrigramMetni::trigramliMi(sikisik));
+    return trigramli || tahminiSatir(duz) >= GenisArama * qint64(limit) ? duz : kodlu;
+}
+
+// The number of active items the planner expects to meet the condition.
+qint64 StokArama::tahminiSatir(const Kosul &kosul) const {
+    // EXPLAIN takes no marks on PostgreSQL, so the values go into the text.
+    QString sql =
+        QStringLiteral("EXPLAIN (FORMAT JSON) SELECT 1 FROM STOK s WHERE s.AKTIF = 1 AND ")
+        + kosul.sql;
+    qsizetype yer = 0;
+    for (const QVariant &deger : kosul.degerler) {
+        QSqlField alan(QString(), deger.metaType());
+        alan.setValue(deger);
+        const QString metin = m_db.driver()->formatValue(alan);
+        yer = sql.indexOf(u'?', yer);
+        sql.replace(yer, 1, metin);
+        yer += metin.size();
+    }
+    const QJsonDocument plan = QJsonDocument::fromJson(Sorgu::tekDeger(m_db, sql).toByteArray());
+    return qint64(plan[0][QStringLiteral("Plan")][QStringLiteral("Plan Rows")].toDouble());
+}
+
 StokArama::StokArama(const QSqlDatabase &db)
     : m_db(db)
     , m_sqlite(db.driverName() == QLatin1String("QSQLITE")) {}
@@ -167,14 +217,10 @@ StokArama::HazirSorgu StokArama::aramaSorgusu(const QString &metin, const FiyatB
                            "WHERE f.STOK_ARA MATCH ? AND s.AKTIF = 1 ORDER BY f.rowid LIMIT ?");
         sorgu.degerler << ifade;
     } else {
-        sorgu.sql += QStringLiteral("FROM STOK s WHERE s.AKTIF = 1 AND (s.ARAMA_METIN LIKE ? "
-                                    "ESCAPE '\\'");
-        sorgu.degerler << likeKalibi(katli);
-        if (kodlardaAra) {
-            sorgu.sql += QStringLiteral(" OR s.ARAMA_KOD LIKE ? ESCAPE '\\'");
-            sorgu.degerler << likeKalibi(sikisik);
-        }
-        sorgu.sql += QStringLiteral(") ORDER BY s.STOKNO LIMIT ?");
+        const Kosul kosul = pgKosulu(katli, kodlardaAra ? sikisik : QString(), limit);
+        sorgu.sql += QStringLiteral("FROM STOK s WHERE s.AKTIF = 1 AND ") + kosul.sql
+                     + QStringLiteral(" ORDER BY s.STOKNO LIMIT ?");
+        sorgu.degerler << kosul.degerler;
     }
     sorgu.degerler << limit;
     return sorgu;

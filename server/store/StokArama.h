@@ -16,8 +16,11 @@
 // (% and _ are ordinary characters) of the item's folded names (name, other name) and, with
 // blanks, dots and dashes left out, of its compact codes (part code, OEM numbers,
 // manufacturer and finish codes). A text shorter than 3 characters finds nothing. The
-// lookup runs on the trigram index of the back end (SQLite FTS5, PostgreSQL pg_trgm), never
-// on a scan of the table; rows come in stock number order, at most `limit` of them.
+// lookup runs on the trigram index of the back end (SQLite FTS5; PostgreSQL pg_trgm, on the
+// texts' second form for terms without three letters or digits in a row, TrigramMetni),
+// never on a scan of the table, except that PostgreSQL's planner walks the items in number
+// order when a term is so common that the first matches lie near the start. Rows come in
+// stock number order, at most `limit` of them.
 class StokArama {
 public:
     static constexpr int VarsayilanLimit = 1000;
@@ -43,6 +46,16 @@ public:
     HazirSorgu aramaSorgusu(const QString &metin, const FiyatBaglami &baglam, int limit) const;
 
 private:
+    // A condition and the values of its marks.
+    struct Kosul {
+        QString sql;
+        QVariantList degerler;
+    };
+    // Expected matches from this many times the row limit on count as a broad term.
+    static constexpr int GenisArama = 10;
+
+    Kosul pgKosulu(const QString &katli, const QString &sikisik, int limit) const;
+    qint64 tahminiSatir(const Kosul &kosul) const;
     QList<StokSatiri> calistir(const HazirSorgu &sorgu, const FiyatBaglami &baglam) const;
 
     QSqlDatabase m_db;

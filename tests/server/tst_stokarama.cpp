@@ -223,6 +223,10 @@ void StokAramaTest::arama_data() {
     QTest::newRow("percent matches only itself") << QStringLiteral("5W%30") << StokNolari{};
     QTest::newRow("underscore is literal") << QStringLiteral("P_4") << StokNolari{4};
     QTest::newRow("underscore matches only itself") << QStringLiteral("5W_30") << StokNolari{};
+    QTest::newRow("short words with a dash") << QStringLiteral("w-30") << StokNolari{4};
+    QTest::newRow("a sign and a blank between short words")
+        << QStringLiteral("0 %1") << StokNolari{4};
+    QTest::newRow("one sign does not stand for another") << QStringLiteral("P-4") << StokNolari{};
     QTest::newRow("double quote") << QStringLiteral("\"FREN") << StokNolari{};
     QTest::newRow("backslash") << QStringLiteral("A\\B") << StokNolari{};
     QTest::newRow("search syntax is text") << QStringLiteral("FREN OR DISK") << StokNolari{};
@@ -346,10 +350,13 @@ void StokAramaTest::stokGetirVeListeler() {
 
 void StokAramaTest::dizinKullanir_data() {
     QTest::addColumn<QString>("metin");
-    QTest::newRow("code with a blank") << QStringLiteral("0986 494");
-    QTest::newRow("name word") << QStringLiteral("kemer");
-    QTest::newRow("underscore between short words") << QStringLiteral("P_4");
-    QTest::newRow("percent and dash") << QStringLiteral("5W%30-A");
+    // Terms without three letters or digits in a row take PostgreSQL's indexes of the texts'
+    // second form, in which every character counts.
+    QTest::addColumn<bool>("kodlu");
+    QTest::newRow("code with a blank") << QStringLiteral("0986 494") << false;
+    QTest::newRow("name word") << QStringLiteral("kemer") << false;
+    QTest::newRow("underscore between short words") << QStringLiteral("P_4") << true;
+    QTest::newRow("percent and dash") << QStringLiteral("5W%30-A") << true;
 }
 
 void StokAramaTest::dizinKullanir() {
@@ -388,8 +395,10 @@ void StokAramaTest::dizinKullanir() {
             while (sorgu.next())
                 plan += sorgu.value(0).toString() + u'\n';
         });
+        QFETCH(bool, kodlu);
         QVERIFY2(plan.contains(QLatin1String("stok_arama_metin")), qPrintable(plan));
         QVERIFY2(plan.contains(QLatin1String("stok_arama_kod")), qPrintable(plan));
+        QVERIFY2(plan.contains(QLatin1String("_kodlu")) == kodlu, qPrintable(plan));
         QVERIFY2(!plan.contains(QLatin1String("Seq Scan on stok ")), qPrintable(plan));
     }
 }
