@@ -18,7 +18,6 @@
 #include <QAction>
 #include <QDesktopServices>
 #include <QFile>
-#include <QLabel>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -39,9 +38,6 @@ class CariEkstreE2eTest : public QObject {
         kutular = std::make_unique<ScriptedMessageBoxes>();
         ortam = std::make_unique<SayfaOrtami>(m_sunucu.port());
         QVERIFY(ortam->GirisYap(TestSunucusu::bilgisayarId(QStringLiteral("BAYI"))));
-        auto *gif = new QLabel(&ortam->pencere);
-        gif->hide();
-        ortam->baglam.animasyonlar.insert(QStringLiteral("gifekstre"), gif);
         sayfa = ortam->Ekle<CariEkstreSayfasi>();
         ortam->pencere.show();
         sayfa->Goster();

@@ -136,7 +136,7 @@ private Q_SLOTS:
             QStringLiteral("SELECT MIKTAR FROM SEPET WHERE CARINO = ? AND STOKNO = ?");
         const QVariantList anahtar{ortam->sbilgi.CARINO, stokno};
         // The product may lie in the basket already: its line opens then, and is set anew.
-        SayfaOrtami::Acilinca<Tstokayarinti>([](Tstokayarinti &d) {
+        Acilinca<Tstokayarinti>([](Tstokayarinti &d) {
             d.adet->setValue(3);
             d.ParcaliTus1->click();
         });

@@ -16,7 +16,6 @@
 #include <Yuvarla.h>
 
 #include <QAction>
-#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSqlQuery>
@@ -40,9 +39,6 @@ class OncekiSiparislerE2eTest : public QObject {
         kutular = std::make_unique<ScriptedMessageBoxes>();
         ortam = std::make_unique<SayfaOrtami>(m_sunucu.port());
         QVERIFY(ortam->GirisYap(TestSunucusu::bilgisayarId(QString::fromLatin1(kullanici))));
-        auto *gif = new QLabel(&ortam->pencere);
-        gif->hide();
-        ortam->baglam.animasyonlar.insert(QStringLiteral("gifoncekiler"), gif);
         sayfa = ortam->Ekle<OncekiSiparislerSayfasi>();
         ortam->pencere.show();
     }

@@ -64,7 +64,7 @@ class SepetSayfasiE2eTest : public QObject {
 
     // Adds the stock list's row through the line dialog, with this quantity.
     void Ekle(int satir, int adet) {
-        SayfaOrtami::Acilinca<Tstokayarinti>([adet](Tstokayarinti &d) {
+        Acilinca<Tstokayarinti>([adet](Tstokayarinti &d) {
             d.adet->setValue(adet);
             d.ParcaliTus1->click();
         });
@@ -120,7 +120,7 @@ private Q_SLOTS:
 
         QString ozet;
         QString uyari;
-        SayfaOrtami::Acilinca<TONAYSIP>([&](TONAYSIP &d) {
+        Acilinca<TONAYSIP>([&](TONAYSIP &d) {
             ozet = d.Label2->text();
             QCOMPARE(d.teslimbox->itemIndex(), 1);
             d.boxkargo->setItemIndex(0);
@@ -195,7 +195,7 @@ private Q_SLOTS:
         SepetiGoster();
         Ara(QStringLiteral("DISKI"));
         QVERIFY(stok->Stok().rowCount() > 0);
-        SayfaOrtami::Acilinca<Tstokayarinti>([](Tstokayarinti &d) {
+        Acilinca<Tstokayarinti>([](Tstokayarinti &d) {
             QVERIFY(!d.GridPanel2->isHidden());
             d.ParcaliTus1->click();
         });
@@ -204,7 +204,7 @@ private Q_SLOTS:
         stok->cxGrid1DBTableView1DblClick();
 
         // The line again, now with other rates and price.
-        SayfaOrtami::Acilinca<Tstokayarinti>([](Tstokayarinti &d) {
+        Acilinca<Tstokayarinti>([](Tstokayarinti &d) {
             d.birimfiyat->setValue(250);
             d.edindirim1->setValue(10);
             d.edindirim2->setValue(5);

@@ -143,7 +143,7 @@ private Q_SLOTS:
         QString gosterilenBarkod;
         bool resimGeldi = false;
         QString adres;
-        SayfaOrtami::Acilinca<Tstokayarinti>([&](Tstokayarinti &d) {
+        Acilinca<Tstokayarinti>([&](Tstokayarinti &d) {
             gosterilenBarkod = d.barkod->text();
             resimGeldi = !d.Image1->picture().isNull();
             adres = d.AsyncResim1->Url();
@@ -166,7 +166,7 @@ private Q_SLOTS:
 
         // The same product again opens its line with the basket's quantity.
         int acilanAdet = 0;
-        SayfaOrtami::Acilinca<Tstokayarinti>([&](Tstokayarinti &d) {
+        Acilinca<Tstokayarinti>([&](Tstokayarinti &d) {
             acilanAdet = d.adet->value();
             d.adet->setValue(5);
             d.ParcaliTus1->click();

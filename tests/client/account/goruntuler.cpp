@@ -25,7 +25,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QLabel>
 #include <QSpinBox>
 #include <QSqlQuery>
 #include <QTest>
@@ -78,11 +77,6 @@ private Q_SLOTS:
         QVERIFY(m_sunucu.baslat());
         ortam = std::make_unique<SayfaOrtami>(m_sunucu.port());
         QVERIFY(ortam->GirisYap(TestSunucusu::bilgisayarId(QStringLiteral("BAYI"))));
-        for (const char *ad : {"gifoncekiler", "gifekstre"}) {
-            auto *animasyon = new QLabel(&ortam->pencere);
-            animasyon->hide();
-            ortam->baglam.animasyonlar.insert(QLatin1String(ad), animasyon);
-        }
         ortam->pencere.resize(1400, 700);
     }
 

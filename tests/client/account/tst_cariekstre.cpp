@@ -164,9 +164,7 @@ private Q_SLOTS:
         kutular = std::make_unique<ScriptedMessageBoxes>();
         ortam = std::make_unique<SayfaOrtami>(sunucu->port());
         ortam->sbilgi.CARINO = 1001;
-        gifekstre = new QLabel(&ortam->pencere);
-        gifekstre->hide();
-        ortam->baglam.animasyonlar.insert(QStringLiteral("gifekstre"), gifekstre);
+        gifekstre = ortam->Animasyon("gifekstre");
         sayfa = ortam->Ekle<CariEkstreSayfasi>();
         ortam->pencere.show();
         acilanlar.clear();

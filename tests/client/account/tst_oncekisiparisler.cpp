@@ -123,9 +123,7 @@ private Q_SLOTS:
         kutular = std::make_unique<ScriptedMessageBoxes>();
         ortam = std::make_unique<SayfaOrtami>(sunucu->port());
         ortam->sbilgi.CARINO = 1001;
-        gifoncekiler = new QLabel(&ortam->pencere);
-        gifoncekiler->hide();
-        ortam->baglam.animasyonlar.insert(QStringLiteral("gifoncekiler"), gifoncekiler);
+        gifoncekiler = ortam->Animasyon("gifoncekiler");
         sayfa = ortam->Ekle<OncekiSiparislerSayfasi>();
         ortam->pencere.show();
         sunucu->script("SiparisAytintisiDip", {Dip(OrnekDip(QString()))});

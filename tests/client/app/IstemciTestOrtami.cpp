@@ -13,7 +13,6 @@
 #include <QLineEdit>
 #include <QSettings>
 #include <QTest>
-#include <QTimer>
 
 IstemciTestOrtami::IstemciTestOrtami() {
     qputenv("XDG_DATA_HOME", m_klasor.path().toUtf8());
@@ -52,36 +51,6 @@ void IstemciTestOrtami::sifirla() {
     kutular.reset();
     kutular = std::make_unique<ScriptedMessageBoxes>();
     sonlandirma = 0;
-}
-
-namespace {
-// The parent of the waiting steps' timers.
-QObject &bekleyenAdimlar() {
-    static QObject *const sahip = new QObject(qApp);
-    return *sahip;
-}
-} // namespace
-
-void ModalAdim(const QString &ad, std::function<void(QWidget *)> adim,
-               std::function<bool(QWidget *)> hazir) {
-    auto *zamanlayici = new QTimer(&bekleyenAdimlar());
-    zamanlayici->setInterval(10);
-    QObject::connect(zamanlayici, &QTimer::timeout, zamanlayici, [=] {
-        const auto pencereler = QApplication::topLevelWidgets();
-        for (QWidget *pencere : pencereler) {
-            if (pencere->objectName() != ad || !pencere->isVisible() || (hazir && !hazir(pencere)))
-                continue;
-            zamanlayici->stop();
-            zamanlayici->deleteLater();
-            adim(pencere);
-            return;
-        }
-    });
-    zamanlayici->start();
-}
-
-void ModalAdimlariIptal() {
-    qDeleteAll(bekleyenAdimlar().findChildren<QTimer *>(Qt::FindDirectChildrenOnly));
 }
 
 void ReklamiKapat(std::function<void(QWidget *)> adim) {

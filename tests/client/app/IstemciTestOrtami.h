@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PencereAdimi.h"
+
 #include <ScriptedMessageBoxes.h>
 
 #include <QTemporaryDir>
@@ -41,15 +43,6 @@ public:
 private:
     QTemporaryDir m_klasor;
 };
-
-// Acts on a window as soon as it is shown (and `hazir` holds): the step runs from the event
-// loop that is running then, typically the modal loop of that window's exec(). The window is
-// found among the top-level widgets by its objectName.
-void ModalAdim(const QString &ad, std::function<void(QWidget *)> adim,
-               std::function<bool(QWidget *)> hazir = {});
-
-// Drops the steps whose window never came.
-void ModalAdimlariIptal();
 
 // Closes the opening advertisement with "Kapat" as soon as it is shown, after `adim` (if any)
 // has looked at it.

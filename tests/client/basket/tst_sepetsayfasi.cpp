@@ -289,7 +289,7 @@ private Q_SLOTS:
         Yukle(ucSatir);
         sunucu->script("ResimVer5", {{200, "{\"result\":[0,null]}"}});
         QString acilan;
-        SayfaOrtami::Acilinca<Tstokayarinti>([&acilan](Tstokayarinti &d) {
+        Acilinca<Tstokayarinti>([&acilan](Tstokayarinti &d) {
             acilan = d.barkod->text();
             d.ParcaliTus2->click();
         });
@@ -413,7 +413,7 @@ private Q_SLOTS:
         sunucu->script("SepetVer2", {Cevap({ucSatir.at(1)})});
 
         QString ozet;
-        SayfaOrtami::Acilinca<TONAYSIP>([&ozet](TONAYSIP &d) {
+        Acilinca<TONAYSIP>([&ozet](TONAYSIP &d) {
             ozet = d.Label2->text();
             d.boxkargo->setItemIndex(0);
             d.boxkargoClick();
@@ -450,7 +450,7 @@ private Q_SLOTS:
         Yukle(ucSatir);
         sunucu->script("TeslimVer", {{200, Liste({QStringLiteral("DEPODAN")})}});
         sunucu->script("KargoVer", {{200, Liste({QStringLiteral("ANLAŞMALI")})}});
-        SayfaOrtami::Acilinca<TONAYSIP>([](TONAYSIP &d) { d.Button2->click(); });
+        Acilinca<TONAYSIP>([](TONAYSIP &d) { d.Button2->click(); });
         sayfa->Button1->click();
         QVERIFY(sunucu->seen("SiparisKaydet").empty());
         QVERIFY(kutular->shown().isEmpty());
@@ -486,7 +486,7 @@ private Q_SLOTS:
         urunler.setReal(0, 5, 10);
         const int oncekiYukleme = int(sunucu->seen("SepetVer2").size());
         int stokno = -1;
-        SayfaOrtami::Acilinca<Tstokayarinti>([&stokno](Tstokayarinti &d) {
+        Acilinca<Tstokayarinti>([&stokno](Tstokayarinti &d) {
             stokno = d.stokno;
             d.adet->setValue(4);
             d.ParcaliTus1->click();
@@ -516,7 +516,7 @@ private Q_SLOTS:
         urunler.setInteger(0, 0, 101); // the basket's second line
         int acilanAdet = 0;
         int stokno = 0;
-        SayfaOrtami::Acilinca<Tstokayarinti>([&](Tstokayarinti &d) {
+        Acilinca<Tstokayarinti>([&](Tstokayarinti &d) {
             acilanAdet = d.adet->value();
             stokno = d.stokno;
             d.adet->setValue(7);
@@ -543,7 +543,7 @@ private Q_SLOTS:
         DataTable urunler({{QStringLiteral("STOK_STOKNO"), DbxType::Int32}});
         urunler.appendRow();
         urunler.setInteger(0, 0, 777);
-        SayfaOrtami::Acilinca<Tstokayarinti>([this](Tstokayarinti &d) {
+        Acilinca<Tstokayarinti>([this](Tstokayarinti &d) {
             ortam->bagc.setPort(refusedPort());
             d.ParcaliTus1->click();
         });

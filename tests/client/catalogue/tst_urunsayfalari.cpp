@@ -116,12 +116,8 @@ private Q_SLOTS:
         ortam = std::make_unique<SayfaOrtami>(sunucu->port());
         ortam->sbilgi.CARINO = 1001;
         ortam->sbilgi.MusteriTipi = 3;
-        gifyeniler = new QLabel(&ortam->pencere);
-        gifkampanyali = new QLabel(&ortam->pencere);
-        for (QLabel *animasyon : {gifyeniler, gifkampanyali})
-            animasyon->hide();
-        ortam->baglam.animasyonlar.insert(QStringLiteral("gifyeniler"), gifyeniler);
-        ortam->baglam.animasyonlar.insert(QStringLiteral("gifkampanyali"), gifkampanyali);
+        gifyeniler = ortam->Animasyon("gifyeniler");
+        gifkampanyali = ortam->Animasyon("gifkampanyali");
         ortam->Ekle<SepetSayfasi>();
         yeniler = ortam->Ekle<YeniStoklarSayfasi>();
         kampanyali = ortam->Ekle<KampanyaliStoklarSayfasi>();
@@ -311,7 +307,7 @@ private Q_SLOTS:
         const QModelIndex hucre = grid->model()->index(1, grid->columnOfField(u"ADI"));
         int stokno = 0;
         QString adi;
-        SayfaOrtami::Acilinca<Tstokayarinti>([&](Tstokayarinti &d) {
+        Acilinca<Tstokayarinti>([&](Tstokayarinti &d) {
             stokno = d.stokno;
             adi = d.adi->text();
             d.reject();

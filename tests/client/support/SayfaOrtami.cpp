@@ -1,15 +1,15 @@
 #include "SayfaOrtami.h"
 
+#include "PencereAdimi.h"
+
 #include <BuyukHarfDogrulayici.h>
 #include <IstemciAyarlari.h>
 #include <SekmeSayfasi.h>
 #include <SessionStore.h>
 #include <SunucuCagir.h>
 
-#include <QApplication>
 #include <QHBoxLayout>
 #include <QTest>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -34,22 +34,28 @@ SayfaOrtami::SayfaOrtami(int port)
     SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
     SpeedButton1 = new QToolButton(&pencere);
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-    gifstokara = new QLabel(&pencere);
-    gifsepet = new QLabel(&pencere);
-    for (QLabel *animasyon : {gifstokara, gifsepet})
-        animasyon->hide();
     cubuk->addWidget(araedit);
     cubuk->addWidget(SpeedButton2);
     cubuk->addWidget(SpeedButton1);
-    cubuk->addWidget(gifstokara);
-    cubuk->addWidget(gifsepet);
+    for (const char *ad : {"gifstokara", "gifyeniler", "gifkampanyali", "gifduyuru", "gifoncekiler",
+                           "gifsepet", "gifekstre"}) {
+        auto *animasyon = new QLabel(&pencere);
+        animasyon->setObjectName(QLatin1String(ad));
+        animasyon->hide();
+        cubuk->addWidget(animasyon);
+        baglam.animasyonlar.insert(animasyon->objectName(), animasyon);
+    }
     duzen->addLayout(cubuk);
+    gifstokara = Animasyon("gifstokara");
+    gifsepet = Animasyon("gifsepet");
 
     baglam.araedit = araedit;
     baglam.SpeedButton1 = SpeedButton1;
     baglam.SpeedButton2 = SpeedButton2;
-    baglam.animasyonlar.insert(QStringLiteral("gifstokara"), gifstokara);
-    baglam.animasyonlar.insert(QStringLiteral("gifsepet"), gifsepet);
+}
+
+QLabel *SayfaOrtami::Animasyon(const char *ad) const {
+    return baglam.animasyonlar.value(QLatin1String(ad));
 }
 
 SayfaOrtami::~SayfaOrtami() {
@@ -59,6 +65,7 @@ SayfaOrtami::~SayfaOrtami() {
         return std::none_of(baglam.sayfalar.cbegin(), baglam.sayfalar.cend(),
                             [](const SekmeSayfasi *s) { return s->Yukleniyor(); });
     });
+    ModalAdimlariIptal();
     // The pages go before the context they hold on to.
     qDeleteAll(baglam.sayfalar);
     baglam.sayfalar.clear();
@@ -83,15 +90,4 @@ void SayfaOrtami::Yerlestir(SekmeSayfasi *sayfa) {
 
 bool SayfaOrtami::IslerBitsin(const std::function<bool()> &bitti, int ms) {
     return QTest::qWaitFor(bitti, ms);
-}
-
-void SayfaOrtami::AcilincaCalistir(std::function<bool(QWidget *)> adim) {
-    auto *zamanlayici = new QTimer(qApp);
-    zamanlayici->setInterval(10);
-    QObject::connect(zamanlayici, &QTimer::timeout, zamanlayici, [zamanlayici, adim] {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (modal && modal->isVisible() && adim(modal))
-            zamanlayici->deleteLater();
-    });
-    zamanlayici->start();
 }

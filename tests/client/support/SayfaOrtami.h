@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PencereAdimi.h"
+
 #include <Connection.h>
 #include <SayfaBaglami.h>
 #include <TSonucBilgisi.h>
@@ -13,8 +15,9 @@
 
 // What the main window gives its pages, built for a test: a session record for one dealer,
 // a connection to the given loopback port, the search bar (the upper-case box with "Ara" and
-// "Temizle") and the busy animations, all in one window that holds the pages added to it.
-// The web address for pictures points at the same port.
+// "Temizle") and the seven busy animations, all in one window that holds the pages added to
+// it. The web address for pictures points at the same port. When it goes, it waits for what
+// its pages still do in the background and drops the window steps that were not taken.
 class SayfaOrtami {
 public:
     explicit SayfaOrtami(int port);
@@ -30,20 +33,11 @@ public:
         return sayfa;
     }
 
-    // Runs `adim` as soon as a modal dialog of the class is open (with the dialog), then
-    // keeps the event loop going; for a dialog that the code under test opens with exec().
-    template <class Dialog> static void Acilinca(std::function<void(Dialog &)> adim) {
-        AcilincaCalistir([adim](QWidget *w) {
-            if (auto *d = qobject_cast<Dialog *>(w)) {
-                adim(*d);
-                return true;
-            }
-            return false;
-        });
-    }
-
-    // Waits until every background job of the pages has handed back its continuation.
+    // Waits until `bitti` holds, the event loop running meanwhile.
     static bool IslerBitsin(const std::function<bool()> &bitti, int ms = 20000);
+
+    // The busy animation of that name ("gifekstre").
+    QLabel *Animasyon(const char *ad) const;
 
     TSonucBilgisi sbilgi;
     Connection bagc;
@@ -57,5 +51,4 @@ public:
 
 private:
     void Yerlestir(SekmeSayfasi *sayfa);
-    static void AcilincaCalistir(std::function<bool(QWidget *)> adim);
 };
