@@ -3,14 +3,12 @@
 // dialogs, the console's customer, and the tab that hosts the window.
 #include "HesapTablolari.h"
 #include "ModalIzleyici.h"
-#include "SayfaOrtami.h"
+#include "SayfaDuzenegi.h"
 
-#include <BaglantiKontrol.h>
 #include <BakiyelerSayfasi.h>
 #include <CurrencyEdit.h>
 #include <DataGrid.h>
 #include <ScriptedFileDialog.h>
-#include <ScriptedMessageBoxes.h>
 #include <ServerError.h>
 #include <SiparisDipPaneli.h>
 #include <Tbakiyedegistir.h>
@@ -58,12 +56,9 @@ QJsonArray Kalani(QJsonArray girdiler) {
 
 } // namespace
 
-class BakiyelerTest : public QObject {
+class BakiyelerTest : public QObject, private SayfaDuzenegi {
     Q_OBJECT
 
-    std::unique_ptr<ScriptedServer> sunucu;
-    std::unique_ptr<ScriptedMessageBoxes> kutular;
-    std::unique_ptr<SayfaOrtami> ortam;
     std::unique_ptr<Tbakiyesiparisler> pencere;
 
     const Satirlar ucSatir{{100, 10, 18, 5, 3, 7}, {50, 0, 10, 2, 2, 9}, {20, 0, 4, 1, 1, 7}};
@@ -102,15 +97,10 @@ class BakiyelerTest : public QObject {
     }
 
 private Q_SLOTS:
-    void initTestCase() {
-        QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
-        setBaglantiBeklemesi([](std::chrono::milliseconds) {});
-    }
+    void initTestCase() { Hazirla(); }
 
     void init() {
-        sunucu = std::make_unique<ScriptedServer>();
-        kutular = std::make_unique<ScriptedMessageBoxes>();
-        ortam = std::make_unique<SayfaOrtami>(sunucu->port());
+        Kur();
         ortam->sbilgi.CARINO = 1001;
         sunucu->handle("SiparisAytintisiDip", [](const ScriptedServer::Seen &s) {
             return Dip(Dipi(Girdiler(s).at(1).toInt() == 9 ? "Hazırlandı" : "Onaylandı"));
@@ -121,9 +111,7 @@ private Q_SLOTS:
 
     void cleanup() {
         pencere.reset();
-        ortam.reset();
-        kutular.reset();
-        sunucu.reset();
+        Kaldir();
     }
 
     void toplamlar_data() {

@@ -4,14 +4,12 @@
 #include "HesapTablolari.h"
 #include "ModalIzleyici.h"
 #include "RefusedPort.h"
-#include "SayfaOrtami.h"
+#include "SayfaDuzenegi.h"
 
-#include <BaglantiKontrol.h>
 #include <CariEkstreSayfasi.h>
 #include <ConnectionError.h>
 #include <DataGrid.h>
 #include <DataTableModel.h>
-#include <ScriptedMessageBoxes.h>
 #include <Tayrinti_fatura.h>
 #include <Tayrinti_tahsilat.h>
 
@@ -110,12 +108,9 @@ DataTable TahsilatSatirlari() {
 
 } // namespace
 
-class CariEkstreTest : public QObject {
+class CariEkstreTest : public QObject, private SayfaDuzenegi {
     Q_OBJECT
 
-    std::unique_ptr<ScriptedServer> sunucu;
-    std::unique_ptr<ScriptedMessageBoxes> kutular;
-    std::unique_ptr<SayfaOrtami> ortam;
     QLabel *gifekstre = nullptr;
     CariEkstreSayfasi *sayfa = nullptr;
     QTemporaryDir ev;
@@ -149,8 +144,7 @@ public Q_SLOTS:
 
 private Q_SLOTS:
     void initTestCase() {
-        QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
-        setBaglantiBeklemesi([](std::chrono::milliseconds) {});
+        Hazirla();
         // The documents folder, where the receipts go, lies in a folder of the test's own.
         qputenv("HOME", ev.path().toUtf8());
         qputenv("XDG_CONFIG_HOME", ev.filePath(QStringLiteral(".config")).toUtf8());
@@ -160,9 +154,7 @@ private Q_SLOTS:
     void cleanupTestCase() { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
 
     void init() {
-        sunucu = std::make_unique<ScriptedServer>();
-        kutular = std::make_unique<ScriptedMessageBoxes>();
-        ortam = std::make_unique<SayfaOrtami>(sunucu->port());
+        Kur();
         ortam->sbilgi.CARINO = 1001;
         gifekstre = ortam->Animasyon("gifekstre");
         sayfa = ortam->Ekle<CariEkstreSayfasi>();
@@ -170,11 +162,7 @@ private Q_SLOTS:
         acilanlar.clear();
     }
 
-    void cleanup() {
-        ortam.reset();
-        kutular.reset();
-        sunucu.reset();
-    }
+    void cleanup() { Kaldir(); }
 
     void bakiyeVeYon_data() {
         QTest::addColumn<Tutarlar>("borclar");

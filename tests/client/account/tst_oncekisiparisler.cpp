@@ -3,14 +3,12 @@
 #include "HesapTablolari.h"
 #include "ModalIzleyici.h"
 #include "RefusedPort.h"
-#include "SayfaOrtami.h"
+#include "SayfaDuzenegi.h"
 
-#include <BaglantiKontrol.h>
 #include <DataGrid.h>
 #include <DataTableModel.h>
 #include <OncekiSiparislerSayfasi.h>
 #include <ScriptedFileDialog.h>
-#include <ScriptedMessageBoxes.h>
 #include <SiparisDipPaneli.h>
 #include <Tayrinti_siparis.h>
 #include <Tbakiyesiparisler.h>
@@ -74,12 +72,9 @@ TSiparisDipAyrinti OrnekDip(const QString &saticiNotu) {
 
 } // namespace
 
-class OncekiSiparislerTest : public QObject {
+class OncekiSiparislerTest : public QObject, private SayfaDuzenegi {
     Q_OBJECT
 
-    std::unique_ptr<ScriptedServer> sunucu;
-    std::unique_ptr<ScriptedMessageBoxes> kutular;
-    std::unique_ptr<SayfaOrtami> ortam;
     QLabel *gifoncekiler = nullptr;
     OncekiSiparislerSayfasi *sayfa = nullptr;
 
@@ -91,13 +86,6 @@ class OncekiSiparislerTest : public QObject {
         sunucu->script("OncekiSiparisler", {Cevap(Siparisler(adet))});
         sayfa->Goster();
         QVERIFY(Yuklendi());
-    }
-
-    QStringList Mesajlar() const {
-        QStringList m;
-        for (const MessageBoxRequest &k : kutular->shown())
-            m << k.text;
-        return m;
     }
 
     // Opens the focused order; `adim` reads the detail window before it is closed.
@@ -113,15 +101,10 @@ class OncekiSiparislerTest : public QObject {
     }
 
 private Q_SLOTS:
-    void initTestCase() {
-        QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
-        setBaglantiBeklemesi([](std::chrono::milliseconds) {});
-    }
+    void initTestCase() { Hazirla(); }
 
     void init() {
-        sunucu = std::make_unique<ScriptedServer>();
-        kutular = std::make_unique<ScriptedMessageBoxes>();
-        ortam = std::make_unique<SayfaOrtami>(sunucu->port());
+        Kur();
         ortam->sbilgi.CARINO = 1001;
         gifoncekiler = ortam->Animasyon("gifoncekiler");
         sayfa = ortam->Ekle<OncekiSiparislerSayfasi>();
@@ -129,11 +112,7 @@ private Q_SLOTS:
         sunucu->script("SiparisAytintisiDip", {Dip(OrnekDip(QString()))});
     }
 
-    void cleanup() {
-        ortam.reset();
-        kutular.reset();
-        sunucu.reset();
-    }
+    void cleanup() { Kaldir(); }
 
     void listeYuklenir() {
         Yukle(2);

@@ -4,12 +4,10 @@
 #include "HesapTablolari.h"
 #include "ModalIzleyici.h"
 #include "RefusedPort.h"
-#include "SayfaOrtami.h"
+#include "SayfaDuzenegi.h"
 
-#include <BaglantiKontrol.h>
 #include <DataGrid.h>
 #include <DataTableModel.h>
-#include <ScriptedMessageBoxes.h>
 #include <ServerError.h>
 #include <SiparisHareketleri.h>
 #include <StokListesiSayfasi.h>
@@ -53,12 +51,9 @@ DataTable Hareketler() {
 
 } // namespace
 
-class SiparisHareketleriTest : public QObject {
+class SiparisHareketleriTest : public QObject, private SayfaDuzenegi {
     Q_OBJECT
 
-    std::unique_ptr<ScriptedServer> sunucu;
-    std::unique_ptr<ScriptedMessageBoxes> kutular;
-    std::unique_ptr<SayfaOrtami> ortam;
     StokListesiSayfasi *stok = nullptr;
 
     void StokAra() {
@@ -70,15 +65,10 @@ class SiparisHareketleriTest : public QObject {
     }
 
 private Q_SLOTS:
-    void initTestCase() {
-        QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
-        setBaglantiBeklemesi([](std::chrono::milliseconds) {});
-    }
+    void initTestCase() { Hazirla(); }
 
     void init() {
-        sunucu = std::make_unique<ScriptedServer>();
-        kutular = std::make_unique<ScriptedMessageBoxes>();
-        ortam = std::make_unique<SayfaOrtami>(sunucu->port());
+        Kur();
         ortam->sbilgi.CARINO = 1001;
         stok = ortam->Ekle<StokListesiSayfasi>();
         SiparisHareketleri::StokMenusunuBagla(ortam->baglam, *stok);
@@ -87,11 +77,7 @@ private Q_SLOTS:
         sunucu->script("StokHareketVer", {Cevap(Hareketler())});
     }
 
-    void cleanup() {
-        ortam.reset();
-        kutular.reset();
-        sunucu.reset();
-    }
+    void cleanup() { Kaldir(); }
 
     void odakliStokIcin_data() {
         QTest::addColumn<QString>("girdi");

@@ -2,10 +2,10 @@
 // the buttons and the arrows up to the count, the arrows waiting while a page loads, every
 // way it closes, and pages that cannot be fetched or shown.
 #include "ScriptedServer.h"
+#include "SunucuDuzenegi.h"
 
 #include <BaglantiKontrol.h>
 #include <ImageBox.h>
-#include <ScriptedMessageBoxes.h>
 #include <Tacilisreklam.h>
 #include <WireWriter.h>
 
@@ -42,12 +42,9 @@ ScriptedServer::Reply Reklam(const TAcilisEkran &ekran) {
 
 } // namespace
 
-class AcilisReklamTest : public QObject {
+class AcilisReklamTest : public QObject, private SunucuDuzenegi {
     Q_OBJECT
 
-    std::unique_ptr<ScriptedServer> sunucu;
-    std::unique_ptr<ScriptedMessageBoxes> kutular;
-    Connection bagc;
     std::unique_ptr<Tacilisreklam> reklam;
     // Advertisement n (from 0): "Reklam n+1" with its own colour and link.
     QList<TAcilisEkran> reklamlar;
@@ -86,10 +83,7 @@ private Q_SLOTS:
     }
 
     void init() {
-        sunucu = std::make_unique<ScriptedServer>();
-        kutular = std::make_unique<ScriptedMessageBoxes>();
-        bagc.setHostName(QStringLiteral("127.0.0.1"));
-        bagc.setPort(sunucu->port());
+        Kur();
         reklamlar = {
             {1, Resim(renkler.at(0)), QStringLiteral("Reklam 1"), QStringLiteral("#KAMPANYA#")},
             {2, Resim(renkler.at(1)), QStringLiteral("Reklam 2"), QStringLiteral("  ")},
@@ -109,8 +103,7 @@ private Q_SLOTS:
     void cleanup() {
         bekleyen = -1;
         reklam.reset();
-        kutular.reset();
-        sunucu.reset();
+        Kaldir();
     }
 
     void ilkSayfa() {

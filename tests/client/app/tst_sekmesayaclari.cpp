@@ -2,11 +2,9 @@
 // advertisement count on the announcements tab and BalonGetir's counters on four tabs, with
 // the general number format, the last row winning, no rows and failures.
 #include "ScriptedServer.h"
+#include "SunucuDuzenegi.h"
 
-#include <BaglantiKontrol.h>
-#include <Connection.h>
 #include <SayfaBaglami.h>
-#include <ScriptedMessageBoxes.h>
 #include <SekmeSayaclari.h>
 #include <SekmeSayfasi.h>
 #include <TSonucBilgisi.h>
@@ -47,13 +45,10 @@ ScriptedServer::Reply Cevap(const DataTable &t) {
 
 } // namespace
 
-class SekmeSayaclariTest : public QObject {
+class SekmeSayaclariTest : public QObject, private SunucuDuzenegi {
     Q_OBJECT
 
-    std::unique_ptr<ScriptedServer> sunucu;
-    std::unique_ptr<ScriptedMessageBoxes> kutular;
     TSonucBilgisi sbilgi;
-    Connection bagc;
     std::unique_ptr<SayfaBaglami> baglam;
     std::unique_ptr<QWidget> pencere;
     BalonSayfalari sayfalar;
@@ -70,16 +65,10 @@ class SekmeSayaclariTest : public QObject {
     }
 
 private Q_SLOTS:
-    void initTestCase() {
-        QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
-        setBaglantiBeklemesi([](std::chrono::milliseconds) {});
-    }
+    void initTestCase() { Hazirla(); }
 
     void init() {
-        sunucu = std::make_unique<ScriptedServer>();
-        kutular = std::make_unique<ScriptedMessageBoxes>();
-        bagc.setHostName(QStringLiteral("127.0.0.1"));
-        bagc.setPort(sunucu->port());
+        Kur();
         sbilgi.CARINO = 1001;
         baglam = std::make_unique<SayfaBaglami>(sbilgi, bagc);
         pencere = std::make_unique<QWidget>();
@@ -92,8 +81,7 @@ private Q_SLOTS:
     void cleanup() {
         pencere.reset();
         baglam.reset();
-        kutular.reset();
-        sunucu.reset();
+        Kaldir();
     }
 
     void balonYazilari_data() {

@@ -3,11 +3,10 @@
 #include "RefusedPort.h"
 #include "ScriptedServer.h"
 #include "SepetTablosu.h"
+#include "SunucuDuzenegi.h"
 
 #include <BaglantiKontrol.h>
-#include <Connection.h>
 #include <RadioGroup.h>
-#include <ScriptedMessageBoxes.h>
 #include <TONAYSIP.h>
 #include <WireWriter.h>
 
@@ -53,12 +52,9 @@ QByteArray Firmalar(const QList<Firma> &firmalar) {
 
 } // namespace
 
-class OnaySipTest : public QObject {
+class OnaySipTest : public QObject, private SunucuDuzenegi {
     Q_OBJECT
 
-    std::unique_ptr<ScriptedServer> sunucu;
-    std::unique_ptr<ScriptedMessageBoxes> kutular;
-    Connection bagc;
     TSonucBilgisi sbilgi;
 
     std::unique_ptr<TONAYSIP> Ac() {
@@ -81,10 +77,7 @@ private Q_SLOTS:
     }
 
     void init() {
-        sunucu = std::make_unique<ScriptedServer>();
-        kutular = std::make_unique<ScriptedMessageBoxes>();
-        bagc.setHostName(QStringLiteral("127.0.0.1"));
-        bagc.setPort(sunucu->port());
+        Kur();
         sunucu->script("TeslimVer", {{200, Liste({QStringLiteral("DEPODAN TESLİM"),
                                                   QStringLiteral("KARGO İLE GÖNDERİM")})}});
         sunucu->script(
@@ -92,10 +85,7 @@ private Q_SLOTS:
             {{200, Liste({QStringLiteral("ANLAŞMALI KARGO"), QStringLiteral("ALICI ÖDEMELİ")})}});
     }
 
-    void cleanup() {
-        kutular.reset();
-        sunucu.reset();
-    }
+    void cleanup() { Kaldir(); }
 
     void ozetVeUyari() {
         const auto d = Ac();

@@ -1,16 +1,14 @@
 // The basket page against a scripted server: loading with the caption, totals and warning;
 // ticking; deleting; sending; and the line dialog opened from a product or a basket line.
 #include "RefusedPort.h"
-#include "SayfaOrtami.h"
+#include "SayfaDuzenegi.h"
 #include "ScriptedServer.h"
 #include "SepetTablosu.h"
 
-#include <BaglantiKontrol.h>
 #include <CurrencyEdit.h>
 #include <DataGrid.h>
 #include <RadioGroup.h>
 #include <ScriptedFileDialog.h>
-#include <ScriptedMessageBoxes.h>
 #include <SepetSayfasi.h>
 #include <TONAYSIP.h>
 #include <Tstokayarinti.h>
@@ -66,12 +64,9 @@ const Satirlar ucSatir{{1, 100, 10, 18}, {0, 50, 0, 10}, {2, 20, 0, 4}};
 
 } // namespace
 
-class SepetSayfasiTest : public QObject {
+class SepetSayfasiTest : public QObject, private SayfaDuzenegi {
     Q_OBJECT
 
-    std::unique_ptr<ScriptedServer> sunucu;
-    std::unique_ptr<ScriptedMessageBoxes> kutular;
-    std::unique_ptr<SayfaOrtami> ortam;
     SepetSayfasi *sayfa = nullptr;
 
     // The basket and the overdue warning have come back.
@@ -90,13 +85,6 @@ class SepetSayfasiTest : public QObject {
                 sayfa->vergil->text(), sayfa->geneltoplaml->text()};
     }
 
-    QList<QString> Mesajlar() const {
-        QList<QString> m;
-        for (const MessageBoxRequest &k : kutular->shown())
-            m << k.text;
-        return m;
-    }
-
     int Sec(int satir) const {
         return int(sayfa->Sepet().integer(satir, sayfa->Sepet().columnIndex(u"SEC")));
     }
@@ -109,26 +97,17 @@ class SepetSayfasiTest : public QObject {
     }
 
 private Q_SLOTS:
-    void initTestCase() {
-        QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
-        setBaglantiBeklemesi([](std::chrono::milliseconds) {});
-    }
+    void initTestCase() { Hazirla(); }
 
     void init() {
-        sunucu = std::make_unique<ScriptedServer>();
-        kutular = std::make_unique<ScriptedMessageBoxes>();
-        ortam = std::make_unique<SayfaOrtami>(sunucu->port());
+        Kur();
         sayfa = ortam->Ekle<SepetSayfasi>();
         ortam->pencere.show();
         sunucu->script("CariVadeGunGecmismiBul", {{200, WireWriter().add(QString()).resultBody()}});
         sunucu->script("SepetSecimGuncelle", {{200, "{\"result\":[]}"}});
     }
 
-    void cleanup() {
-        ortam.reset();
-        kutular.reset();
-        sunucu.reset();
-    }
+    void cleanup() { Kaldir(); }
 
     void toplamlar_data() {
         QTest::addColumn<Satirlar>("satirlar");

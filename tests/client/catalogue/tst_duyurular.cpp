@@ -1,14 +1,12 @@
 // The announcements page against a scripted server: the pictures decoded in the server's
 // order, a row without a picture, the caption left alone, the failure paths, the view's
 // design, and where a double click on an announcement leads.
-#include "SayfaOrtami.h"
+#include "SayfaDuzenegi.h"
 #include "ScriptedServer.h"
 
-#include <BaglantiKontrol.h>
 #include <DataGrid.h>
 #include <DuyurularSayfasi.h>
 #include <KampanyaliStoklarSayfasi.h>
-#include <ScriptedMessageBoxes.h>
 #include <StokListesiSayfasi.h>
 #include <TAcilisEkranlariki.h>
 #include <WireWriter.h>
@@ -47,12 +45,9 @@ ScriptedServer::Reply TekDuyuru(const QString &arama) {
 
 } // namespace
 
-class DuyurularTest : public QObject {
+class DuyurularTest : public QObject, private SayfaDuzenegi {
     Q_OBJECT
 
-    std::unique_ptr<ScriptedServer> sunucu;
-    std::unique_ptr<ScriptedMessageBoxes> kutular;
-    std::unique_ptr<SayfaOrtami> ortam;
     DuyurularSayfasi *duyurular = nullptr;
     StokListesiSayfasi *stok = nullptr;
     YeniStoklarSayfasi *yeniler = nullptr;
@@ -71,15 +66,10 @@ class DuyurularTest : public QObject {
     }
 
 private Q_SLOTS:
-    void initTestCase() {
-        QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
-        setBaglantiBeklemesi([](std::chrono::milliseconds) {});
-    }
+    void initTestCase() { Hazirla(); }
 
     void init() {
-        sunucu = std::make_unique<ScriptedServer>();
-        kutular = std::make_unique<ScriptedMessageBoxes>();
-        ortam = std::make_unique<SayfaOrtami>(sunucu->port());
+        Kur();
         stok = ortam->Ekle<StokListesiSayfasi>();
         yeniler = ortam->Ekle<YeniStoklarSayfasi>();
         kampanyali = ortam->Ekle<KampanyaliStoklarSayfasi>();
@@ -88,11 +78,7 @@ private Q_SLOTS:
         ortam->pencere.show();
     }
 
-    void cleanup() {
-        ortam.reset();
-        kutular.reset();
-        sunucu.reset();
-    }
+    void cleanup() { Kaldir(); }
 
     void resimlerSirasiylaCozulur() {
         sunucu->script(
@@ -251,10 +237,7 @@ private Q_SLOTS:
         }
         // The search box holds the link whenever the link is a search.
         QTEST(ortam->araedit->text(), "kutuda");
-        QStringList mesajlar;
-        for (const MessageBoxRequest &k : kutular->shown())
-            mesajlar << k.text;
-        QCOMPARE(mesajlar, uyari.isEmpty() ? QStringList() : QStringList{uyari});
+        QCOMPARE(Mesajlar(), uyari.isEmpty() ? QStringList() : QStringList{uyari});
     }
 };
 

@@ -2,13 +2,11 @@
 // caption, the failure paths, the search bar while a search runs, the grid layout and the
 // drawn price cell.
 #include "RefusedPort.h"
-#include "SayfaOrtami.h"
+#include "SayfaDuzenegi.h"
 #include "ScriptedServer.h"
 
-#include <BaglantiKontrol.h>
 #include <DataGrid.h>
 #include <FiyatBilgisi.h>
-#include <ScriptedMessageBoxes.h>
 #include <StokListesiSayfasi.h>
 #include <StokSutunAyarla.h>
 #include <WireWriter.h>
@@ -70,29 +68,13 @@ void Enter(QWidget *w) {
 
 } // namespace
 
-class StokListesiTest : public QObject {
+class StokListesiTest : public QObject, private SayfaDuzenegi {
     Q_OBJECT
 
-    std::unique_ptr<ScriptedServer> sunucu;
-    std::unique_ptr<SayfaOrtami> ortam;
     StokListesiSayfasi *sayfa = nullptr;
-    std::unique_ptr<ScriptedMessageBoxes> kutular;
-
-    void Kur(int port) {
-        ortam = std::make_unique<SayfaOrtami>(port);
-        sayfa = ortam->Ekle<StokListesiSayfasi>();
-        ortam->pencere.show();
-    }
 
     bool AramaBitsin() {
         return SayfaOrtami::IslerBitsin([this] { return !sayfa->AramaSuruyor(); });
-    }
-
-    QList<QString> Mesajlar() const {
-        QList<QString> metinler;
-        for (const MessageBoxRequest &k : kutular->shown())
-            metinler << k.text;
-        return metinler;
     }
 
     void Ara(const QString &yazi) {
@@ -102,22 +84,15 @@ class StokListesiTest : public QObject {
     }
 
 private Q_SLOTS:
-    void initTestCase() {
-        QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
-        setBaglantiBeklemesi([](std::chrono::milliseconds) {});
-    }
+    void initTestCase() { Hazirla(); }
 
     void init() {
-        sunucu = std::make_unique<ScriptedServer>();
-        kutular = std::make_unique<ScriptedMessageBoxes>();
-        Kur(sunucu->port());
+        Kur();
+        sayfa = ortam->Ekle<StokListesiSayfasi>();
+        ortam->pencere.show();
     }
 
-    void cleanup() {
-        ortam.reset();
-        kutular.reset();
-        sunucu.reset();
-    }
+    void cleanup() { Kaldir(); }
 
     void turkceHarflerDuzHarfOlur_data() {
         QTest::addColumn<QString>("yazilan");

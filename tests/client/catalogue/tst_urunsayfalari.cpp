@@ -1,14 +1,12 @@
 // The new and campaign products pages against a scripted server: what each load sends, the
 // caption count, a load on every show, the failure paths that keep the list, the designed
 // columns and pictures, and a double click into the line dialog.
-#include "SayfaOrtami.h"
+#include "SayfaDuzenegi.h"
 #include "ScriptedServer.h"
 
-#include <BaglantiKontrol.h>
 #include <DataGrid.h>
 #include <DataTableModel.h>
 #include <KampanyaliStoklarSayfasi.h>
-#include <ScriptedMessageBoxes.h>
 #include <SepetSayfasi.h>
 #include <Tstokayarinti.h>
 #include <WireWriter.h>
@@ -70,12 +68,9 @@ DataTable BosSepet() {
 
 } // namespace
 
-class UrunSayfalariTest : public QObject {
+class UrunSayfalariTest : public QObject, private SayfaDuzenegi {
     Q_OBJECT
 
-    std::unique_ptr<ScriptedServer> sunucu;
-    std::unique_ptr<ScriptedMessageBoxes> kutular;
-    std::unique_ptr<SayfaOrtami> ortam;
     YeniStoklarSayfasi *yeniler = nullptr;
     KampanyaliStoklarSayfasi *kampanyali = nullptr;
     QLabel *gifyeniler = nullptr;
@@ -97,23 +92,11 @@ class UrunSayfalariTest : public QObject {
         QVERIFY(SayfaOrtami::IslerBitsin([sayfa] { return !sayfa->Yukleniyor(); }));
     }
 
-    QStringList Mesajlar() const {
-        QStringList metinler;
-        for (const MessageBoxRequest &k : kutular->shown())
-            metinler << k.text;
-        return metinler;
-    }
-
 private Q_SLOTS:
-    void initTestCase() {
-        QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
-        setBaglantiBeklemesi([](std::chrono::milliseconds) {});
-    }
+    void initTestCase() { Hazirla(); }
 
     void init() {
-        sunucu = std::make_unique<ScriptedServer>();
-        kutular = std::make_unique<ScriptedMessageBoxes>();
-        ortam = std::make_unique<SayfaOrtami>(sunucu->port());
+        Kur();
         ortam->sbilgi.CARINO = 1001;
         ortam->sbilgi.MusteriTipi = 3;
         gifyeniler = ortam->Animasyon("gifyeniler");
@@ -124,11 +107,7 @@ private Q_SLOTS:
         ortam->pencere.show();
     }
 
-    void cleanup() {
-        ortam.reset();
-        kutular.reset();
-        sunucu.reset();
-    }
+    void cleanup() { Kaldir(); }
 
     void yuklenirVeSayiBasligaYazilir_data() {
         QTest::addColumn<QString>("sayfa");

@@ -2,13 +2,12 @@
 // text, the three banners with their size rules, what a failed call or a wrong length leaves,
 // the connection message, and the hand-over from a pool thread.
 #include "ScriptedServer.h"
+#include "SunucuDuzenegi.h"
 
 #include <BaglantiKontrol.h>
-#include <Connection.h>
 #include <GifAnimator.h>
 #include <GifYazici.h>
 #include <Marquee.h>
-#include <ScriptedMessageBoxes.h>
 #include <Vitrin.h>
 #include <WireWriter.h>
 
@@ -52,22 +51,12 @@ ScriptedServer::Reply Yazi(const QString &yazi) {
 
 } // namespace
 
-class VitrinTest : public QObject {
+class VitrinTest : public QObject, private SunucuDuzenegi {
     Q_OBJECT
 
-    std::unique_ptr<ScriptedServer> sunucu;
-    std::unique_ptr<ScriptedMessageBoxes> kutular;
     std::unique_ptr<QWidget> pencere;
-    Connection bagc;
     Vitrin::Kontroller k;
     QPointer<Vitrin> vitrin;
-
-    QStringList Mesajlar() const {
-        QStringList metinler;
-        for (const MessageBoxRequest &kutu : kutular->shown())
-            metinler << kutu.text;
-        return metinler;
-    }
 
 private Q_SLOTS:
     void initTestCase() {
@@ -75,10 +64,7 @@ private Q_SLOTS:
     }
 
     void init() {
-        sunucu = std::make_unique<ScriptedServer>();
-        kutular = std::make_unique<ScriptedMessageBoxes>();
-        bagc.setHostName(QStringLiteral("127.0.0.1"));
-        bagc.setPort(sunucu->port());
+        Kur();
         pencere = std::make_unique<QWidget>();
         pencere->resize(1000, 300);
         k.RxGIFAnimator1 = new GifAnimator(pencere.get());
@@ -97,8 +83,7 @@ private Q_SLOTS:
 
     void cleanup() {
         pencere.reset();
-        kutular.reset();
-        sunucu.reset();
+        Kaldir();
     }
 
     void kayanYazi_data() {

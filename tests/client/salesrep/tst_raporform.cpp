@@ -4,13 +4,11 @@
 #include "HesapTablolari.h"
 #include "RefusedPort.h"
 #include "ScriptedServer.h"
+#include "SunucuDuzenegi.h"
 
-#include <BaglantiKontrol.h>
-#include <Connection.h>
 #include <DataGrid.h>
 #include <DataTableModel.h>
 #include <DayCount.h>
-#include <ScriptedMessageBoxes.h>
 #include <TSonucBilgisi.h>
 #include <Traporform.h>
 
@@ -111,12 +109,9 @@ DataTable Stoklar() {
 
 } // namespace
 
-class RaporformTest : public QObject {
+class RaporformTest : public QObject, private SunucuDuzenegi {
     Q_OBJECT
 
-    std::unique_ptr<ScriptedServer> sunucu;
-    std::unique_ptr<ScriptedMessageBoxes> kutular;
-    Connection bagc;
     TSonucBilgisi sbilgi;
     std::unique_ptr<Traporform> form;
 
@@ -125,16 +120,10 @@ class RaporformTest : public QObject {
     }
 
 private Q_SLOTS:
-    void initTestCase() {
-        QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
-        setBaglantiBeklemesi([](std::chrono::milliseconds) {});
-    }
+    void initTestCase() { Hazirla(); }
 
     void init() {
-        sunucu = std::make_unique<ScriptedServer>();
-        kutular = std::make_unique<ScriptedMessageBoxes>();
-        bagc.setHostName(u"127.0.0.1"_s);
-        bagc.setPort(sunucu->port());
+        Kur();
         sbilgi = TSonucBilgisi();
         sbilgi.Sirano = 12;
         sbilgi.ADI = u"TEMSILCI"_s;
@@ -145,8 +134,7 @@ private Q_SLOTS:
 
     void cleanup() {
         form.reset();
-        kutular.reset();
-        sunucu.reset();
+        Kaldir();
     }
 
     void pencere() {

@@ -5,12 +5,11 @@
 #include "ModalIzleyici.h"
 #include "RefusedPort.h"
 #include "ScriptedServer.h"
+#include "SunucuDuzenegi.h"
 
-#include <Connection.h>
 #include <ConnectionError.h>
 #include <DataGrid.h>
 #include <DayCount.h>
-#include <ScriptedMessageBoxes.h>
 #include <TSonucBilgisi.h>
 #include <Tbakiyesiparisler.h>
 #include <Tseccari.h>
@@ -56,14 +55,11 @@ QByteArray Pdf(const char *icerik) {
 
 } // namespace
 
-class RaporlarTest : public QObject {
+class RaporlarTest : public QObject, private SunucuDuzenegi {
     Q_OBJECT
 
     QTemporaryDir ev;
     QList<QUrl> acilanlar;
-    std::unique_ptr<ScriptedServer> sunucu;
-    std::unique_ptr<ScriptedMessageBoxes> kutular;
-    Connection bag;
     TSonucBilgisi bilgim;
     std::unique_ptr<Tseccari> konsol;
 
@@ -117,10 +113,7 @@ private Q_SLOTS:
     void cleanupTestCase() { QDesktopServices::unsetUrlHandler(u"file"_s); }
 
     void init() {
-        sunucu = std::make_unique<ScriptedServer>();
-        kutular = std::make_unique<ScriptedMessageBoxes>();
-        bag.setHostName(u"127.0.0.1"_s);
-        bag.setPort(sunucu->port());
+        Kur();
         bilgim = TSonucBilgisi();
         bilgim.Sirano = 12;
         bilgim.ADI = u"TEMSILCI"_s; // the user; the server knows the representative by name
@@ -128,7 +121,7 @@ private Q_SLOTS:
         bilgim.MusteriTipi = 1;
         bilgim.CARINO = 555; // the customer the session works for
         sunucu->script("CariAra", {Cevap(Cariler())});
-        konsol = Tseccari::Ac(nullptr, bag, bilgim);
+        konsol = Tseccari::Ac(nullptr, bagc, bilgim);
         konsol->show();
         acilanlar.clear();
         QDir belgeler = QFileInfo(Tseccari::RaporYolu(0, 0)).dir();
@@ -139,8 +132,7 @@ private Q_SLOTS:
     void cleanup() {
         konsol.reset();
         QVERIFY(kutular->shown().isEmpty());
-        kutular.reset();
-        sunucu.reset();
+        Kaldir();
     }
 
     void raporYolu() {
@@ -195,7 +187,7 @@ private Q_SLOTS:
         QFile kayit(yol);
         QVERIFY(kayit.open(QIODevice::ReadOnly));
         QCOMPARE(kayit.readAll(), pdf);
-        QVERIFY(!bag.isOpen());
+        QVERIFY(!bagc.isOpen());
         QCOMPARE(bilgim.CARINO, 555);
     }
 
@@ -251,7 +243,7 @@ private Q_SLOTS:
         QCOMPARE(sunucu->seen("RaporGetir").size(), size_t(1));
         QVERIFY(!QFile::exists(yol));
         QVERIFY(acilanlar.isEmpty());
-        QVERIFY(!bag.isOpen());
+        QVERIFY(!bagc.isOpen());
     }
 
     // Customer 1's summary (6 + 1) and a representative's table (7 + 0) share a file: the
@@ -328,7 +320,7 @@ private Q_SLOTS:
             QFile eski(yol);
             QVERIFY(eski.open(QIODevice::WriteOnly));
         }
-        bag.setPort(refusedPort());
+        bagc.setPort(refusedPort());
         ModalIzleyici izleyici([](QWidget &w) { static_cast<Ttarihsec &>(w).Button1->click(); });
         QVERIFY_THROWS_EXCEPTION(ConnectionError, girdi(u"C1"_s)->trigger());
         QVERIFY(!QFile::exists(yol));

@@ -3,11 +3,9 @@
 #include "HesapTablolari.h"
 #include "RefusedPort.h"
 #include "ScriptedServer.h"
+#include "SunucuDuzenegi.h"
 
-#include <BaglantiKontrol.h>
-#include <Connection.h>
 #include <MachineIdentity.h>
-#include <ScriptedMessageBoxes.h>
 #include <ServerError.h>
 #include <TMobilCariBilgisi.h>
 #include <Tkullanicikayit.h>
@@ -50,12 +48,9 @@ const char *const alanAdlari[] = {"firmaadi",     "adres1", "adres2", "ilce",   
 
 } // namespace
 
-class KullaniciKayitTest : public QObject {
+class KullaniciKayitTest : public QObject, private SunucuDuzenegi {
     Q_OBJECT
 
-    std::unique_ptr<ScriptedServer> sunucu;
-    std::unique_ptr<ScriptedMessageBoxes> kutular;
-    Connection bagc;
     TSonucBilgisi sbilgi;
     std::unique_ptr<Tkullanicikayit> form;
 
@@ -74,24 +69,12 @@ class KullaniciKayitTest : public QObject {
         form->mail->setText(u"ali@ozkan.example"_s);
         form->kargoambar->setText(u"ARAS"_s);
     }
-    QStringList Mesajlar() const {
-        QStringList m;
-        for (const MessageBoxRequest &k : kutular->shown())
-            m << k.text;
-        return m;
-    }
 
 private Q_SLOTS:
-    void initTestCase() {
-        QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
-        setBaglantiBeklemesi([](std::chrono::milliseconds) {});
-    }
+    void initTestCase() { Hazirla(); }
 
     void init() {
-        sunucu = std::make_unique<ScriptedServer>();
-        kutular = std::make_unique<ScriptedMessageBoxes>();
-        bagc.setHostName(u"127.0.0.1"_s);
-        bagc.setPort(sunucu->port());
+        Kur();
         sbilgi.ADI = u"BAYI"_s;
         sbilgi.CariAdi = u"ÖZKAN OTO"_s;
         sunucu->script("MobilCariBilgisiGetir", {KartCevabi()});
@@ -99,8 +82,7 @@ private Q_SLOTS:
 
     void cleanup() {
         form.reset();
-        kutular.reset();
-        sunucu.reset();
+        Kaldir();
     }
 
     void doldurulur() {

@@ -4,11 +4,9 @@
 #include "HesapTablolari.h"
 #include "RefusedPort.h"
 #include "ScriptedServer.h"
+#include "SunucuDuzenegi.h"
 
-#include <BaglantiKontrol.h>
-#include <Connection.h>
 #include <MachineIdentity.h>
-#include <ScriptedMessageBoxes.h>
 #include <TMobilCariBilgisi.h>
 #include <Tmailform.h>
 #include <WireWriter.h>
@@ -53,12 +51,9 @@ ScriptedServer::Reply KartCevabi(const std::optional<TMobilCariBilgisi> &kart) {
 
 } // namespace
 
-class MailformTest : public QObject {
+class MailformTest : public QObject, private SunucuDuzenegi {
     Q_OBJECT
 
-    std::unique_ptr<ScriptedServer> sunucu;
-    std::unique_ptr<ScriptedMessageBoxes> kutular;
-    Connection bagc;
     TSonucBilgisi sbilgi;
     std::unique_ptr<Tmailform> form;
 
@@ -71,24 +66,12 @@ class MailformTest : public QObject {
         form->Button2->click();
         QTRY_VERIFY(form->Button2->isEnabled());
     }
-    QStringList Mesajlar() const {
-        QStringList m;
-        for (const MessageBoxRequest &k : kutular->shown())
-            m << k.text;
-        return m;
-    }
 
 private Q_SLOTS:
-    void initTestCase() {
-        QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
-        setBaglantiBeklemesi([](std::chrono::milliseconds) {});
-    }
+    void initTestCase() { Hazirla(); }
 
     void init() {
-        sunucu = std::make_unique<ScriptedServer>();
-        kutular = std::make_unique<ScriptedMessageBoxes>();
-        bagc.setHostName(u"127.0.0.1"_s);
-        bagc.setPort(sunucu->port());
+        Kur();
         sbilgi.CARINO = 1001;
         sbilgi.CariAdi = u"ÖZKAN OTO"_s;
         form = Tmailform::Ac(nullptr, bagc, sbilgi);
@@ -98,8 +81,7 @@ private Q_SLOTS:
 
     void cleanup() {
         form.reset();
-        kutular.reset();
-        sunucu.reset();
+        Kaldir();
     }
 
     void pencere() {

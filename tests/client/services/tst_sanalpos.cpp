@@ -4,12 +4,10 @@
 #include "HesapTablolari.h"
 #include "RefusedPort.h"
 #include "SahteChrome.h"
-#include "SayfaOrtami.h"
+#include "SayfaDuzenegi.h"
 #include "ScriptedServer.h"
 
-#include <BaglantiKontrol.h>
 #include <SanalPosSayfasi.h>
-#include <ScriptedMessageBoxes.h>
 #include <UrlKodla.h>
 
 #include <QDesktopServices>
@@ -24,15 +22,12 @@
 using namespace HesapTablolari;
 using namespace Qt::StringLiterals;
 
-class SanalPosTest : public QObject {
+class SanalPosTest : public QObject, private SayfaDuzenegi {
     Q_OBJECT
 
     QTemporaryDir ev;
     std::unique_ptr<QTemporaryDir> kok;
     QList<QUrl> acilanlar;
-    std::unique_ptr<ScriptedServer> sunucu;
-    std::unique_ptr<ScriptedMessageBoxes> kutular;
-    std::unique_ptr<SayfaOrtami> ortam;
     SekmeSayfasi *stoklistesi = nullptr;
     SanalPosSayfasi *sayfa = nullptr;
 
@@ -42,20 +37,13 @@ class SanalPosTest : public QObject {
         sayfa->chromeKoku = kok->path();
         return chrome;
     }
-    QStringList Mesajlar() const {
-        QStringList m;
-        for (const MessageBoxRequest &k : kutular->shown())
-            m << k.text;
-        return m;
-    }
 
 public Q_SLOTS:
     void tarayiciAc(const QUrl &adres) { acilanlar << adres; }
 
 private Q_SLOTS:
     void initTestCase() {
-        QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
-        setBaglantiBeklemesi([](std::chrono::milliseconds) {});
+        Hazirla();
         qputenv("HOME", ev.path().toUtf8());
         // The desktop's browser must never start in a test.
         QCOMPARE(QGuiApplication::platformName(), u"offscreen"_s);
@@ -63,9 +51,7 @@ private Q_SLOTS:
 
     void init() {
         kok = std::make_unique<QTemporaryDir>();
-        sunucu = std::make_unique<ScriptedServer>();
-        kutular = std::make_unique<ScriptedMessageBoxes>();
-        ortam = std::make_unique<SayfaOrtami>(sunucu->port());
+        Kur();
         ortam->sbilgi.CARINO = 1001;
         ortam->sbilgi.CariAdi = u"ÖZKAN OTO"_s;
         stoklistesi = new SekmeSayfasi(ortam->baglam, {u"sstoklistesi"_s, u"Stok Listesi"_s},
@@ -79,9 +65,7 @@ private Q_SLOTS:
 
     void cleanup() {
         QDesktopServices::unsetUrlHandler(u"http"_s);
-        ortam.reset();
-        kutular.reset();
-        sunucu.reset();
+        Kaldir();
     }
 
     void tanim() {
