@@ -71,14 +71,6 @@ class AcilisE2eTest : public QObject {
     SekmeSayfasi *Sayfa(const char *ad) const { return Bul<SekmeSayfasi>(ad); }
     BadgeTabWidget *Sekmeler() const { return Bul<BadgeTabWidget>("sPageControl1"); }
 
-    int Sayi(const QString &sorgu, const QVariantList &degerler = {}) {
-        QSqlQuery q(m_sunucu.veritabani());
-        q.prepare(sorgu);
-        for (const QVariant &d : degerler)
-            q.addBindValue(d);
-        return q.exec() && q.next() ? q.value(0).toInt() : -1;
-    }
-
     void Calistir(const QString &sorgu) {
         QSqlQuery q(m_sunucu.veritabani());
         QVERIFY2(q.exec(sorgu), qPrintable(q.lastError().text()));
@@ -154,9 +146,10 @@ private Q_SLOTS:
 
         // The badges, as the database counts them.
         const int carino = form->sbilgi.CARINO;
-        const int sepet = Sayi(u"SELECT COUNT(*) FROM SEPET WHERE CARINO = ?"_s, {carino});
-        const int yeni = Sayi(u"SELECT COUNT(*) FROM STOK WHERE YENI = 1 AND AKTIF = 1"_s);
-        const int reklamlar = Sayi(u"SELECT COUNT(*) FROM DUYURU WHERE TUR = 2 AND AKTIF = 1"_s);
+        const int sepet = m_sunucu.sayi(u"SELECT COUNT(*) FROM SEPET WHERE CARINO = ?"_s, {carino});
+        const int yeni = m_sunucu.sayi(u"SELECT COUNT(*) FROM STOK WHERE YENI = 1 AND AKTIF = 1"_s);
+        const int reklamlar =
+            m_sunucu.sayi(u"SELECT COUNT(*) FROM DUYURU WHERE TUR = 2 AND AKTIF = 1"_s);
         QCOMPARE(Sayfa("ssepet")->Yazi(), u"%1=Sepet"_s.arg(sepet));
         QCOMPARE(Sayfa("syeniler")->Yazi(), u"%1=Yeni Stoklar"_s.arg(yeni));
         QVERIFY(Sayfa("skampanyali")->Yazi().endsWith(u"=Kampanyalı"_s));

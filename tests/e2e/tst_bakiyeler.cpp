@@ -1,15 +1,12 @@
 // The open balances against the real server: the tab's list as the database holds it with the
 // focused line's order, a quantity lowered and a balance struck through the window's dialogs,
 // a price changed by the representative with price rights, and the console's customer.
+#include "GercekSunucuDuzenegi.h"
 #include "ModalIzleyici.h"
-#include "SayfaOrtami.h"
-#include "TestSunucusu.h"
 
-#include <BaglantiKontrol.h>
 #include <BakiyelerSayfasi.h>
 #include <CurrencyEdit.h>
 #include <DataGrid.h>
-#include <ScriptedMessageBoxes.h>
 #include <SiparisDipPaneli.h>
 #include <SunucuCagir.h>
 #include <Tbakiyedegistir.h>
@@ -20,44 +17,28 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QSqlQuery>
 #include <QTest>
 
-class BakiyelerE2eTest : public QObject {
+class BakiyelerE2eTest : public QObject, private GercekSunucuDuzenegi {
     Q_OBJECT
 
-    TestSunucusu m_sunucu;
-    std::unique_ptr<ScriptedMessageBoxes> kutular;
-    std::unique_ptr<SayfaOrtami> ortam;
-
     void Kur(const char *kullanici) {
-        kutular = std::make_unique<ScriptedMessageBoxes>();
-        ortam = std::make_unique<SayfaOrtami>(m_sunucu.port());
-        QVERIFY(ortam->GirisYap(TestSunucusu::bilgisayarId(QString::fromLatin1(kullanici))));
+        QVERIFY(OrtamKur(QString::fromLatin1(kullanici)));
         ortam->pencere.show();
     }
 
     // The customer of a dealer user.
     int CariNo(const char *kullanici) {
-        QSqlQuery q(m_sunucu.veritabani());
-        q.prepare(QStringLiteral("SELECT CARINO FROM KULLANICI WHERE ADI = ?"));
-        q.addBindValue(QString::fromLatin1(kullanici));
-        return q.exec() && q.next() ? q.value(0).toInt() : -1;
-    }
-
-    int SayiSor(const QString &sorgu, const QVariantList &degerler) {
-        QSqlQuery q(m_sunucu.veritabani());
-        q.prepare(sorgu);
-        for (const QVariant &d : degerler)
-            q.addBindValue(d);
-        return q.exec() && q.next() ? q.value(0).toInt() : -1;
+        return m_sunucu.sayi(QStringLiteral("SELECT CARINO FROM KULLANICI WHERE ADI = ?"),
+                             {QString::fromLatin1(kullanici)});
     }
 
     int AcikSatirSayisi(int carino) {
-        return SayiSor(QStringLiteral("SELECT COUNT(*) FROM SIPARIS_SATIR ss JOIN SIPARIS o ON "
-                                      "o.IDNO = ss.IDNO WHERE o.CARINO = ? AND ss.MIKTAR - "
-                                      "ss.TESLIMEDILEN - ss.IPTALEDILEN > 0"),
-                       {carino});
+        return m_sunucu.sayi(
+            QStringLiteral("SELECT COUNT(*) FROM SIPARIS_SATIR ss JOIN SIPARIS o ON "
+                           "o.IDNO = ss.IDNO WHERE o.CARINO = ? AND ss.MIKTAR - "
+                           "ss.TESLIMEDILEN - ss.IPTALEDILEN > 0"),
+            {carino});
     }
 
     // The table row of an order line; -1 when the list has none.
@@ -74,17 +55,8 @@ class BakiyelerE2eTest : public QObject {
     }
 
 private Q_SLOTS:
-    void initTestCase() {
-        QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
-        setBaglantiBeklemesi([](std::chrono::milliseconds) {});
-        if (!m_sunucu.baslat())
-            return;
-    }
-
-    void cleanup() {
-        ortam.reset();
-        kutular.reset();
-    }
+    void initTestCase() { Hazirla(); }
+    void cleanup() { Kaldir(); }
 
     void sekmedekiListe() {
         Kur("BAYI");
@@ -140,9 +112,9 @@ private Q_SLOTS:
         pencere.B1->trigger();
         QCOMPARE(Satiri(t, stokharNo), -1);
         QCOMPARE(t.rowCount(), once - 1);
-        QCOMPARE(SayiSor(QStringLiteral("SELECT MIKTAR - TESLIMEDILEN - IPTALEDILEN FROM "
-                                        "SIPARIS_SATIR WHERE STOKHAR_NO = ?"),
-                         {stokharNo}),
+        QCOMPARE(m_sunucu.sayi(QStringLiteral("SELECT MIKTAR - TESLIMEDILEN - IPTALEDILEN FROM "
+                                              "SIPARIS_SATIR WHERE STOKHAR_NO = ?"),
+                               {stokharNo}),
                  0);
     }
 

@@ -1,43 +1,32 @@
 // The account statement against the real server: the customer's movements with the running
 // balance ending where the server's own balance stands, an invoice opened from its movement
 // with the lines and grand total of the debit, and a card payment with its receipt PDF.
+#include "EvKlasoru.h"
+#include "GercekSunucuDuzenegi.h"
 #include "ModalIzleyici.h"
-#include "SayfaOrtami.h"
-#include "TestSunucusu.h"
 
-#include <BaglantiKontrol.h>
 #include <CariEkstreSayfasi.h>
 #include <DataGrid.h>
 #include <FormatFloat.h>
-#include <ScriptedMessageBoxes.h>
 #include <SunucuCagir.h>
 #include <Tayrinti_fatura.h>
 #include <Tayrinti_tahsilat.h>
 #include <Yuvarla.h>
 
 #include <QAction>
-#include <QDesktopServices>
 #include <QFile>
 #include <QPushButton>
-#include <QSqlQuery>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 
-class CariEkstreE2eTest : public QObject {
+class CariEkstreE2eTest : public QObject, private GercekSunucuDuzenegi {
     Q_OBJECT
 
-    TestSunucusu m_sunucu;
-    QTemporaryDir ev;
-    QList<QUrl> acilanlar;
-    std::unique_ptr<ScriptedMessageBoxes> kutular;
-    std::unique_ptr<SayfaOrtami> ortam;
+    EvKlasoru ev;
     CariEkstreSayfasi *sayfa = nullptr;
 
     void Kur() {
-        kutular = std::make_unique<ScriptedMessageBoxes>();
-        ortam = std::make_unique<SayfaOrtami>(m_sunucu.port());
-        QVERIFY(ortam->GirisYap(TestSunucusu::bilgisayarId(QStringLiteral("BAYI"))));
+        QVERIFY(OrtamKur(QStringLiteral("BAYI")));
         sayfa = ortam->Ekle<CariEkstreSayfasi>();
         ortam->pencere.show();
         sayfa->Goster();
@@ -66,35 +55,16 @@ class CariEkstreE2eTest : public QObject {
         return izleyici.Acilanlar();
     }
 
-public Q_SLOTS:
-    void dosyaAc(const QUrl &adres) { acilanlar << adres; }
-
 private Q_SLOTS:
-    void initTestCase() {
-        QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
-        setBaglantiBeklemesi([](std::chrono::milliseconds) {});
-        qputenv("HOME", ev.path().toUtf8());
-        qputenv("XDG_CONFIG_HOME", ev.filePath(QStringLiteral(".config")).toUtf8());
-        QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "dosyaAc");
-        if (!m_sunucu.baslat())
-            return;
-    }
-
-    void cleanupTestCase() { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
-
-    void cleanup() {
-        ortam.reset();
-        kutular.reset();
-    }
+    void initTestCase() { Hazirla(); }
+    void cleanup() { Kaldir(); }
 
     void ekstreSunucununBakiyesindeBiter() {
         Kur();
         const DataTable &t = sayfa->Ekstre();
-        QSqlQuery q(m_sunucu.veritabani());
-        q.prepare(QStringLiteral("SELECT COUNT(*) FROM CARI_HAREKET WHERE CARINO = ?"));
-        q.addBindValue(ortam->sbilgi.CARINO);
-        QVERIFY(q.exec() && q.next());
-        QCOMPARE(t.rowCount(), q.value(0).toInt());
+        QCOMPARE(t.rowCount(),
+                 m_sunucu.sayi(QStringLiteral("SELECT COUNT(*) FROM CARI_HAREKET WHERE CARINO = ?"),
+                               {ortam->sbilgi.CARINO}));
         QVERIFY(t.rowCount() > 1);
         for (int r = 0; r < t.rowCount(); ++r) {
             const double bakiye = Deger(r, u"BAKIYE").toDouble();
@@ -125,11 +95,9 @@ private Q_SLOTS:
             f.Kapat->click();
         });
         QCOMPARE(acilan, QStringList{QStringLiteral("Tayrinti_fatura")});
-        QSqlQuery q(m_sunucu.veritabani());
-        q.prepare(QStringLiteral("SELECT COUNT(*) FROM FATURA_SATIR WHERE IDNO = ?"));
-        q.addBindValue(idno);
-        QVERIFY(q.exec() && q.next());
-        QCOMPARE(satirlar, q.value(0).toInt());
+        QCOMPARE(satirlar,
+                 m_sunucu.sayi(QStringLiteral("SELECT COUNT(*) FROM FATURA_SATIR WHERE IDNO = ?"),
+                               {idno}));
         QCOMPARE(genel, formatFloat(QStringLiteral("#,###,##0.00"),
                                     Deger(satir, u"BORC").toDouble(), QLocale()));
         QCOMPARE(evrak, Deger(satir, u"EVRAK").toString());
@@ -156,7 +124,7 @@ private Q_SLOTS:
         // The first customer paid by card through the virtual POS.
         QVERIFY(dugme);
         const QString yol = Tayrinti_tahsilat::BelgeYolu(sirano);
-        QCOMPARE(acilanlar, QList<QUrl>{QUrl::fromLocalFile(yol)});
+        QCOMPARE(ev.acilanlar, QList<QUrl>{QUrl::fromLocalFile(yol)});
         QFile belge(yol);
         QVERIFY(belge.open(QIODevice::ReadOnly));
         QVERIFY(belge.read(5) == "%PDF-");

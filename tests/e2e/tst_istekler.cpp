@@ -13,8 +13,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -28,28 +26,11 @@ class IsteklerE2eTest : public QObject {
 
     // The stored request as column → value; empty when there is none.
     QVariantMap SonIstek() {
-        QSqlQuery q(m_sunucu.veritabani());
-        QVariantMap istek;
-        if (q.exec(u"SELECT * FROM MAIL_ISTEK ORDER BY SIRANO DESC"_s) && q.next()) {
-            for (int i = 0; i < q.record().count(); ++i)
-                istek.insert(q.record().fieldName(i).toUpper(), q.value(i));
-        }
-        return istek;
+        return m_sunucu.kayit(u"SELECT * FROM MAIL_ISTEK ORDER BY SIRANO DESC"_s);
     }
-    int IstekSayisi() {
-        QSqlQuery q(m_sunucu.veritabani());
-        return q.exec(u"SELECT COUNT(*) FROM MAIL_ISTEK"_s) && q.next() ? q.value(0).toInt() : -1;
-    }
+    int IstekSayisi() { return m_sunucu.sayi(u"SELECT COUNT(*) FROM MAIL_ISTEK"_s); }
     QVariantMap Cari(int carino) {
-        QSqlQuery q(m_sunucu.veritabani());
-        q.prepare(u"SELECT * FROM CARI WHERE CARINO = ?"_s);
-        q.addBindValue(carino);
-        QVariantMap cari;
-        if (q.exec() && q.next()) {
-            for (int i = 0; i < q.record().count(); ++i)
-                cari.insert(q.record().fieldName(i).toUpper(), q.value(i));
-        }
-        return cari;
+        return m_sunucu.kayit(u"SELECT * FROM CARI WHERE CARINO = ?"_s, {carino});
     }
     QStringList Mesajlar() const {
         QStringList m;

@@ -2,14 +2,11 @@
 // lists as the database holds them at the customer's prices, a new product into the basket by
 // a double click, the announcements' pictures and where their links lead, a customer without
 // campaigns, and a load while the server is down.
-#include "SayfaOrtami.h"
-#include "TestSunucusu.h"
+#include "GercekSunucuDuzenegi.h"
 
-#include <BaglantiKontrol.h>
 #include <DataGrid.h>
 #include <DuyurularSayfasi.h>
 #include <KampanyaliStoklarSayfasi.h>
-#include <ScriptedMessageBoxes.h>
 #include <SepetSayfasi.h>
 #include <StokListesiSayfasi.h>
 #include <Tstokayarinti.h>
@@ -19,15 +16,11 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
-#include <QSqlQuery>
 #include <QTest>
 
-class KatalogSayfalariE2eTest : public QObject {
+class KatalogSayfalariE2eTest : public QObject, private GercekSunucuDuzenegi {
     Q_OBJECT
 
-    TestSunucusu m_sunucu;
-    std::unique_ptr<ScriptedMessageBoxes> kutular;
-    std::unique_ptr<SayfaOrtami> ortam;
     StokListesiSayfasi *stok = nullptr;
     SepetSayfasi *sepet = nullptr;
     YeniStoklarSayfasi *yeniler = nullptr;
@@ -35,9 +28,7 @@ class KatalogSayfalariE2eTest : public QObject {
     DuyurularSayfasi *duyurular = nullptr;
 
     void Kur(const char *kullanici) {
-        kutular = std::make_unique<ScriptedMessageBoxes>();
-        ortam = std::make_unique<SayfaOrtami>(m_sunucu.port());
-        QVERIFY(ortam->GirisYap(TestSunucusu::bilgisayarId(QString::fromLatin1(kullanici))));
+        QVERIFY(OrtamKur(QString::fromLatin1(kullanici)));
         stok = ortam->Ekle<StokListesiSayfasi>();
         sepet = ortam->Ekle<SepetSayfasi>();
         yeniler = ortam->Ekle<YeniStoklarSayfasi>();
@@ -51,52 +42,21 @@ class KatalogSayfalariE2eTest : public QObject {
         QVERIFY(SayfaOrtami::IslerBitsin([sayfa] { return !sayfa->Yukleniyor(); }));
     }
 
-    QVariantList Sor(const QString &sorgu, const QVariantList &degerler = {}) {
-        QSqlQuery q(m_sunucu.veritabani());
-        q.prepare(sorgu);
-        for (const QVariant &d : degerler)
-            q.addBindValue(d);
-        QVariantList sonuc;
-        if (q.exec()) {
-            while (q.next())
-                sonuc << q.value(0);
-        }
-        return sonuc;
-    }
-
-    QStringList Mesajlar() const {
-        QStringList metinler;
-        for (const MessageBoxRequest &k : kutular->shown())
-            metinler << k.text;
-        return metinler;
-    }
-
     void CiftTikla(DataGrid *grid, int satir, QStringView alan) {
         const QModelIndex hucre = grid->model()->index(satir, qMax(0, grid->columnOfField(alan)));
         QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(hucre).center());
     }
 
 private Q_SLOTS:
-    void initTestCase() {
-        QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
-        setBaglantiBeklemesi([](std::chrono::milliseconds) {});
-        if (!m_sunucu.baslat())
-            return;
-    }
-
-    void cleanup() {
-        ortam.reset();
-        kutular.reset();
-    }
+    void initTestCase() { Hazirla(); }
+    void cleanup() { Kaldir(); }
 
     void yeniStoklar() {
         Kur("BAYI");
         Yukle(yeniler);
         const DataTable &t = yeniler->YENILER();
-        const int yeniSayisi = Sor(QStringLiteral("SELECT COUNT(*) FROM STOK WHERE YENI = 1 AND "
-                                                  "AKTIF = 1"))
-                                   .value(0)
-                                   .toInt();
+        const int yeniSayisi =
+            m_sunucu.sayi(QStringLiteral("SELECT COUNT(*) FROM STOK WHERE YENI = 1 AND AKTIF = 1"));
         QVERIFY(yeniSayisi > 0);
         QCOMPARE(t.rowCount(), yeniSayisi);
         QCOMPARE(yeniler->Yazi(), QStringLiteral("%1=Yeni Stoklar").arg(yeniSayisi));
@@ -141,8 +101,9 @@ private Q_SLOTS:
             d.ParcaliTus1->click();
         });
         CiftTikla(yeniler->cxGrid6, 0, u"ADI");
-        QVERIFY(SayfaOrtami::IslerBitsin([&] { return !Sor(sepetSorgusu, anahtar).isEmpty(); }));
-        QCOMPARE(Sor(sepetSorgusu, anahtar).value(0).toInt(), 3);
+        QVERIFY(SayfaOrtami::IslerBitsin(
+            [&] { return !m_sunucu.sutun(sepetSorgusu, anahtar).isEmpty(); }));
+        QCOMPARE(m_sunucu.sutun(sepetSorgusu, anahtar).value(0).toInt(), 3);
         QVERIFY(Mesajlar().isEmpty());
     }
 
@@ -150,8 +111,8 @@ private Q_SLOTS:
         Kur("BAYI");
         Yukle(duyurular);
         const QVariantList basliklar =
-            Sor(QStringLiteral("SELECT BASLIK FROM DUYURU WHERE TUR = 1 AND AKTIF = 1 "
-                               "ORDER BY SIRA, SIRANO"));
+            m_sunucu.sutun(QStringLiteral("SELECT BASLIK FROM DUYURU WHERE TUR = 1 AND AKTIF = 1 "
+                                          "ORDER BY SIRA, SIRANO"));
         QVERIFY(!basliklar.isEmpty());
         const DataTable &t = duyurular->Duyurular();
         QCOMPARE(t.rowCount(), basliklar.size());

@@ -2,15 +2,12 @@
 // orders as the database holds them, each order's lines, facts and notes, a grand total that
 // is the one the order was placed with, another customer's order refused, and a load while
 // the server is down.
+#include "GercekSunucuDuzenegi.h"
 #include "ModalIzleyici.h"
-#include "SayfaOrtami.h"
-#include "TestSunucusu.h"
 
-#include <BaglantiKontrol.h>
 #include <DataGrid.h>
 #include <FormatFloat.h>
 #include <OncekiSiparislerSayfasi.h>
-#include <ScriptedMessageBoxes.h>
 #include <SiparisDipPaneli.h>
 #include <Tayrinti_siparis.h>
 #include <Yuvarla.h>
@@ -18,7 +15,6 @@
 #include <QAction>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSqlQuery>
 #include <QTest>
 
 namespace {
@@ -27,18 +23,13 @@ const QString baglantiHatasi = QString::fromUtf8("Bağlantı Kurulamıyor Lütfe
 
 } // namespace
 
-class OncekiSiparislerE2eTest : public QObject {
+class OncekiSiparislerE2eTest : public QObject, private GercekSunucuDuzenegi {
     Q_OBJECT
 
-    TestSunucusu m_sunucu;
-    std::unique_ptr<ScriptedMessageBoxes> kutular;
-    std::unique_ptr<SayfaOrtami> ortam;
     OncekiSiparislerSayfasi *sayfa = nullptr;
 
     void Kur(const char *kullanici) {
-        kutular = std::make_unique<ScriptedMessageBoxes>();
-        ortam = std::make_unique<SayfaOrtami>(m_sunucu.port());
-        QVERIFY(ortam->GirisYap(TestSunucusu::bilgisayarId(QString::fromLatin1(kullanici))));
+        QVERIFY(OrtamKur(QString::fromLatin1(kullanici)));
         sayfa = ortam->Ekle<OncekiSiparislerSayfasi>();
         ortam->pencere.show();
     }
@@ -53,34 +44,16 @@ class OncekiSiparislerE2eTest : public QObject {
         return t.value(satir, t.columnIndex(alan));
     }
 
-    int SatirSayisi(const QString &sorgu, qint64 deger) {
-        QSqlQuery q(m_sunucu.veritabani());
-        q.prepare(sorgu);
-        q.addBindValue(deger);
-        if (!q.exec() || !q.next())
-            return -1;
-        return q.value(0).toInt();
-    }
-
 private Q_SLOTS:
-    void initTestCase() {
-        QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
-        setBaglantiBeklemesi([](std::chrono::milliseconds) {});
-        if (!m_sunucu.baslat())
-            return;
-    }
-
-    void cleanup() {
-        ortam.reset();
-        kutular.reset();
-    }
+    void initTestCase() { Hazirla(); }
+    void cleanup() { Kaldir(); }
 
     void musterininSiparisleri() {
         Kur("BAYI");
         Goster();
         const int carino = ortam->sbilgi.CARINO;
-        const int adet =
-            SatirSayisi(QStringLiteral("SELECT COUNT(*) FROM SIPARIS WHERE CARINO = ?"), carino);
+        const int adet = m_sunucu.sayi(
+            QStringLiteral("SELECT COUNT(*) FROM SIPARIS WHERE CARINO = ?"), {carino});
         QVERIFY(adet > 0);
         QCOMPARE(sayfa->Oncekiler().rowCount(), adet);
         for (int r = 0; r < adet; ++r)
@@ -116,9 +89,9 @@ private Q_SLOTS:
             sayfa->cxGrid3->setFocusedRow(r);
             sayfa->S1->trigger();
             QCOMPARE(izleyici.Acilanlar().size(), 1);
-            QCOMPARE(satirlar, SatirSayisi(QStringLiteral("SELECT COUNT(*) FROM SIPARIS_SATIR "
-                                                          "WHERE IDNO = ?"),
-                                           idno));
+            QCOMPARE(satirlar, m_sunucu.sayi(QStringLiteral("SELECT COUNT(*) FROM SIPARIS_SATIR "
+                                                            "WHERE IDNO = ?"),
+                                             {idno}));
             const double tutar =
                 Yuvarla(Deger(r, u"NETTUTAR").toDouble() + Deger(r, u"VERGI").toDouble());
             const QString beklenen = formatFloat(QStringLiteral("#,###,##00.00"), tutar, QLocale());
@@ -135,13 +108,12 @@ private Q_SLOTS:
 
     void baskaMusterininSiparisiVerilmez() {
         Kur("BAYI");
-        QSqlQuery q(m_sunucu.veritabani());
-        q.prepare(QStringLiteral("SELECT IDNO FROM SIPARIS WHERE CARINO <> ? ORDER BY IDNO"));
-        q.addBindValue(ortam->sbilgi.CARINO);
-        QVERIFY(q.exec() && q.next());
+        const int idno = m_sunucu.sayi(
+            QStringLiteral("SELECT IDNO FROM SIPARIS WHERE CARINO <> ? ORDER BY IDNO"),
+            {ortam->sbilgi.CARINO});
+        QVERIFY(idno > 0);
         DataTable satirlar;
-        QVERIFY_THROWS_EXCEPTION(std::exception,
-                                 sayfa->SiparisAyrintisiGetir(satirlar, q.value(0).toInt()));
+        QVERIFY_THROWS_EXCEPTION(std::exception, sayfa->SiparisAyrintisiGetir(satirlar, idno));
         QCOMPARE(satirlar.rowCount(), 0);
     }
 

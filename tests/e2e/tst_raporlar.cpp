@@ -1,14 +1,12 @@
 // The sales representative's reports against the real server: the three PDF documents of
 // the console written to the documents folder and read back as text, and the reports window
 // whose orders and items agree with the database.
+#include "EvKlasoru.h"
+#include "GercekSunucuDuzenegi.h"
 #include "ModalIzleyici.h"
-#include "SayfaOrtami.h"
-#include "TestSunucusu.h"
 
-#include <BaglantiKontrol.h>
 #include <DataGrid.h>
 #include <FormatFloat.h>
-#include <ScriptedMessageBoxes.h>
 #include <TSonucBilgisi.h>
 #include <Traporform.h>
 #include <Tseccari.h>
@@ -17,39 +15,29 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QDateEdit>
-#include <QDesktopServices>
 #include <QFile>
 #include <QProcess>
 #include <QPushButton>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QStandardPaths>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 
 using namespace Qt::StringLiterals;
 
-class RaporlarE2eTest : public QObject {
+class RaporlarE2eTest : public QObject, private GercekSunucuDuzenegi {
     Q_OBJECT
 
-    TestSunucusu m_sunucu;
-    QTemporaryDir ev;
-    QList<QUrl> acilanlar;
-    std::unique_ptr<ScriptedMessageBoxes> kutular;
-    std::unique_ptr<SayfaOrtami> ortam;
+    EvKlasoru ev;
     std::unique_ptr<Tseccari> konsol;
 
     void Kur(const char *kullanici) {
-        kutular = std::make_unique<ScriptedMessageBoxes>();
-        ortam = std::make_unique<SayfaOrtami>(m_sunucu.port());
-        QVERIFY(ortam->GirisYap(TestSunucusu::bilgisayarId(QLatin1String(kullanici))));
+        QVERIFY(OrtamKur(QLatin1String(kullanici)));
         konsol = Tseccari::Ac(&ortam->pencere, ortam->bagc, ortam->sbilgi);
         konsol->show();
         konsol->findChild<QAbstractButton *>(u"sBitBtn2"_s)->click();
         QVERIFY(Grid()->table()->rowCount() > 3);
-        acilanlar.clear();
+        ev.acilanlar.clear();
     }
     DataGrid *Grid() const { return konsol->findChild<DataGrid *>(u"cxGrid1"_s); }
     QString Alan(const char16_t *ad) const { return Grid()->focusedValue(ad).toString(); }
@@ -64,9 +52,9 @@ class RaporlarE2eTest : public QObject {
             d.Button1->click();
         });
         konsol->findChild<QAction *>(QLatin1String(girdi))->trigger();
-        if (acilanlar.size() != 1)
+        if (ev.acilanlar.size() != 1)
             return QString();
-        return acilanlar.takeFirst().toLocalFile();
+        return ev.acilanlar.takeFirst().toLocalFile();
     }
 
     static QString PdfMetni(const QString &dosya) {
@@ -76,45 +64,20 @@ class RaporlarE2eTest : public QObject {
         return QString::fromUtf8(p.readAllStandardOutput());
     }
 
-    QVariantList Satir(const QString &sorgu, const QVariantList &degerler = {}) {
-        QSqlQuery q(m_sunucu.veritabani());
-        q.prepare(sorgu);
-        for (const QVariant &d : degerler)
-            q.addBindValue(d);
-        QVariantList satir;
-        if (q.exec() && q.next()) {
-            for (int i = 0; i < q.record().count(); ++i)
-                satir << q.value(i);
-        }
-        return satir;
-    }
-
     static QString Para(double tutar) { return formatFloat(u"#,###,##0.00"_s, tutar, QLocale()); }
-
-public Q_SLOTS:
-    void dosyaAc(const QUrl &adres) { acilanlar << adres; }
 
 private Q_SLOTS:
     void initTestCase() {
-        QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
-        setBaglantiBeklemesi([](std::chrono::milliseconds) {});
-        qputenv("HOME", ev.path().toUtf8());
-        qputenv("XDG_CONFIG_HOME", ev.filePath(u".config"_s).toUtf8());
-        QDesktopServices::setUrlHandler(u"file"_s, this, "dosyaAc");
         QVERIFY2(!QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty(),
                  "pdftotext (poppler-utils, scripts/setup) reads the documents back");
-        if (!m_sunucu.baslat())
-            return;
+        Hazirla();
     }
-
-    void cleanupTestCase() { QDesktopServices::unsetUrlHandler(u"file"_s); }
 
     void cleanup() {
         konsol.reset();
         if (kutular)
             QVERIFY(kutular->shown().isEmpty());
-        ortam.reset();
-        kutular.reset();
+        Kaldir();
     }
 
     void cariOzeti() {
@@ -123,7 +86,7 @@ private Q_SLOTS:
         const int carino = Grid()->focusedValue(u"CARINO").toInt();
         const QString dosya = Iste("C1", QDate::currentDate());
         QCOMPARE(dosya, Tseccari::RaporYolu(6, carino));
-        QVERIFY(dosya.startsWith(ev.path()));
+        QVERIFY(dosya.startsWith(ev.yol()));
         QFile pdf(dosya);
         QVERIFY(pdf.open(QIODevice::ReadOnly));
         QVERIFY(pdf.read(5) == "%PDF-");
@@ -151,11 +114,11 @@ private Q_SLOTS:
         QCOMPARE(dosya, Tseccari::RaporYolu(7, 0));
         const QString metin = PdfMetni(dosya);
         QVERIFY2(metin.contains(u"Satış temsilcisi: "_s + satici), qPrintable(metin));
-        const QVariantList baska =
-            Satir(u"SELECT c.CARIADI FROM CARI c JOIN SATICI s ON s.SATICINO = c.SATICINO WHERE "
-                  "s.ADI <> ? AND EXISTS (SELECT 1 FROM CARI_HAREKET h WHERE h.CARINO = c.CARINO) "
-                  "ORDER BY c.CARINO"_s,
-                  {satici});
+        const QVariantList baska = m_sunucu.satir(
+            u"SELECT c.CARIADI FROM CARI c JOIN SATICI s ON s.SATICINO = c.SATICINO WHERE "
+            "s.ADI <> ? AND EXISTS (SELECT 1 FROM CARI_HAREKET h WHERE h.CARINO = c.CARINO) "
+            "ORDER BY c.CARINO"_s,
+            {satici});
         QVERIFY(!baska.isEmpty());
         QVERIFY2(!metin.contains(baska.front().toString()), qPrintable(metin));
     }
@@ -170,10 +133,10 @@ private Q_SLOTS:
         const QString metin = PdfMetni(dosya);
         QVERIFY2(metin.contains(u"Satış temsilcisi: "_s + ortam->sbilgi.SaticiAdi),
                  qPrintable(metin));
-        const QVariantList borclu =
-            Satir(u"SELECT c.CARIADI FROM CARI c JOIN KULLANICI k ON k.SATICINO = c.SATICINO "
-                  "WHERE k.ADI = 'TEMSILCI' AND (SELECT COALESCE(SUM(BORC - ALACAK), 0) FROM "
-                  "CARI_HAREKET h WHERE h.CARINO = c.CARINO) <> 0 ORDER BY c.CARINO"_s);
+        const QVariantList borclu = m_sunucu.satir(
+            u"SELECT c.CARIADI FROM CARI c JOIN KULLANICI k ON k.SATICINO = c.SATICINO "
+            "WHERE k.ADI = 'TEMSILCI' AND (SELECT COALESCE(SUM(BORC - ALACAK), 0) FROM "
+            "CARI_HAREKET h WHERE h.CARINO = c.CARINO) <> 0 ORDER BY c.CARINO"_s);
         QVERIFY(!borclu.isEmpty());
         QVERIFY2(metin.contains(borclu.front().toString()), qPrintable(metin));
     }
@@ -186,7 +149,7 @@ private Q_SLOTS:
         form->tarih1->setDate(QDate(2000, 1, 1));
         form->tarih2->setDate(QDate::currentDate().addYears(1));
         form->Button1->click();
-        const QVariantList db = Satir(
+        const QVariantList db = m_sunucu.satir(
             u"SELECT COUNT(*), COALESCE(SUM(o.TUTAR), 0), MIN(s.ADI) FROM SIPARIS o JOIN CARI c "
             "ON c.CARINO = o.CARINO JOIN SATICI s ON s.SATICINO = c.SATICINO JOIN KULLANICI k "
             "ON k.SATICINO = c.SATICINO WHERE k.ADI = 'TEMSILCI'"_s);
@@ -209,7 +172,7 @@ private Q_SLOTS:
         form->tarih1->setDate(QDate(2000, 1, 1));
         form->tarih2->setDate(QDate::currentDate().addYears(1));
         form->Button1->click();
-        const QVariantList db = Satir(
+        const QVariantList db = m_sunucu.satir(
             u"SELECT COUNT(DISTINCT c.SATICINO) FROM SIPARIS o JOIN CARI c ON c.CARINO = o.CARINO"_s);
         QVERIFY(db.value(0).toInt() > 1);
         QCOMPARE(form->cxGrid1->groupCount(), db.value(0).toInt());
@@ -228,7 +191,7 @@ private Q_SLOTS:
         QVERIFY(t.rowCount() > 1);
         for (int r = 1; r < t.rowCount(); ++r)
             QVERIFY(t.value(r - 1, u"MIKTAR").toDouble() >= t.value(r, u"MIKTAR").toDouble());
-        const QVariantList db = Satir(
+        const QVariantList db = m_sunucu.satir(
             u"SELECT COALESCE(SUM(CASE WHEN f.TUR = 2 THEN -fs.TUTAR ELSE fs.TUTAR END), 0) FROM "
             "FATURA_SATIR fs JOIN FATURA f ON f.IDNO = fs.IDNO JOIN CARI c ON c.CARINO = "
             "f.CARINO JOIN KULLANICI k ON k.SATICINO = c.SATICINO WHERE k.ADI = 'TEMSILCI'"_s);

@@ -1,13 +1,10 @@
 // The virtual POS page against the real server: the browser gets the payment address with
 // the customer's number, name and the server's balance, each value whole even when the name
 // holds "&"; without the server the user is sent back to the stock list.
+#include "GercekSunucuDuzenegi.h"
 #include "SahteChrome.h"
-#include "SayfaOrtami.h"
-#include "TestSunucusu.h"
 
-#include <BaglantiKontrol.h>
 #include <SanalPosSayfasi.h>
-#include <ScriptedMessageBoxes.h>
 
 #include <QSignalSpy>
 #include <QSqlQuery>
@@ -17,20 +14,15 @@
 
 using namespace Qt::StringLiterals;
 
-class SanalPosE2eTest : public QObject {
+class SanalPosE2eTest : public QObject, private GercekSunucuDuzenegi {
     Q_OBJECT
 
-    TestSunucusu m_sunucu;
     QTemporaryDir kok;
-    std::unique_ptr<ScriptedMessageBoxes> kutular;
-    std::unique_ptr<SayfaOrtami> ortam;
     SekmeSayfasi *stoklistesi = nullptr;
     SanalPosSayfasi *sayfa = nullptr;
 
     void Kur() {
-        kutular = std::make_unique<ScriptedMessageBoxes>();
-        ortam = std::make_unique<SayfaOrtami>(m_sunucu.port());
-        QVERIFY(ortam->GirisYap(TestSunucusu::bilgisayarId(u"BAYI"_s)));
+        QVERIFY(OrtamKur(u"BAYI"_s));
         stoklistesi = new SekmeSayfasi(ortam->baglam, {u"sstoklistesi"_s, u"Stok Listesi"_s},
                                        &ortam->pencere);
         ortam->baglam.sayfalar.append(stoklistesi);
@@ -39,17 +31,16 @@ class SanalPosE2eTest : public QObject {
     }
 
     QString Bakiye(int carino) {
-        QSqlQuery q(m_sunucu.veritabani());
-        q.prepare(u"SELECT COALESCE(SUM(BORC - ALACAK), 0) FROM CARI_HAREKET WHERE CARINO = ?"_s);
-        q.addBindValue(carino);
-        return q.exec() && q.next() ? QString::number(q.value(0).toLongLong() / 100.0, 'f', 2)
-                                    : QString();
+        const QVariantList bakiye = m_sunucu.satir(
+            u"SELECT COALESCE(SUM(BORC - ALACAK), 0) FROM CARI_HAREKET WHERE CARINO = ?"_s,
+            {carino});
+        return bakiye.isEmpty() ? QString()
+                                : QString::number(bakiye.front().toLongLong() / 100.0, 'f', 2);
     }
 
 private Q_SLOTS:
     void initTestCase() {
-        setBaglantiBeklemesi([](std::chrono::milliseconds) {});
-        if (!m_sunucu.baslat())
+        if (!Hazirla())
             return;
         // A customer name that would cut an address encoded only as a whole.
         QSqlQuery q(m_sunucu.veritabani());
@@ -57,10 +48,7 @@ private Q_SLOTS:
                        "(SELECT CARINO FROM KULLANICI WHERE ADI = 'BAYI')"_s));
     }
 
-    void cleanup() {
-        ortam.reset();
-        kutular.reset();
-    }
+    void cleanup() { Kaldir(); }
 
     void odemeSayfasiAcilir() {
         Kur();

@@ -1,15 +1,12 @@
 // The basket page against the real server: the whole round trip from a search to an order
 // among the previous orders, ticking with one call per line, deleting, and a sales
 // representative's rates reaching the line.
-#include "SayfaOrtami.h"
-#include "TestSunucusu.h"
+#include "GercekSunucuDuzenegi.h"
 
-#include <BaglantiKontrol.h>
 #include <CurrencyEdit.h>
 #include <DataGrid.h>
 #include <FormatFloat.h>
 #include <RadioGroup.h>
-#include <ScriptedMessageBoxes.h>
 #include <SepetSayfasi.h>
 #include <StokListesiSayfasi.h>
 #include <SunucuCagir.h>
@@ -22,29 +19,17 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QSpinBox>
-#include <QSqlQuery>
 #include <QTest>
 
-class SepetSayfasiE2eTest : public QObject {
+class SepetSayfasiE2eTest : public QObject, private GercekSunucuDuzenegi {
     Q_OBJECT
 
-    TestSunucusu m_sunucu;
-    std::unique_ptr<ScriptedMessageBoxes> kutular;
-    std::unique_ptr<SayfaOrtami> ortam;
     StokListesiSayfasi *stok = nullptr;
     SepetSayfasi *sepet = nullptr;
 
-    int Cagri(const char *metot) const {
-        return int(m_sunucu.gunluk().count(
-            QRegularExpression(QStringLiteral("\\b%1\\b").arg(QLatin1String(metot)))));
-    }
-
     void Kur(const char *kullanici) {
-        kutular = std::make_unique<ScriptedMessageBoxes>();
-        ortam = std::make_unique<SayfaOrtami>(m_sunucu.port());
-        QVERIFY(ortam->GirisYap(TestSunucusu::bilgisayarId(QString::fromLatin1(kullanici))));
+        QVERIFY(OrtamKur(QString::fromLatin1(kullanici)));
         stok = ortam->Ekle<StokListesiSayfasi>();
         sepet = ortam->Ekle<SepetSayfasi>();
         ortam->pencere.show();
@@ -85,17 +70,8 @@ class SepetSayfasiE2eTest : public QObject {
     }
 
 private Q_SLOTS:
-    void initTestCase() {
-        QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
-        setBaglantiBeklemesi([](std::chrono::milliseconds) {});
-        if (!m_sunucu.baslat())
-            return;
-    }
-
-    void cleanup() {
-        ortam.reset();
-        kutular.reset();
-    }
+    void initTestCase() { Hazirla(); }
+    void cleanup() { Kaldir(); }
 
     void aramadanSipariseTamTur() {
         Kur("BAYI");
@@ -112,9 +88,9 @@ private Q_SLOTS:
         QCOMPARE(sepet->Sepet().rowCount(), baslangic + 2);
         QCOMPARE(sepet->Yazi(), QString::number(baslangic + 2) + QStringLiteral("=Sepet"));
 
-        const int isaret = Cagri("SepetSecimGuncelle");
+        const int isaret = m_sunucu.cagriSayisi(u"SepetSecimGuncelle");
         sepet->Button4->click(); // "Hepsini Seç"
-        QCOMPARE(Cagri("SepetSecimGuncelle"), isaret + baslangic + 2);
+        QCOMPARE(m_sunucu.cagriSayisi(u"SepetSecimGuncelle"), isaret + baslangic + 2);
         const QString genelToplam = sepet->geneltoplaml->text();
         QVERIFY(genelToplam != QStringLiteral("0,00"));
 
@@ -186,12 +162,11 @@ private Q_SLOTS:
     void temsilcininDegistirdigiOranlarSatiraGecer() {
         Kur("TEMSILCI");
         // A representative works for one of the customers assigned to it.
-        QSqlQuery q(m_sunucu.veritabani());
-        QVERIFY(q.exec(QStringLiteral("SELECT CARINO, CARIADI FROM CARI WHERE SATICINO = 1 "
-                                      "ORDER BY CARINO")));
-        QVERIFY(q.next());
-        ortam->sbilgi.CARINO = q.value(0).toInt();
-        ortam->sbilgi.CariAdi = q.value(1).toString();
+        const QVariantList cari = m_sunucu.satir(
+            QStringLiteral("SELECT CARINO, CARIADI FROM CARI WHERE SATICINO = 1 ORDER BY CARINO"));
+        QVERIFY(!cari.isEmpty());
+        ortam->sbilgi.CARINO = cari.at(0).toInt();
+        ortam->sbilgi.CariAdi = cari.at(1).toString();
         SepetiGoster();
         Ara(QStringLiteral("DISKI"));
         QVERIFY(stok->Stok().rowCount() > 0);

@@ -1,14 +1,11 @@
 // The ordered lines and stock movements of an item against the real server: every ordered
 // line of the customer from "Tüm Siparişler", one item's lines and movements from the stock
 // list's menu, each as the database holds them.
+#include "GercekSunucuDuzenegi.h"
 #include "ModalIzleyici.h"
-#include "SayfaOrtami.h"
-#include "TestSunucusu.h"
 
-#include <BaglantiKontrol.h>
 #include <DataGrid.h>
 #include <OncekiSiparislerSayfasi.h>
-#include <ScriptedMessageBoxes.h>
 #include <SiparisHareketleri.h>
 #include <StokListesiSayfasi.h>
 #include <Thareket_stok.h>
@@ -17,32 +14,18 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSqlQuery>
 #include <QTest>
 
-class SiparisHareketleriE2eTest : public QObject {
+class SiparisHareketleriE2eTest : public QObject, private GercekSunucuDuzenegi {
     Q_OBJECT
 
-    TestSunucusu m_sunucu;
-    std::unique_ptr<ScriptedMessageBoxes> kutular;
-    std::unique_ptr<SayfaOrtami> ortam;
     StokListesiSayfasi *stok = nullptr;
 
     void Kur(const char *kullanici) {
-        kutular = std::make_unique<ScriptedMessageBoxes>();
-        ortam = std::make_unique<SayfaOrtami>(m_sunucu.port());
-        QVERIFY(ortam->GirisYap(TestSunucusu::bilgisayarId(QString::fromLatin1(kullanici))));
+        QVERIFY(OrtamKur(QString::fromLatin1(kullanici)));
         stok = ortam->Ekle<StokListesiSayfasi>();
         SiparisHareketleri::StokMenusunuBagla(ortam->baglam, *stok);
         ortam->pencere.show();
-    }
-
-    int SayiSor(const QString &sorgu, const QVariantList &degerler) {
-        QSqlQuery q(m_sunucu.veritabani());
-        q.prepare(sorgu);
-        for (const QVariant &d : degerler)
-            q.addBindValue(d);
-        return q.exec() && q.next() ? q.value(0).toInt() : -1;
     }
 
     // The rows of the table that the modal window of the step shows, read before it closes.
@@ -58,26 +41,17 @@ class SiparisHareketleriE2eTest : public QObject {
     }
 
 private Q_SLOTS:
-    void initTestCase() {
-        QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
-        setBaglantiBeklemesi([](std::chrono::milliseconds) {});
-        if (!m_sunucu.baslat())
-            return;
-    }
-
-    void cleanup() {
-        ortam.reset();
-        kutular.reset();
-    }
+    void initTestCase() { Hazirla(); }
+    void cleanup() { Kaldir(); }
 
     void tumSiparisler() {
         Kur("BAYI");
         auto *onceki = ortam->Ekle<OncekiSiparislerSayfasi>();
         const int satirlar = Satirlar<Ttumsiparisler>([onceki] { onceki->T1->trigger(); });
         QCOMPARE(satirlar,
-                 SayiSor(QStringLiteral("SELECT COUNT(*) FROM SIPARIS_SATIR ss JOIN "
-                                        "SIPARIS o ON o.IDNO = ss.IDNO WHERE o.CARINO = ?"),
-                         {ortam->sbilgi.CARINO}));
+                 m_sunucu.sayi(QStringLiteral("SELECT COUNT(*) FROM SIPARIS_SATIR ss JOIN "
+                                              "SIPARIS o ON o.IDNO = ss.IDNO WHERE o.CARINO = ?"),
+                               {ortam->sbilgi.CARINO}));
         QVERIFY(satirlar > 0);
         QVERIFY(kutular->shown().isEmpty());
     }
@@ -86,13 +60,13 @@ private Q_SLOTS:
     void birStokIcin() {
         Kur("BAYI");
         const int carino = ortam->sbilgi.CARINO;
-        QSqlQuery q(m_sunucu.veritabani());
-        q.prepare(QStringLiteral("SELECT h.STOKNO, s.BARKOD FROM STOK_HAREKET h JOIN STOK s ON "
-                                 "s.STOKNO = h.STOKNO WHERE h.CARINO = ? ORDER BY h.STOKNO"));
-        q.addBindValue(carino);
-        QVERIFY(q.exec() && q.next());
-        const int stokno = q.value(0).toInt();
-        ortam->araedit->setText(q.value(1).toString());
+        const QVariantList alinan = m_sunucu.satir(
+            QStringLiteral("SELECT h.STOKNO, s.BARKOD FROM STOK_HAREKET h JOIN STOK s ON "
+                           "s.STOKNO = h.STOKNO WHERE h.CARINO = ? ORDER BY h.STOKNO"),
+            {carino});
+        QVERIFY(!alinan.isEmpty());
+        const int stokno = alinan.at(0).toInt();
+        ortam->araedit->setText(alinan.at(1).toString());
         stok->AramaBaslat();
         QVERIFY(SayfaOrtami::IslerBitsin([this] { return !stok->AramaSuruyor(); }));
         const DataTable &t = stok->Stok();
@@ -105,15 +79,16 @@ private Q_SLOTS:
         stok->cxGrid1->setFocusedRow(satir);
 
         const int siparisler = Satirlar<Ttumsiparisler>([this] { stok->S3->trigger(); });
-        QCOMPARE(siparisler, SayiSor(QStringLiteral("SELECT COUNT(*) FROM SIPARIS_SATIR ss JOIN "
-                                                    "SIPARIS o ON o.IDNO = ss.IDNO WHERE "
-                                                    "o.CARINO = ? AND ss.STOKNO = ?"),
-                                     {carino, stokno}));
+        QCOMPARE(siparisler,
+                 m_sunucu.sayi(QStringLiteral("SELECT COUNT(*) FROM SIPARIS_SATIR ss JOIN "
+                                              "SIPARIS o ON o.IDNO = ss.IDNO WHERE "
+                                              "o.CARINO = ? AND ss.STOKNO = ?"),
+                               {carino, stokno}));
         const int hareketler =
             Satirlar<Thareket_stok>([this] { stok->StokHareketleri1->trigger(); });
-        QCOMPARE(hareketler, SayiSor(QStringLiteral("SELECT COUNT(*) FROM STOK_HAREKET WHERE "
-                                                    "CARINO = ? AND STOKNO = ?"),
-                                     {carino, stokno}));
+        QCOMPARE(hareketler, m_sunucu.sayi(QStringLiteral("SELECT COUNT(*) FROM STOK_HAREKET WHERE "
+                                                          "CARINO = ? AND STOKNO = ?"),
+                                           {carino, stokno}));
         QVERIFY(hareketler > 0);
         QVERIFY(kutular->shown().isEmpty());
     }

@@ -1,13 +1,10 @@
 // The stock list page against the real server: a search typed on a Turkish keyboard, the
 // three-letter rule, the hit count, a product into the basket through the line dialog and
 // back into its own line, and a search while the server is down.
-#include "SayfaOrtami.h"
-#include "TestSunucusu.h"
+#include "GercekSunucuDuzenegi.h"
 
-#include <BaglantiKontrol.h>
 #include <DataGrid.h>
 #include <ImageBox.h>
-#include <ScriptedMessageBoxes.h>
 #include <SepetSayfasi.h>
 #include <StokListesiSayfasi.h>
 #include <TAsyncResim.h>
@@ -17,7 +14,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTest>
 
@@ -36,20 +32,11 @@ QString Hucre(const DataTable &t, int satir, QStringView alan) {
 
 } // namespace
 
-class StokListesiE2eTest : public QObject {
+class StokListesiE2eTest : public QObject, private GercekSunucuDuzenegi {
     Q_OBJECT
 
-    TestSunucusu m_sunucu;
-    std::unique_ptr<ScriptedMessageBoxes> kutular;
-    std::unique_ptr<SayfaOrtami> ortam;
     StokListesiSayfasi *stok = nullptr;
     SepetSayfasi *sepet = nullptr;
-
-    // Requests of a method in the server's log so far.
-    int Cagri(const char *metot) const {
-        return int(m_sunucu.gunluk().count(
-            QRegularExpression(QStringLiteral("\\b%1\\b").arg(QLatin1String(metot)))));
-    }
 
     void Ara(const QString &yazi) {
         ortam->araedit->setText(yazi);
@@ -67,26 +54,16 @@ class StokListesiE2eTest : public QObject {
     }
 
 private Q_SLOTS:
-    void initTestCase() {
-        QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
-        setBaglantiBeklemesi([](std::chrono::milliseconds) {});
-        if (!m_sunucu.baslat())
-            return;
-    }
+    void initTestCase() { Hazirla(); }
 
     void init() {
-        kutular = std::make_unique<ScriptedMessageBoxes>();
-        ortam = std::make_unique<SayfaOrtami>(m_sunucu.port());
-        QVERIFY(ortam->GirisYap(TestSunucusu::bilgisayarId(QStringLiteral("BAYI"))));
+        QVERIFY(OrtamKur(QStringLiteral("BAYI")));
         stok = ortam->Ekle<StokListesiSayfasi>();
         sepet = ortam->Ekle<SepetSayfasi>();
         ortam->pencere.show();
     }
 
-    void cleanup() {
-        ortam.reset();
-        kutular.reset();
-    }
+    void cleanup() { Kaldir(); }
 
     void turkceKlavyeyleAranir() {
         Yaz(ortam->araedit, QString::fromUtf8("amortisör"));
@@ -106,17 +83,17 @@ private Q_SLOTS:
     }
 
     void ucHarftenAziSunucuyaGitmez() {
-        const int once = Cagri("StokAraGetir");
+        const int once = m_sunucu.cagriSayisi(u"StokAraGetir");
         Ara(QStringLiteral(" FR "));
         QCOMPARE(kutular->shown().size(), 1);
         QCOMPARE(kutular->shown().front().text, QString::fromUtf8("Lütfen en az 3 harf giriniz !"));
-        QCOMPARE(Cagri("StokAraGetir"), once);
+        QCOMPARE(m_sunucu.cagriSayisi(u"StokAraGetir"), once);
     }
 
     void bosluklarOldugyGibiGider() {
-        const int once = Cagri("StokAraGetir");
+        const int once = m_sunucu.cagriSayisi(u"StokAraGetir");
         Ara(QStringLiteral("  FREN  "));
-        QCOMPARE(Cagri("StokAraGetir"), once + 1);
+        QCOMPARE(m_sunucu.cagriSayisi(u"StokAraGetir"), once + 1);
         const int bosluklu = stok->Stok().rowCount();
         QVERIFY(bosluklu > 0);
         QCOMPARE(ortam->araedit->text(), QStringLiteral("  FREN  "));

@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTest>
 #include <QThread>
 #include <QUrl>
@@ -74,6 +75,14 @@ QString kumedeCalistir(const QString &sql) {
     }
     QSqlDatabase::removeDatabase(ad);
     return hata;
+}
+
+bool calistir(QSqlQuery &q, const QString &sorgu, const QVariantList &degerler) {
+    if (!q.prepare(sorgu))
+        return false;
+    for (const QVariant &deger : degerler)
+        q.addBindValue(deger);
+    return q.exec();
 }
 
 void bildir(const QString &hata) {
@@ -261,4 +270,43 @@ QSqlDatabase TestSunucusu::veritabani() {
 QString TestSunucusu::gunluk() const {
     QFile dosya(m_klasor.filePath(QStringLiteral("sunucu.log")));
     return dosya.open(QIODevice::ReadOnly) ? QString::fromUtf8(dosya.readAll()) : QString();
+}
+
+int TestSunucusu::sayi(const QString &sorgu, const QVariantList &degerler) {
+    QSqlQuery q(veritabani());
+    return calistir(q, sorgu, degerler) && q.next() ? q.value(0).toInt() : -1;
+}
+
+QVariantList TestSunucusu::satir(const QString &sorgu, const QVariantList &degerler) {
+    QSqlQuery q(veritabani());
+    QVariantList sonuc;
+    if (calistir(q, sorgu, degerler) && q.next()) {
+        for (int i = 0; i < q.record().count(); ++i)
+            sonuc << q.value(i);
+    }
+    return sonuc;
+}
+
+QVariantMap TestSunucusu::kayit(const QString &sorgu, const QVariantList &degerler) {
+    QSqlQuery q(veritabani());
+    QVariantMap sonuc;
+    if (calistir(q, sorgu, degerler) && q.next()) {
+        for (int i = 0; i < q.record().count(); ++i)
+            sonuc.insert(q.record().fieldName(i).toUpper(), q.value(i));
+    }
+    return sonuc;
+}
+
+QVariantList TestSunucusu::sutun(const QString &sorgu, const QVariantList &degerler) {
+    QSqlQuery q(veritabani());
+    QVariantList sonuc;
+    if (calistir(q, sorgu, degerler)) {
+        while (q.next())
+            sonuc << q.value(0);
+    }
+    return sonuc;
+}
+
+int TestSunucusu::cagriSayisi(QStringView metot) const {
+    return int(gunluk().count(QRegularExpression(QStringLiteral("\\b%1\\b").arg(metot))));
 }

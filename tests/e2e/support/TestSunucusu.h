@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QVariantList>
+#include <QVariantMap>
 
 // The real varnelb2b-server for one end-to-end test: a temporary folder, a database with
 // small demo data, computer registrations for the demo users, and the server process on a
@@ -65,9 +67,21 @@ public:
     const QString &veritabaniAdresi() const { return m_adres; }
     // An open connection to the test database for this thread, to check rows directly.
     QSqlDatabase veritabani();
+    // One query on that connection, `degerler` bound to its placeholders in order:
+    // the first value of the first row as a whole number, -1 when the query fails or finds
+    // no row;
+    int sayi(const QString &sorgu, const QVariantList &degerler = {});
+    // the values of the first row, empty likewise;
+    QVariantList satir(const QString &sorgu, const QVariantList &degerler = {});
+    // the first row as column name in capitals → value, empty likewise;
+    QVariantMap kayit(const QString &sorgu, const QVariantList &degerler = {});
+    // the first value of every row.
+    QVariantList sutun(const QString &sorgu, const QVariantList &degerler = {});
 
     // What the server wrote to its standard error: one line per request.
     QString gunluk() const;
+    // The requests of this server method in the log so far.
+    int cagriSayisi(QStringView metot) const;
     QString klasor() const { return m_klasor.path(); }
 
 private:
