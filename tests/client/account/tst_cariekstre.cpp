@@ -1,6 +1,7 @@
 // The account statement page and the invoice and payment windows against a scripted server:
 // the running balance, which document a movement opens, what is sent, the windows' labels
 // and totals, and the receipt PDF.
+#include "AcilanAdresler.h"
 #include "HesapTablolari.h"
 #include "ModalIzleyici.h"
 #include "RefusedPort.h"
@@ -13,7 +14,6 @@
 #include <Tayrinti_fatura.h>
 #include <Tayrinti_tahsilat.h>
 
-#include <QDesktopServices>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
@@ -114,7 +114,7 @@ class CariEkstreTest : public QObject, private SayfaDuzenegi {
     QLabel *gifekstre = nullptr;
     CariEkstreSayfasi *sayfa = nullptr;
     QTemporaryDir ev;
-    QList<QUrl> acilanlar;
+    AcilanAdresler acilanlar{{QStringLiteral("file")}};
 
     bool Yuklendi() {
         return SayfaOrtami::IslerBitsin([this] { return !sayfa->Yukleniyor(); });
@@ -139,19 +139,13 @@ class CariEkstreTest : public QObject, private SayfaDuzenegi {
         return izleyici.Acilanlar();
     }
 
-public Q_SLOTS:
-    void dosyaAc(const QUrl &adres) { acilanlar << adres; }
-
 private Q_SLOTS:
     void initTestCase() {
         Hazirla();
         // The documents folder, where the receipts go, lies in a folder of the test's own.
         qputenv("HOME", ev.path().toUtf8());
         qputenv("XDG_CONFIG_HOME", ev.filePath(QStringLiteral(".config")).toUtf8());
-        QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "dosyaAc");
     }
-
-    void cleanupTestCase() { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
 
     void init() {
         Kur();
@@ -159,7 +153,7 @@ private Q_SLOTS:
         gifekstre = ortam->Animasyon("gifekstre");
         sayfa = ortam->Ekle<CariEkstreSayfasi>();
         ortam->pencere.show();
-        acilanlar.clear();
+        acilanlar.Temizle();
     }
 
     void cleanup() { Kaldir(); }
@@ -436,7 +430,7 @@ private Q_SLOTS:
         QCOMPARE(Cagrilar(*sunucu, "SAnalPosPdfVer"), QList<QJsonArray>{QJsonArray{57}});
         QCOMPARE(QFile::exists(yol), kaydedilir);
         const QList<QUrl> acilacak{QUrl::fromLocalFile(yol)};
-        QCOMPARE(acilanlar, kaydedilir ? acilacak : QList<QUrl>());
+        QCOMPARE(acilanlar.Adresler(), kaydedilir ? acilacak : QList<QUrl>());
         if (kaydedilir) {
             QFile dosya(yol);
             QVERIFY(dosya.open(QIODevice::ReadOnly));
@@ -451,7 +445,7 @@ private Q_SLOTS:
         const auto t = Tayrinti_tahsilat::Ac(nullptr, ortam->bagc);
         t->sirano = 57;
         QVERIFY_THROWS_EXCEPTION(ConnectionError, t->belgeyazClick());
-        QVERIFY(acilanlar.isEmpty());
+        QVERIFY(acilanlar.Adresler().isEmpty());
     }
 };
 

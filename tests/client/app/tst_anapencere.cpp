@@ -1,6 +1,7 @@
 // The main window against the real server: its pages and menus, the role rules after each
 // kind of login, the header, the close question, "Başka Cari Seç", and the windows its menu
 // entries open.
+#include "AcilanAdresler.h"
 #include "IstemciTestOrtami.h"
 
 #include <BadgeTabWidget.h>
@@ -15,7 +16,6 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
-#include <QDesktopServices>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -50,12 +50,8 @@ QStringList eylemler(const QMenu *menu) {
 class AnaPencereTest : public QObject {
     Q_OBJECT
 
-public Q_SLOTS:
-    void tarayiciAc(const QUrl &adres) { acilanAdresler.append(adres); }
-
 private Q_SLOTS:
     void initTestCase();
-    void cleanupTestCase();
     void init();
     void cleanup();
 
@@ -90,7 +86,7 @@ private:
     IstemciTestOrtami ortam;
     TestSunucusu sunucu{sunucuAyarlari()};
     std::unique_ptr<TForm1> form;
-    QList<QUrl> acilanAdresler;
+    AcilanAdresler acilanAdresler{{u"http"_s}};
 };
 
 void AnaPencereTest::initTestCase() {
@@ -100,16 +96,11 @@ void AnaPencereTest::initTestCase() {
     if (!sunucu.baslat())
         return;
     IstemciTestOrtami::sunucuyaBagla(sunucu);
-    QDesktopServices::setUrlHandler(QStringLiteral("http"), this, "tarayiciAc");
-}
-
-void AnaPencereTest::cleanupTestCase() {
-    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
 }
 
 void AnaPencereTest::init() {
     ortam.sifirla();
-    acilanAdresler.clear();
+    acilanAdresler.Temizle();
     form = std::make_unique<TForm1>();
 }
 
@@ -319,7 +310,7 @@ void AnaPencereTest::siteAdresi() {
     QAction *site = form->findChild<QAction *>(QStringLiteral("siteadres1"));
     QCOMPARE(site->text(), WebAdresi());
     site->trigger();
-    QCOMPARE(acilanAdresler, QList<QUrl>{QUrl(WebAdresi())});
+    QCOMPARE(acilanAdresler.Adresler(), QList<QUrl>{QUrl(WebAdresi())});
     auto *araedit = form->findChild<QLineEdit *>(QStringLiteral("araedit"));
     QCOMPARE(form->focusWidget(), araedit);
 }

@@ -1,5 +1,6 @@
 // The login window against the real server: the outcomes of a login, the keys, the
 // remember-me file and an unreachable server.
+#include "AcilanAdresler.h"
 #include "IstemciTestOrtami.h"
 
 #include <BaglantiKontrol.h>
@@ -13,7 +14,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
-#include <QDesktopServices>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -53,14 +53,8 @@ Q_DECLARE_METATYPE(Sonuc)
 class GirisTest : public QObject {
     Q_OBJECT
 
-public Q_SLOTS:
-    // Stand in for the system browser and the desktop.
-    void tarayiciAc(const QUrl &adres) { acilanAdresler.append(adres); }
-    void masaustuAc(const QUrl &adres) { acilanAdresler.append(adres); }
-
 private Q_SLOTS:
     void initTestCase();
-    void cleanupTestCase();
     void init();
     void cleanup();
 
@@ -87,7 +81,8 @@ private:
     std::unique_ptr<Connection> bag;
     std::unique_ptr<Tgirisform> pencere;
     QStringList olaylar; // windows that opened, in order
-    QList<QUrl> acilanAdresler;
+    // Stand in for the system browser and the desktop.
+    AcilanAdresler acilanAdresler{{QStringLiteral("http"), QStringLiteral("file")}};
 };
 
 void GirisTest::initTestCase() {
@@ -96,13 +91,6 @@ void GirisTest::initTestCase() {
     if (!sunucu.baslat())
         return;
     IstemciTestOrtami::sunucuyaBagla(sunucu);
-    QDesktopServices::setUrlHandler(QStringLiteral("http"), this, "tarayiciAc");
-    QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "masaustuAc");
-}
-
-void GirisTest::cleanupTestCase() {
-    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
-    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
 }
 
 void GirisTest::init() {
@@ -115,7 +103,7 @@ void GirisTest::init() {
     bag->setHostName(sunucu.host());
     bag->setPort(sunucu.port());
     olaylar.clear();
-    acilanAdresler.clear();
+    acilanAdresler.Temizle();
 }
 
 void GirisTest::cleanup() {
@@ -309,8 +297,8 @@ void GirisTest::girisSonuclari() {
         break;
     }
     if (acilanlar.contains(QStringLiteral("formistekyeni"))) {
-        QCOMPARE(acilanAdresler.size(), 1);
-        QCOMPARE(acilanAdresler.first(),
+        QCOMPARE(acilanAdresler.Adresler().size(), 1);
+        QCOMPARE(acilanAdresler.Adresler().first(),
                  QUrl(WebAdresi() + QStringLiteral("formmailgonder.aspx?carino=0&kullanici= &id=")
                       + bilgisayarId));
     }

@@ -1,6 +1,7 @@
 // The console's PDF reports and "Bakiyelerini Göster" against a scripted server: what each
 // menu entry asks for, the date dialog, which file is written and opened, and what is left
 // when the report does not come whole.
+#include "AcilanAdresler.h"
 #include "HesapTablolari.h"
 #include "ModalIzleyici.h"
 #include "RefusedPort.h"
@@ -18,7 +19,6 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QDateEdit>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -59,7 +59,7 @@ class RaporlarTest : public QObject, private SunucuDuzenegi {
     Q_OBJECT
 
     QTemporaryDir ev;
-    QList<QUrl> acilanlar;
+    AcilanAdresler acilanlar{{u"file"_s}};
     TSonucBilgisi bilgim;
     std::unique_ptr<Tseccari> konsol;
 
@@ -98,19 +98,13 @@ class RaporlarTest : public QObject, private SunucuDuzenegi {
         return secim;
     }
 
-public Q_SLOTS:
-    void dosyaAc(const QUrl &adres) { acilanlar << adres; }
-
 private Q_SLOTS:
     void initTestCase() {
         QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
         // The documents folder lies in a folder of the test's own.
         qputenv("HOME", ev.path().toUtf8());
         qputenv("XDG_CONFIG_HOME", ev.filePath(u".config"_s).toUtf8());
-        QDesktopServices::setUrlHandler(u"file"_s, this, "dosyaAc");
     }
-
-    void cleanupTestCase() { QDesktopServices::unsetUrlHandler(u"file"_s); }
 
     void init() {
         Kur();
@@ -123,7 +117,7 @@ private Q_SLOTS:
         sunucu->script("CariAra", {Cevap(Cariler())});
         konsol = Tseccari::Ac(nullptr, bagc, bilgim);
         konsol->show();
-        acilanlar.clear();
+        acilanlar.Temizle();
         QDir belgeler = QFileInfo(Tseccari::RaporYolu(0, 0)).dir();
         for (const QString &ad : belgeler.entryList({u"rapor*.pdf"_s}))
             belgeler.remove(ad);
@@ -183,7 +177,7 @@ private Q_SLOTS:
         QCOMPARE(Cagrilar(*sunucu, "RaporGetir"), QList<QJsonArray>{beklenen});
 
         const QString yol = Tseccari::RaporYolu(0, 0).replace(u"rapor0.pdf"_s, dosya);
-        QCOMPARE(acilanlar, QList<QUrl>{QUrl::fromLocalFile(yol)});
+        QCOMPARE(acilanlar.Adresler(), QList<QUrl>{QUrl::fromLocalFile(yol)});
         QFile kayit(yol);
         QVERIFY(kayit.open(QIODevice::ReadOnly));
         QCOMPARE(kayit.readAll(), pdf);
@@ -242,7 +236,7 @@ private Q_SLOTS:
         QVERIFY(Iste(u"C1"_s, QDate(2024, 3, 1), QDate(2024, 3, 1)).acildi);
         QCOMPARE(sunucu->seen("RaporGetir").size(), size_t(1));
         QVERIFY(!QFile::exists(yol));
-        QVERIFY(acilanlar.isEmpty());
+        QVERIFY(acilanlar.Adresler().isEmpty());
         QVERIFY(!bagc.isOpen());
     }
 
@@ -258,7 +252,8 @@ private Q_SLOTS:
         Iste(u"CariAlSatTablosuSatcl1"_s, QDate(2024, 1, 1), QDate(2024, 3, 1));
         const QString yol = Tseccari::RaporYolu(6, 1);
         QCOMPARE(Tseccari::RaporYolu(7, 0), yol);
-        QCOMPARE(acilanlar, (QList<QUrl>{QUrl::fromLocalFile(yol), QUrl::fromLocalFile(yol)}));
+        QCOMPARE(acilanlar.Adresler(),
+                 (QList<QUrl>{QUrl::fromLocalFile(yol), QUrl::fromLocalFile(yol)}));
         QFile kayit(yol);
         QVERIFY(kayit.open(QIODevice::ReadOnly));
         QCOMPARE(kayit.readAll(), tablo);
@@ -297,7 +292,7 @@ private Q_SLOTS:
         sunucu->script("RaporGetir", {Akis(pdf.size(), pdf)});
         QVERIFY(Iste(u"CariTopluAlacakVadeleri1"_s, QDate(2024, 2, 29), QDate()).acildi);
         QCOMPARE(Cagrilar(*sunucu, "RaporGetir").size(), 1);
-        QCOMPARE(acilanlar, QList<QUrl>{QUrl::fromLocalFile(Tseccari::RaporYolu(6, 0))});
+        QCOMPARE(acilanlar.Adresler(), QList<QUrl>{QUrl::fromLocalFile(Tseccari::RaporYolu(6, 0))});
     }
 
     // Closing the date dialog any other way than "Seç" asks nothing.
@@ -308,7 +303,7 @@ private Q_SLOTS:
         girdi(u"C1"_s)->trigger();
         QCOMPARE(izleyici.Acilanlar(), QStringList{u"Ttarihsec"_s});
         QVERIFY(sunucu->seen("RaporGetir").empty());
-        QVERIFY(acilanlar.isEmpty());
+        QVERIFY(acilanlar.Adresler().isEmpty());
     }
 
     // A connection that cannot be opened reaches the error report; the older file is gone.
@@ -324,7 +319,7 @@ private Q_SLOTS:
         ModalIzleyici izleyici([](QWidget &w) { static_cast<Ttarihsec &>(w).Button1->click(); });
         QVERIFY_THROWS_EXCEPTION(ConnectionError, girdi(u"C1"_s)->trigger());
         QVERIFY(!QFile::exists(yol));
-        QVERIFY(acilanlar.isEmpty());
+        QVERIFY(acilanlar.Adresler().isEmpty());
     }
 
     // "Bakiyelerini Göster": the focused customer's balances in a maximised window, the

@@ -1,6 +1,7 @@
 // The virtual POS page against a scripted server: the payment address as the browser gets
 // it, Chrome found in its places (a stand-in script that records its arguments), the
 // desktop's browser otherwise, and the way back to the stock list when there is no balance.
+#include "AcilanAdresler.h"
 #include "HesapTablolari.h"
 #include "RefusedPort.h"
 #include "SahteChrome.h"
@@ -10,7 +11,6 @@
 #include <SanalPosSayfasi.h>
 #include <UrlKodla.h>
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -27,7 +27,6 @@ class SanalPosTest : public QObject, private SayfaDuzenegi {
 
     QTemporaryDir ev;
     std::unique_ptr<QTemporaryDir> kok;
-    QList<QUrl> acilanlar;
     SekmeSayfasi *stoklistesi = nullptr;
     SanalPosSayfasi *sayfa = nullptr;
 
@@ -37,9 +36,6 @@ class SanalPosTest : public QObject, private SayfaDuzenegi {
         sayfa->chromeKoku = kok->path();
         return chrome;
     }
-
-public Q_SLOTS:
-    void tarayiciAc(const QUrl &adres) { acilanlar << adres; }
 
 private Q_SLOTS:
     void initTestCase() {
@@ -60,13 +56,9 @@ private Q_SLOTS:
         sayfa = ortam->Ekle<SanalPosSayfasi>();
         // No Chrome unless a test puts one there.
         sayfa->chromeKoku = kok->path();
-        acilanlar.clear();
     }
 
-    void cleanup() {
-        QDesktopServices::unsetUrlHandler(u"http"_s);
-        Kaldir();
-    }
+    void cleanup() { Kaldir(); }
 
     void tanim() {
         QCOMPARE(sayfa->objectName(), u"ss"_s);
@@ -144,12 +136,12 @@ private Q_SLOTS:
 
     // Without Chrome the desktop's default browser gets the address.
     void varsayilanTarayici() {
-        QDesktopServices::setUrlHandler(u"http"_s, this, "tarayiciAc");
+        AcilanAdresler tarayici{{u"http"_s}};
         sunucu->script("CariDurumVer", {ScriptedServer::result("\"77.00\"")});
         ortam->sbilgi.CariAdi = u"ERDOĞAN & OĞULLARI"_s;
         sayfa->Goster();
-        QCOMPARE(acilanlar.size(), 1);
-        QCOMPARE(QString::fromLatin1(acilanlar.front().toEncoded()),
+        QCOMPARE(tarayici.Adresler().size(), 1);
+        QCOMPARE(QString::fromLatin1(tarayici.Adresler().front().toEncoded()),
                  SanalPosSayfasi::OdemeAdresi(1001, u"ERDOĞAN & OĞULLARI"_s, u"77.00"_s));
         QVERIFY(Mesajlar().isEmpty());
     }
