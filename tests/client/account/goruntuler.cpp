@@ -4,6 +4,7 @@
 //     QT_QPA_PLATFORM=offscreen:configfile=ekran.json GORUNTU_KLASORU=folder hesap_goruntuleri
 // with ekran.json {"screens":[{"name":"e","x":0,"y":0,"width":1600,"height":900,
 // "logicalDpi":96}]}; the default folder is the temporary one.
+#include "EkranGoruntusu.h"
 #include "ModalIzleyici.h"
 #include "SayfaOrtami.h"
 #include "TestSunucusu.h"
@@ -14,6 +15,7 @@
 #include <OncekiSiparislerSayfasi.h>
 #include <ScriptedMessageBoxes.h>
 #include <SiparisHareketleri.h>
+#include <StilUygula.h>
 #include <Tayrinti_siparis.h>
 #include <Tbakiyedegistir.h>
 #include <Tbakiyesiparisler.h>
@@ -23,8 +25,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QSpinBox>
 #include <QSqlQuery>
 #include <QTest>
@@ -32,16 +32,8 @@
 
 namespace {
 
-QString klasor() {
-    const QString klasor = qEnvironmentVariable("GORUNTU_KLASORU");
-    return klasor.isEmpty() ? QDir::tempPath() : klasor;
-}
-
 void kaydet(QWidget &w, const char *ad) {
-    const QString yol =
-        klasor() + QStringLiteral("/hesap-") + QLatin1String(ad) + QStringLiteral(".png");
-    w.grab().save(yol);
-    qInfo("%s", qPrintable(yol));
+    GoruntuKaydet(w, QStringLiteral("hesap-") + QLatin1String(ad));
 }
 
 } // namespace
@@ -69,10 +61,7 @@ class HesapGoruntuleri : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
-        QApplication::setStyle(QStringLiteral("Fusion"));
-        QFile stil(QStringLiteral(":/tunakar.qss"));
-        QVERIFY(stil.open(QIODevice::ReadOnly));
-        qApp->setStyleSheet(QString::fromUtf8(stil.readAll()));
+        QVERIFY(StilUygula(*qApp));
         QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
         QVERIFY(m_sunucu.baslat());
         ortam = std::make_unique<SayfaOrtami>(m_sunucu.port());

@@ -1,6 +1,8 @@
 // Not a test: the stock list (wide and narrow), the basket, the line dialog and the order
 // confirmation over the real server's demo data, grabbed into PNG files for a look by eye.
-//     sayfa_goruntuleri [folder]      (default /tmp)
+//     QT_QPA_PLATFORM=offscreen GORUNTU_KLASORU=folder sayfa_goruntuleri
+// The default folder is the temporary one.
+#include "EkranGoruntusu.h"
 #include "SayfaOrtami.h"
 #include "TestSunucusu.h"
 
@@ -13,6 +15,7 @@
 #include <ResimGetir.h>
 #include <ScriptedMessageBoxes.h>
 #include <SepetSayfasi.h>
+#include <StilUygula.h>
 #include <StokListesiSayfasi.h>
 #include <TAsyncResim.h>
 #include <TONAYSIP.h>
@@ -21,8 +24,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -31,15 +32,8 @@
 
 namespace {
 
-QString klasor() {
-    const QStringList a = QCoreApplication::arguments();
-    return a.size() > 1 && !a.last().startsWith(u'-') ? a.last() : QDir::tempPath();
-}
-
 void kaydet(QWidget &w, const char *ad) {
-    const QString yol = klasor() + u'/' + QLatin1String(ad) + QStringLiteral(".png");
-    w.grab().save(yol);
-    qInfo("%s", qPrintable(yol));
+    GoruntuKaydet(w, QLatin1String(ad));
 }
 
 } // namespace
@@ -67,11 +61,7 @@ class SayfaGoruntuleri : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
-        // The firm's look, as the program puts it on.
-        QApplication::setStyle(QStringLiteral("Fusion"));
-        QFile stil(QStringLiteral(":/tunakar.qss"));
-        QVERIFY(stil.open(QIODevice::ReadOnly));
-        qApp->setStyleSheet(QString::fromUtf8(stil.readAll()));
+        QVERIFY(StilUygula(*qApp));
         QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
         setBaglantiBeklemesi([](std::chrono::milliseconds) {});
         QVERIFY(m_sunucu.baslat());
@@ -155,7 +145,7 @@ private Q_SLOTS:
             x += 80;
         }
         p.end();
-        sayfa.save(klasor() + QStringLiteral("/simgeler.png"));
+        sayfa.save(GoruntuKlasoru() + QStringLiteral("/simgeler.png"));
     }
 };
 

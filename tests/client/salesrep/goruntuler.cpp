@@ -3,12 +3,14 @@
 // the three PDF reports kept as the server wrote them.
 //     QT_QPA_PLATFORM=offscreen GORUNTU_KLASORU=folder salesrep_goruntuleri
 // The default folder is the temporary one.
+#include "EkranGoruntusu.h"
 #include "ModalIzleyici.h"
 #include "SayfaOrtami.h"
 #include "TestSunucusu.h"
 
 #include <DataGrid.h>
 #include <ScriptedMessageBoxes.h>
+#include <StilUygula.h>
 #include <Traporform.h>
 #include <Tseccari.h>
 #include <Ttarihsec.h>
@@ -18,7 +20,6 @@
 #include <QApplication>
 #include <QDateEdit>
 #include <QDesktopServices>
-#include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QPushButton>
@@ -30,16 +31,8 @@
 
 namespace {
 
-QString klasor() {
-    const QString klasor = qEnvironmentVariable("GORUNTU_KLASORU");
-    return klasor.isEmpty() ? QDir::tempPath() : klasor;
-}
-
 void kaydet(QWidget &w, const char *ad) {
-    const QString yol =
-        klasor() + QStringLiteral("/rapor-") + QLatin1String(ad) + QStringLiteral(".png");
-    w.grab().save(yol);
-    qInfo("%s", qPrintable(yol));
+    GoruntuKaydet(w, QStringLiteral("rapor-") + QLatin1String(ad));
 }
 
 } // namespace
@@ -69,8 +62,8 @@ class RaporGoruntuleri : public QObject {
 
 public Q_SLOTS:
     void dosyaAc(const QUrl &adres) {
-        const QString hedef =
-            klasor() + QStringLiteral("/rapor-") + QFileInfo(adres.toLocalFile()).fileName();
+        const QString hedef = GoruntuKlasoru() + QStringLiteral("/rapor-")
+                              + QFileInfo(adres.toLocalFile()).fileName();
         QFile::remove(hedef);
         QFile::copy(adres.toLocalFile(), hedef);
         qInfo("%s", qPrintable(hedef));
@@ -78,10 +71,7 @@ public Q_SLOTS:
 
 private Q_SLOTS:
     void initTestCase() {
-        QApplication::setStyle(QStringLiteral("Fusion"));
-        QFile stil(QStringLiteral(":/tunakar.qss"));
-        QVERIFY(stil.open(QIODevice::ReadOnly));
-        qApp->setStyleSheet(QString::fromUtf8(stil.readAll()));
+        QVERIFY(StilUygula(*qApp));
         QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
         qputenv("HOME", ev.path().toUtf8());
         QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "dosyaAc");

@@ -2,17 +2,17 @@
 // firm's look, grabbed into PNG files for a look by eye.
 //     QT_QPA_PLATFORM=offscreen GORUNTU_KLASORU=folder services_goruntuleri
 // The default folder is the temporary one.
+#include "EkranGoruntusu.h"
 #include "SayfaOrtami.h"
 #include "TestSunucusu.h"
 
 #include <MachineIdentity.h>
 #include <ScriptedMessageBoxes.h>
+#include <StilUygula.h>
 #include <Tkullanicikayit.h>
 #include <Tmailform.h>
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -20,12 +20,8 @@
 namespace {
 
 void kaydet(QWidget &w, const char *ad) {
-    const QString klasor = qEnvironmentVariable("GORUNTU_KLASORU");
-    const QString yol = (klasor.isEmpty() ? QDir::tempPath() : klasor) + QStringLiteral("/istek-")
-                        + QLatin1String(ad) + QStringLiteral(".png");
     QTest::qWait(100);
-    w.grab().save(yol);
-    qInfo("%s", qPrintable(yol));
+    GoruntuKaydet(w, QStringLiteral("istek-") + QLatin1String(ad));
 }
 
 } // namespace
@@ -44,10 +40,7 @@ class IstekGoruntuleri : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
-        QApplication::setStyle(QStringLiteral("Fusion"));
-        QFile stil(QStringLiteral(":/tunakar.qss"));
-        QVERIFY(stil.open(QIODevice::ReadOnly));
-        qApp->setStyleSheet(QString::fromUtf8(stil.readAll()));
+        QVERIFY(StilUygula(*qApp));
         QVERIFY(m_sunucu.baslat());
         ortam = std::make_unique<SayfaOrtami>(m_sunucu.port());
         QVERIFY(ortam->GirisYap(BilgisayarIdAl()));

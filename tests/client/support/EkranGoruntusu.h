@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// For the tools that grab windows into PNG files for a look by eye.
+
+// The folder named by GORUNTU_KLASORU, else the temporary one.
+QString GoruntuKlasoru();
+
+// Grabs `w` into `ad`.png in `klasor` and writes out the file's path.
+void GoruntuKaydet(QWidget &w, const QString &ad, const QString &klasor = GoruntuKlasoru());
