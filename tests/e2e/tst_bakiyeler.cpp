@@ -3,6 +3,7 @@
 // a price changed by the representative with price rights, and the console's customer.
 #include "GercekSunucuDuzenegi.h"
 #include "ModalIzleyici.h"
+#include "SatirBul.h"
 
 #include <BakiyelerSayfasi.h>
 #include <CurrencyEdit.h>
@@ -43,11 +44,7 @@ class BakiyelerE2eTest : public QObject, private GercekSunucuDuzenegi {
 
     // The table row of an order line; -1 when the list has none.
     static int Satiri(const DataTable &t, qint64 stokharNo) {
-        for (int r = 0; r < t.rowCount(); ++r) {
-            if (t.integer(r, t.columnIndex(u"STOKHAR_NO")) == stokharNo)
-                return r;
-        }
-        return -1;
+        return SatirBul(t, u"STOKHAR_NO", stokharNo);
     }
 
     static double Deger(const DataTable &t, int satir, QStringView alan) {

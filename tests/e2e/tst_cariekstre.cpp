@@ -4,6 +4,7 @@
 #include "EvKlasoru.h"
 #include "GercekSunucuDuzenegi.h"
 #include "ModalIzleyici.h"
+#include "SatirBul.h"
 
 #include <CariEkstreSayfasi.h>
 #include <DataGrid.h>
@@ -40,13 +41,7 @@ class CariEkstreE2eTest : public QObject, private GercekSunucuDuzenegi {
     }
 
     // The first movement whose kind is this one; -1 when there is none.
-    int Hareket(const QString &tur) const {
-        for (int r = 0; r < sayfa->Ekstre().rowCount(); ++r) {
-            if (Deger(r, u"TURADI").toString() == tur)
-                return r;
-        }
-        return -1;
-    }
+    int Hareket(const QString &tur) const { return SatirBul(sayfa->Ekstre(), u"TURADI", tur); }
 
     QStringList Incele(int satir, const ModalIzleyici::Adim &adim) {
         ModalIzleyici izleyici(adim);

@@ -3,6 +3,7 @@
 // a double click, the announcements' pictures and where their links lead, a customer without
 // campaigns, and a load while the server is down.
 #include "GercekSunucuDuzenegi.h"
+#include "SatirBul.h"
 
 #include <DataGrid.h>
 #include <DuyurularSayfasi.h>
@@ -138,12 +139,7 @@ private Q_SLOTS:
         QFETCH(QString, sayfa);
         Kur("BAYI");
         Yukle(duyurular);
-        const DataTable &t = duyurular->Duyurular();
-        int satir = -1;
-        for (int r = 0; r < t.rowCount() && satir < 0; ++r) {
-            if (t.value(r, u"ARAMA").toString() == arama)
-                satir = r;
-        }
+        const int satir = SatirBul(duyurular->Duyurular(), u"ARAMA", arama);
         QVERIFY2(satir >= 0, "the demo data publishes this link");
         QList<std::pair<SekmeSayfasi *, std::shared_ptr<QSignalSpy>>> istekler;
         for (SekmeSayfasi *s : ortam->baglam.sayfalar)

@@ -2,6 +2,7 @@
 // among the previous orders, ticking with one call per line, deleting, and a sales
 // representative's rates reaching the line.
 #include "GercekSunucuDuzenegi.h"
+#include "SatirBul.h"
 
 #include <CurrencyEdit.h>
 #include <DataGrid.h>
@@ -191,11 +192,7 @@ private Q_SLOTS:
         stok->cxGrid1->setFocusedRow(0);
         stok->cxGrid1DBTableView1DblClick();
         const DataTable &s = sepet->Sepet();
-        int satir = -1;
-        for (int r = 0; r < s.rowCount(); ++r) {
-            if (s.integer(r, s.columnIndex(u"STOKNO")) == stokno)
-                satir = r;
-        }
+        const int satir = SatirBul(s, u"STOKNO", stokno);
         QVERIFY(satir >= 0);
         QCOMPARE(Deger(s, satir, u"MIKTAR"), 2.0);
         QCOMPARE(Deger(s, satir, u"BIRIMFIYAT"), 250.0);

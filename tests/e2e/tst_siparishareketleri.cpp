@@ -3,6 +3,7 @@
 // list's menu, each as the database holds them.
 #include "GercekSunucuDuzenegi.h"
 #include "ModalIzleyici.h"
+#include "SatirBul.h"
 
 #include <DataGrid.h>
 #include <OncekiSiparislerSayfasi.h>
@@ -69,12 +70,7 @@ private Q_SLOTS:
         ortam->araedit->setText(alinan.at(1).toString());
         stok->AramaBaslat();
         QVERIFY(SayfaOrtami::IslerBitsin([this] { return !stok->AramaSuruyor(); }));
-        const DataTable &t = stok->Stok();
-        int satir = -1;
-        for (int r = 0; r < t.rowCount(); ++r) {
-            if (t.integer(r, t.columnIndex(u"STOK_STOKNO")) == stokno)
-                satir = r;
-        }
+        const int satir = SatirBul(stok->Stok(), u"STOK_STOKNO", stokno);
         QVERIFY(satir >= 0);
         stok->cxGrid1->setFocusedRow(satir);
 

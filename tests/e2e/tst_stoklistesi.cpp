@@ -2,6 +2,7 @@
 // three-letter rule, the hit count, a product into the basket through the line dialog and
 // back into its own line, and a search while the server is down.
 #include "GercekSunucuDuzenegi.h"
+#include "SatirBul.h"
 
 #include <DataGrid.h>
 #include <ImageBox.h>
@@ -44,14 +45,7 @@ class StokListesiE2eTest : public QObject, private GercekSunucuDuzenegi {
         QVERIFY(SayfaOrtami::IslerBitsin([this] { return !stok->AramaSuruyor(); }));
     }
 
-    int SepettekiSatir(int stokno) const {
-        const DataTable &t = sepet->Sepet();
-        for (int r = 0; r < t.rowCount(); ++r) {
-            if (t.integer(r, t.columnIndex(u"STOKNO")) == stokno)
-                return r;
-        }
-        return -1;
-    }
+    int SepettekiSatir(int stokno) const { return SatirBul(sepet->Sepet(), u"STOKNO", stokno); }
 
 private Q_SLOTS:
     void initTestCase() { Hazirla(); }
