@@ -166,47 +166,32 @@ void GirisTest::girisSonuclari_data() {
     const QStringList yok;
     const QStringList guncelleme{QStringLiteral("dosyaindir")};
     const QStringList konsol{QStringLiteral("seccari")};
-    QTest::newRow("doğru ad ve şifre") << "BAYI"
-                                       << "BAYI"
-                                       << "1234" << 1 << "" << Sonuc::Giris << yok << true;
-    QTest::newRow("küçük harfle yazılmış") << "BAYI"
-                                           << "bayi"
-                                           << "1234" << 1 << "" << Sonuc::Giris << yok << true;
-    QTest::newRow("yanlış şifre") << "BAYI"
-                                  << "BAYI"
-                                  << "4321" << 1 << "" << Sonuc::Hatali << yok << false;
-    QTest::newRow("başkasının adı") << "BAYI"
-                                    << "DEPO"
-                                    << "1234" << 1 << "" << Sonuc::Hatali << yok << false;
-    QTest::newRow("pasif hesap") << "PASIF"
-                                 << "PASIF"
-                                 << "1234" << 1 << "" << Sonuc::Hatali << yok << true;
-    QTest::newRow("sürüm 2") << "BAYI"
-                             << "BAYI"
-                             << "1234" << 2 << "" << Sonuc::Giris << guncelleme << true;
-    QTest::newRow("sürüm 2, şifreden önce")
-        << "BAYI"
-        << "BAYI"
-        << "4321" << 2 << "" << Sonuc::Hatali << guncelleme << false;
-    QTest::newRow("bilinmeyen bilgisayar") << "BILINMEYEN"
-                                           << "BAYI"
-                                           << "4321" << 1 << "" << Sonuc::Sonlandi
-                                           << QStringList{QStringLiteral("formistekyeni")} << false;
-    QTest::newRow("temsilci cari seçer") << "TEMSILCI"
-                                         << "TEMSILCI"
-                                         << "1234" << 1 << "seç" << Sonuc::Giris << konsol << true;
-    QTest::newRow("fiyat yetkili temsilci seçer")
-        << "YETKILI"
-        << "YETKILI"
-        << "1234" << 1 << "seç" << Sonuc::Giris << konsol << true;
-    QTest::newRow("temsilci konsolda vazgeçer")
-        << "TEMSILCI"
-        << "TEMSILCI"
-        << "1234" << 1 << "vazgeç" << Sonuc::Sonlandi << konsol << true;
-    QTest::newRow("temsilci konsolu kapatır")
-        << "TEMSILCI"
-        << "TEMSILCI"
-        << "1234" << 1 << "kapat" << Sonuc::Sonlandi << konsol << true;
+    const QStringList istek{QStringLiteral("formistekyeni")};
+    const auto satir = [](const char *durum, const char *kullanici, const char *ad,
+                          const char *sifre, int surum, const char *konsolda, Sonuc sonuc,
+                          const QStringList &acilanlar, bool ayarYazilir) {
+        QTest::newRow(durum) << QString::fromUtf8(kullanici) << QString::fromUtf8(ad)
+                             << QString::fromUtf8(sifre) << surum << QString::fromUtf8(konsolda)
+                             << sonuc << acilanlar << ayarYazilir;
+    };
+    satir("doğru ad ve şifre", "BAYI", "BAYI", "1234", 1, "", Sonuc::Giris, yok, true);
+    satir("küçük harfle yazılmış", "BAYI", "bayi", "1234", 1, "", Sonuc::Giris, yok, true);
+    satir("yanlış şifre", "BAYI", "BAYI", "4321", 1, "", Sonuc::Hatali, yok, false);
+    satir("başkasının adı", "BAYI", "DEPO", "1234", 1, "", Sonuc::Hatali, yok, false);
+    satir("pasif hesap", "PASIF", "PASIF", "1234", 1, "", Sonuc::Hatali, yok, true);
+    satir("sürüm 2", "BAYI", "BAYI", "1234", 2, "", Sonuc::Giris, guncelleme, true);
+    satir("sürüm 2, şifreden önce", "BAYI", "BAYI", "4321", 2, "", Sonuc::Hatali, guncelleme,
+          false);
+    satir("bilinmeyen bilgisayar", "BILINMEYEN", "BAYI", "4321", 1, "", Sonuc::Sonlandi, istek,
+          false);
+    satir("temsilci cari seçer", "TEMSILCI", "TEMSILCI", "1234", 1, "seç", Sonuc::Giris, konsol,
+          true);
+    satir("fiyat yetkili temsilci seçer", "YETKILI", "YETKILI", "1234", 1, "seç", Sonuc::Giris,
+          konsol, true);
+    satir("temsilci konsolda vazgeçer", "TEMSILCI", "TEMSILCI", "1234", 1, "vazgeç",
+          Sonuc::Sonlandi, konsol, true);
+    satir("temsilci konsolu kapatır", "TEMSILCI", "TEMSILCI", "1234", 1, "kapat", Sonuc::Sonlandi,
+          konsol, true);
 }
 
 void GirisTest::girisSonuclari() {
