@@ -70,6 +70,7 @@ private Q_SLOTS:
 
 private:
     Tgirisform *girisAc();
+    void ilkGiris();
     QLineEdit *alan(const char *ad) const;
     bool bitti() const;
     void surumYaz(int surum);
@@ -118,6 +119,18 @@ Tgirisform *GirisTest::girisAc() {
     if (!QTest::qWaitForWindowActive(pencere.get()))
         qWarning("the login window did not become active");
     return pencere.get();
+}
+
+// A start with nothing remembered: empty fields, the box checked; BAYI logs in and is written
+// down.
+void GirisTest::ilkGiris() {
+    girisAc();
+    QCOMPARE(alan("adi")->text(), QString());
+    QVERIFY(pencere->findChild<QCheckBox *>(QStringLiteral("benihatirla"))->isChecked());
+    GirisYaz(pencere.get(), QStringLiteral("BAYI"), QStringLiteral("1234"));
+    QTRY_VERIFY_WITH_TIMEOUT(bitti(), 20000);
+    QCOMPARE(pencere->result(), int(QDialog::Accepted));
+    QCOMPARE(ayarOku(QStringLiteral("isim")), QStringLiteral("BAYI"));
 }
 
 QLineEdit *GirisTest::alan(const char *ad) const {
@@ -343,14 +356,10 @@ void GirisTest::girisDugmesiBosAlanlariDenetlemez() {
 }
 
 void GirisTest::beniHatirlaIkiAcilista() {
-    // No file yet: empty fields, the box checked.
-    girisAc();
-    QCOMPARE(alan("adi")->text(), QString());
-    QVERIFY(pencere->findChild<QCheckBox *>(QStringLiteral("benihatirla"))->isChecked());
-    GirisYaz(pencere.get(), QStringLiteral("BAYI"), QStringLiteral("1234"));
-    QTRY_VERIFY_WITH_TIMEOUT(bitti(), 20000);
-    QCOMPARE(pencere->result(), int(QDialog::Accepted));
-    QCOMPARE(ayarOku(QStringLiteral("isim")), QStringLiteral("BAYI"));
+    // No file yet.
+    ilkGiris();
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(ayarOku(QStringLiteral("sifre")), QStringLiteral("1234"));
     QCOMPARE(ayarOku(QString::fromUtf8("hatırla")), QStringLiteral("1"));
     const QFile::Permissions izinler = QFile::permissions(ortam.ayarDosyasi());
@@ -383,13 +392,7 @@ void GirisTest::bozukAyarDosyasiYokSayilir() {
     bozuk.write(QByteArray("isim=\xff\xfe\0\x01 ikili veri", 20));
     bozuk.close();
 
-    girisAc();
-    QCOMPARE(alan("adi")->text(), QString());
-    QVERIFY(pencere->findChild<QCheckBox *>(QStringLiteral("benihatirla"))->isChecked());
-    GirisYaz(pencere.get(), QStringLiteral("BAYI"), QStringLiteral("1234"));
-    QTRY_VERIFY_WITH_TIMEOUT(bitti(), 20000);
-    QCOMPARE(pencere->result(), int(QDialog::Accepted));
-    QCOMPARE(ayarOku(QStringLiteral("isim")), QStringLiteral("BAYI"));
+    ilkGiris();
 }
 
 // Eleven tries, each failure in its own box, then the login's own message; the window is
