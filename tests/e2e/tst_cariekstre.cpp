@@ -1,7 +1,7 @@
 // The account statement against the real server: the customer's movements with the running
 // balance ending where the server's own balance stands, an invoice opened from its movement
 // with the lines and grand total of the debit, and a card payment with its receipt PDF.
-#include "EvKlasoru.h"
+#include "AcilanAdresler.h"
 #include "GercekSunucuDuzenegi.h"
 #include "ModalIzleyici.h"
 #include "SatirBul.h"
@@ -17,13 +17,15 @@
 #include <QAction>
 #include <QFile>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 
 class CariEkstreE2eTest : public QObject, private GercekSunucuDuzenegi {
     Q_OBJECT
 
-    EvKlasoru ev;
+    QTemporaryDir ev;
+    AcilanAdresler acilanlar{{QStringLiteral("file")}};
     CariEkstreSayfasi *sayfa = nullptr;
 
     void Kur() {
@@ -51,7 +53,13 @@ class CariEkstreE2eTest : public QObject, private GercekSunucuDuzenegi {
     }
 
 private Q_SLOTS:
-    void initTestCase() { Hazirla(); }
+    void initTestCase() {
+        // The documents folder, where the receipts go, lies in a folder of the test's own.
+        qputenv("HOME", ev.path().toUtf8());
+        qputenv("XDG_CONFIG_HOME", ev.filePath(QStringLiteral(".config")).toUtf8());
+        Hazirla();
+    }
+
     void cleanup() { Kaldir(); }
 
     void ekstreSunucununBakiyesindeBiter() {
@@ -119,7 +127,7 @@ private Q_SLOTS:
         // The first customer paid by card through the virtual POS.
         QVERIFY(dugme);
         const QString yol = Tayrinti_tahsilat::BelgeYolu(sirano);
-        QCOMPARE(ev.acilanlar, QList<QUrl>{QUrl::fromLocalFile(yol)});
+        QCOMPARE(acilanlar.Adresler(), QList<QUrl>{QUrl::fromLocalFile(yol)});
         QFile belge(yol);
         QVERIFY(belge.open(QIODevice::ReadOnly));
         QVERIFY(belge.read(5) == "%PDF-");

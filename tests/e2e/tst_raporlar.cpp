@@ -1,7 +1,7 @@
 // The sales representative's reports against the real server: the three PDF documents of
 // the console written to the documents folder and read back as text, and the reports window
 // whose orders and items agree with the database.
-#include "EvKlasoru.h"
+#include "AcilanAdresler.h"
 #include "GercekSunucuDuzenegi.h"
 #include "ModalIzleyici.h"
 
@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 
@@ -28,7 +29,8 @@ using namespace Qt::StringLiterals;
 class RaporlarE2eTest : public QObject, private GercekSunucuDuzenegi {
     Q_OBJECT
 
-    EvKlasoru ev;
+    QTemporaryDir ev;
+    AcilanAdresler acilanlar{{u"file"_s}};
     std::unique_ptr<Tseccari> konsol;
 
     void Kur(const char *kullanici) {
@@ -37,7 +39,7 @@ class RaporlarE2eTest : public QObject, private GercekSunucuDuzenegi {
         konsol->show();
         konsol->findChild<QAbstractButton *>(u"sBitBtn2"_s)->click();
         QVERIFY(Grid()->table()->rowCount() > 3);
-        ev.acilanlar.clear();
+        acilanlar.Temizle();
     }
     DataGrid *Grid() const { return konsol->findChild<DataGrid *>(u"cxGrid1"_s); }
     QString Alan(const char16_t *ad) const { return Grid()->focusedValue(ad).toString(); }
@@ -52,9 +54,11 @@ class RaporlarE2eTest : public QObject, private GercekSunucuDuzenegi {
             d.Button1->click();
         });
         konsol->findChild<QAction *>(QLatin1String(girdi))->trigger();
-        if (ev.acilanlar.size() != 1)
+        if (acilanlar.Adresler().size() != 1)
             return QString();
-        return ev.acilanlar.takeFirst().toLocalFile();
+        const QString dosya = acilanlar.Adresler().front().toLocalFile();
+        acilanlar.Temizle();
+        return dosya;
     }
 
     static QString PdfMetni(const QString &dosya) {
@@ -70,6 +74,9 @@ private Q_SLOTS:
     void initTestCase() {
         QVERIFY2(!QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty(),
                  "pdftotext (poppler-utils, scripts/setup) reads the documents back");
+        // The documents folder lies in a folder of the test's own.
+        qputenv("HOME", ev.path().toUtf8());
+        qputenv("XDG_CONFIG_HOME", ev.filePath(u".config"_s).toUtf8());
         Hazirla();
     }
 
@@ -86,7 +93,7 @@ private Q_SLOTS:
         const int carino = Grid()->focusedValue(u"CARINO").toInt();
         const QString dosya = Iste("C1", QDate::currentDate());
         QCOMPARE(dosya, Tseccari::RaporYolu(6, carino));
-        QVERIFY(dosya.startsWith(ev.yol()));
+        QVERIFY(dosya.startsWith(ev.path()));
         QFile pdf(dosya);
         QVERIFY(pdf.open(QIODevice::ReadOnly));
         QVERIFY(pdf.read(5) == "%PDF-");
