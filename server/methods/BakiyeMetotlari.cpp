@@ -223,10 +223,7 @@ WireWriter BakiyeMetotlari::StokHareketVer(CallContext &c) const {
                     "LEFT JOIN SATICI sa ON sa.SATICINO = COALESCE(f.SATICINO, c.SATICINO) "
                     "WHERE h.STOKNO = ? AND ")
                     + kapsam.sql + QStringLiteral(" ORDER BY h.TARIH, h.HAREKETNO"));
-    s.bagla(c.args().integer("stokno"));
-    for (const QVariant &deger : kapsam.degerler)
-        s.bagla(deger);
-    s.calistir();
+    s.bagla(c.args().integer("stokno")).hepsiniBagla(kapsam.degerler).calistir();
 
     using T = TabloYazici;
     QList<DataColumn> sutunlar{

@@ -182,9 +182,7 @@ WireWriter IstekMetotlari::istekYaz(CallContext &c, int tur, const QString &konu
         Sorgu s(db, QStringLiteral("INSERT INTO MAIL_ISTEK (%1) VALUES (%2)")
                         .arg(sutunlar.join(u','),
                              QStringList(sutunlar.size(), QStringLiteral("?")).join(u',')));
-        for (const QVariant &deger : degerler)
-            s.bagla(deger);
-        s.calistir();
+        s.hepsiniBagla(degerler).calistir();
     });
     return WireWriter().add(1);
 }

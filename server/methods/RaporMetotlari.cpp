@@ -73,12 +73,6 @@ RaporKapsami saticiKapsami(const QSqlDatabase &db, const Yetki &yetki, const QSt
     return k;
 }
 
-Sorgu &hepsiniBagla(Sorgu &s, const QVariantList &degerler) {
-    for (const QVariant &deger : degerler)
-        s.bagla(deger);
-    return s;
-}
-
 // One ledger row of a customer as the reports read it.
 struct DefterSatiri {
     int carino = 0;
@@ -95,8 +89,7 @@ QList<DefterSatiri> defter(const QSqlDatabase &db, const Yetki::Kosul &kosul, QD
                                "h.BELGETURU, h.BORC, h.ALACAK FROM CARI_HAREKET h "
                                "JOIN CARI c ON c.CARINO = h.CARINO WHERE h.TARIH < ? AND ")
                     + kosul.sql + QStringLiteral(" ORDER BY h.CARINO, h.TARIH, h.SIRANO"));
-    s.bagla(sonGun.addDays(1));
-    hepsiniBagla(s, kosul.degerler).calistir();
+    s.bagla(sonGun.addDays(1)).hepsiniBagla(kosul.degerler).calistir();
     QList<DefterSatiri> satirlar;
     while (s.sonraki())
         satirlar << DefterSatiri{int(s.tamsayi(0)), s.zaman(1).date(), s.tarih(2),   s.metin(3),
@@ -106,6 +99,25 @@ QList<DefterSatiri> defter(const QSqlDatabase &db, const Yetki::Kosul &kosul, QD
 
 AlacakYaslandirma::Hareket vadeHareketi(const DefterSatiri &d) {
     return {d.vade, d.borc, d.alacak};
+}
+
+// A customer as the reports list it, with its representative's name.
+struct KapsamCarisi {
+    int carino = 0;
+    QString satici, cariKod, cariAdi;
+};
+
+// The customers meeting the condition, by representative, then by name.
+QList<KapsamCarisi> kapsamCarileri(const QSqlDatabase &db, const Yetki::Kosul &kosul) {
+    Sorgu s(db, QStringLiteral("SELECT c.CARINO, COALESCE(sa.ADI, ''), c.CARIKOD, c.CARIADI "
+                               "FROM CARI c LEFT JOIN SATICI sa ON sa.SATICINO = c.SATICINO "
+                               "WHERE ")
+                    + kosul.sql + QStringLiteral(" ORDER BY 2, c.CARIADI, c.CARINO"));
+    s.hepsiniBagla(kosul.degerler).calistir();
+    QList<KapsamCarisi> cariler;
+    while (s.sonraki())
+        cariler << KapsamCarisi{int(s.tamsayi(0)), s.metin(1), s.metin(2), s.metin(3)};
+    return cariler;
 }
 
 } // namespace
@@ -127,8 +139,7 @@ WireWriter RaporMetotlari::RaporAlinanSiparisler(CallContext &c) const {
                     "JOIN KARGO_FIRMA kf ON kf.SIRANO = o.KARGOFIRMAID "
                     "WHERE o.TARIH >= ? AND o.TARIH < ? AND ")
                     + kapsam.sql + QStringLiteral(" ORDER BY 1, o.TARIH, o.IDNO"));
-    s.bagla(t1).bagla(t2.addDays(1));
-    hepsiniBagla(s, kapsam.degerler).calistir();
+    s.bagla(t1).bagla(t2.addDays(1)).hepsiniBagla(kapsam.degerler).calistir();
     using T = TabloYazici;
     TabloYazici t({T::metin("SATICIADI", 50), T::ondalik("IDNO"), T::tamsayi("CARINO"),
                    T::tarih("TARIH"), T::metin("KUR", 5), T::ondalik("KURTL"),
@@ -165,8 +176,7 @@ WireWriter RaporMetotlari::RaporEnCokSatilanStoklar(CallContext &c) const {
                     + kapsam.sql
                     + QStringLiteral(" GROUP BY s.STOKNO, s.BARKOD, s.URETICIKODU, s.ADI, "
                                      "s.ANAGRUP ORDER BY 5 DESC, 8 DESC, s.BARKOD LIMIT ?"));
-    s.bagla(t1).bagla(t2.addDays(1));
-    hepsiniBagla(s, kapsam.degerler).bagla(EnCokStok).calistir();
+    s.bagla(t1).bagla(t2.addDays(1)).hepsiniBagla(kapsam.degerler).bagla(EnCokStok).calistir();
     using T = TabloYazici;
     TabloYazici t({T::metin("BARKOD", 50), T::metin("KOD", 50), T::metin("ADI", 100),
                    T::metin("DEPARTMAN", 50), T::ondalik("MIKTAR"), T::ondalik("NETTUTAR"),
@@ -270,18 +280,12 @@ QByteArray RaporMetotlari::topluAlacakVadeleri(const QSqlDatabase &db, const Yet
         vadeler[d.carino] << vadeHareketi(d);
         bakiyeler[d.carino] += d.borc - d.alacak;
     }
-    Sorgu s(db, QStringLiteral("SELECT c.CARINO, COALESCE(sa.ADI, ''), c.CARIKOD, c.CARIADI "
-                               "FROM CARI c LEFT JOIN SATICI sa ON sa.SATICINO = c.SATICINO "
-                               "WHERE ")
-                    + kapsam.sql + QStringLiteral(" ORDER BY 2, c.CARIADI, c.CARINO"));
-    hepsiniBagla(s, kapsam.degerler).calistir();
-    while (s.sonraki()) {
-        const int carino = int(s.tamsayi(0));
-        if (bakiyeler.value(carino) == 0)
+    for (const KapsamCarisi &c : kapsamCarileri(db, kapsam)) {
+        if (bakiyeler.value(c.carino) == 0)
             continue;
         b.satirlar << TopluAlacakVadeleri::Satir{
-            s.metin(1), s.metin(2), s.metin(3), bakiyeler.value(carino),
-            AlacakYaslandirma::yaslandir(vadeler.value(carino), gun)};
+            c.satici, c.cariKod, c.cariAdi, bakiyeler.value(c.carino),
+            AlacakYaslandirma::yaslandir(vadeler.value(c.carino), gun)};
     }
     return TopluAlacakVadeleri::pdf(b);
 }
@@ -324,19 +328,13 @@ QByteArray RaporMetotlari::cariAlisSatisTablosu(const QSqlDatabase &db, const Ye
         }
         a.bakiye = bakiye;
     }
-    Sorgu s(db, QStringLiteral("SELECT c.CARINO, COALESCE(sa.ADI, ''), c.CARIKOD, c.CARIADI "
-                               "FROM CARI c LEFT JOIN SATICI sa ON sa.SATICINO = c.SATICINO "
-                               "WHERE ")
-                    + kapsam.sql + QStringLiteral(" ORDER BY 2, c.CARIADI, c.CARINO"));
-    hepsiniBagla(s, kapsam.degerler).calistir();
-    while (s.sonraki()) {
-        const int no = int(s.tamsayi(0));
-        if (!cariler.contains(no))
+    for (const KapsamCarisi &c : kapsamCarileri(db, kapsam)) {
+        if (!cariler.contains(c.carino))
             continue;
-        CariAlisSatisTablosu::Cari cari = cariler.value(no);
-        cari.satici = s.metin(1);
-        cari.cariKod = s.metin(2);
-        cari.cariAdi = s.metin(3);
+        CariAlisSatisTablosu::Cari cari = cariler.value(c.carino);
+        cari.satici = c.satici;
+        cari.cariKod = c.cariKod;
+        cari.cariAdi = c.cariAdi;
         b.cariler << cari;
     }
     return CariAlisSatisTablosu::pdf(b);

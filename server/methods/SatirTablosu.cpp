@@ -16,8 +16,7 @@ BelgeSatiri SatirTablosu::oku(const Sorgu &s) {
     r.stokAdi = s.metin(4);
     r.miktar = s.tamsayi(5);
     r.birimFiyat = s.tamsayi(6);
-    for (int i = 0; i < 4; ++i)
-        r.oranlar.oran[size_t(i)] = qint32(s.tamsayi(7 + i));
+    r.oranlar = s.oranlar(7);
     r.kdv = int(s.tamsayi(11));
     r.k = int(s.tamsayi(12));
     r.sec = int(s.tamsayi(13));

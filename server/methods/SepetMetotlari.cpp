@@ -141,10 +141,9 @@ WireWriter SepetMetotlari::SepetEkle2(CallContext &c) const {
             .bagla(QString::fromUtf8(stok.barkod))
             .bagla(QString::fromUtf8(stok.adi))
             .bagla(istek.miktar)
-            .bagla(fiyat.birimFiyat);
-        for (qint32 oran : fiyat.oranlar.oran)
-            s.bagla(oran);
-        s.bagla(stok.kdv)
+            .bagla(fiyat.birimFiyat)
+            .bagla(fiyat.oranlar)
+            .bagla(stok.kdv)
             .bagla(fiyat.k)
             .bagla(kullanici.userId)
             .bagla(QDateTime::currentDateTime())
@@ -173,10 +172,13 @@ WireWriter SepetMetotlari::SepetGuncelle2(CallContext &c) const {
         Sorgu s(db, QStringLiteral("UPDATE SEPET SET MIKTAR = ?, BIRIMFIYAT = ?, "
                                    "INDIRIMORANI1 = ?, INDIRIMORANI2 = ?, INDIRIMORANI3 = ?, "
                                    "INDIRIMORANI4 = ?, K = ?, VERENIDNO = ? WHERE SIRANO = ?"));
-        s.bagla(istek.miktar).bagla(fiyat.birimFiyat);
-        for (qint32 oran : fiyat.oranlar.oran)
-            s.bagla(oran);
-        s.bagla(fiyat.k).bagla(kullanici.userId).bagla(sirano).calistir();
+        s.bagla(istek.miktar)
+            .bagla(fiyat.birimFiyat)
+            .bagla(fiyat.oranlar)
+            .bagla(fiyat.k)
+            .bagla(kullanici.userId)
+            .bagla(sirano)
+            .calistir();
         return s.etkilenen();
     });
     return WireWriter().add(guncellenen == 1 ? 1 : 0);

@@ -49,8 +49,7 @@ QList<SepettenSatir> isaretlileriAl(const QSqlDatabase &db, int carino) {
         r.stokAdi = s.metin(3);
         r.miktar = s.tamsayi(4);
         r.birimFiyat = s.tamsayi(5);
-        for (int i = 0; i < 4; ++i)
-            r.oranlar.oran[size_t(i)] = qint32(s.tamsayi(6 + i));
+        r.oranlar = s.oranlar(6);
         r.kdv = int(s.tamsayi(10));
         r.k = int(s.tamsayi(11));
         r.verenIdNo = s.deger(12);
@@ -97,10 +96,9 @@ void satirlariYaz(const QSqlDatabase &db, qint64 idno, const QList<SepettenSatir
             .bagla(r.stokAdi)
             .bagla(r.miktar)
             .bagla(r.birimFiyat)
-            .bagla(r.birimFiyat);
-        for (qint32 oran : r.oranlar.oran)
-            s.bagla(oran);
-        s.bagla(r.kdv)
+            .bagla(r.birimFiyat)
+            .bagla(r.oranlar)
+            .bagla(r.kdv)
             .bagla(r.k)
             .bagla(r.tutar.tutar)
             .bagla(r.tutar.indirimTutar)

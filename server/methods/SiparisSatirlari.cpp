@@ -24,9 +24,7 @@ QList<BelgeSatiri> SiparisSatirlari::oku(const QSqlDatabase &db, const QString &
                     "JOIN KARGO_TURU kt ON kt.KARGOID = o.KARGOID "
                     "LEFT JOIN KULLANICI k ON k.SIRANO = ss.VERENIDNO WHERE ")
                 + kosul + QStringLiteral(" ORDER BY o.TARIH, o.IDNO, ss.STOKHAR_NO"));
-    for (const QVariant &deger : degerler)
-        s.bagla(deger);
-    s.calistir();
+    s.hepsiniBagla(degerler).calistir();
     QList<BelgeSatiri> satirlar;
     while (s.sonraki()) {
         BelgeSatiri r = SatirTablosu::oku(s);

@@ -40,17 +40,10 @@ QHash<int, IndirimOranlari> genelIndirimler(const QSqlDatabase &db, const Yetki:
                                "AND (BITIS IS NULL OR BITIS >= ?) AND ")
                     + kapsam.sql + QStringLiteral(" ORDER BY SIRANO"));
     const QDate bugun = QDate::currentDate();
-    s.bagla(bugun).bagla(bugun);
-    for (const QVariant &deger : kapsam.degerler)
-        s.bagla(deger);
-    s.calistir();
+    s.bagla(bugun).bagla(bugun).hepsiniBagla(kapsam.degerler).calistir();
     QHash<int, IndirimOranlari> oranlar;
-    while (s.sonraki()) {
-        IndirimOranlari o;
-        for (int i = 0; i < 4; ++i)
-            o.oran[size_t(i)] = qint32(s.tamsayi(1 + i));
-        oranlar.insert(int(s.tamsayi(0)), o);
-    }
+    while (s.sonraki())
+        oranlar.insert(int(s.tamsayi(0)), s.oranlar(1));
     return oranlar;
 }
 
@@ -86,9 +79,7 @@ WireWriter TemsilciMetotlari::cariler(CallContext &c, const QString &kosul,
                                  "WHERE c.AKTIF = 1 AND ")
                 + kapsam.sql + QStringLiteral(" AND ") + kosul
                 + QStringLiteral(" ORDER BY c.CARIADI, c.CARINO"));
-    for (const QVariant &deger : kapsam.degerler + degerler)
-        s.bagla(deger);
-    s.calistir();
+    s.hepsiniBagla(kapsam.degerler + degerler).calistir();
 
     using T = TabloYazici;
     TabloYazici t({T::tamsayi("CARINO"),
@@ -173,9 +164,7 @@ WireWriter TemsilciMetotlari::SepetSayisi(CallContext &c) const {
     const Yetki::Kosul kapsam = Yetki(db, c.requireUser()).kapsam(QStringLiteral("sp.CARINO"));
     Sorgu s(db,
             QStringLiteral("SELECT COUNT(DISTINCT sp.CARINO) FROM SEPET sp WHERE ") + kapsam.sql);
-    for (const QVariant &deger : kapsam.degerler)
-        s.bagla(deger);
-    s.calistir().sonraki();
+    s.hepsiniBagla(kapsam.degerler).calistir().sonraki();
     return WireWriter().add(int(s.tamsayi(0)));
 }
 
@@ -185,9 +174,7 @@ WireWriter TemsilciMetotlari::TusSonuclariVer(CallContext &c) const {
     const Yetki::Kosul kapsam = Yetki(db, c.requireUser()).kapsam(QStringLiteral("o.CARINO"));
     Sorgu s(db, QStringLiteral("SELECT o.DURUM, COUNT(*) FROM SIPARIS o WHERE ") + kapsam.sql
                     + QStringLiteral(" GROUP BY o.DURUM"));
-    for (const QVariant &deger : kapsam.degerler)
-        s.bagla(deger);
-    s.calistir();
+    s.hepsiniBagla(kapsam.degerler).calistir();
     TTusSonuclari tus;
     while (s.sonraki()) {
         const int sayi = int(s.tamsayi(1));

@@ -30,8 +30,7 @@ FiyatKosullari FiyatKosullari::yukle(const QSqlDatabase &db, int carino, QDate g
             kosul.marka = sorgu.metin(1).toUtf8();
         if (!sorgu.bosMu(2))
             kosul.anaGrup = sorgu.metin(2).toUtf8();
-        for (int i = 0; i < 4; ++i)
-            kosul.oranlar.oran[i] = qint32(sorgu.tamsayi(3 + i));
+        kosul.oranlar = sorgu.oranlar(3);
         sonuc.m_kosullar << kosul;
     }
     return sonuc;

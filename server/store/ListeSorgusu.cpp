@@ -25,9 +25,7 @@ ListeSorgusu::ListeSorgusu(const QSqlDatabase &db, const QString &sql, const QVa
     , m_sql(sql) {
     if (!m_baglanti) {
         m_sorgu.emplace(db, sql);
-        for (const QVariant &deger : degerler)
-            m_sorgu->bagla(deger);
-        m_sorgu->calistir();
+        m_sorgu->hepsiniBagla(degerler).calistir();
         return;
     }
     const QByteArray metin = sql.toUtf8();

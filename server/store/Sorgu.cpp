@@ -52,6 +52,18 @@ Sorgu &Sorgu::baglaBos() {
     return *this;
 }
 
+Sorgu &Sorgu::hepsiniBagla(const QVariantList &degerler) {
+    for (const QVariant &deger : degerler)
+        bagla(deger);
+    return *this;
+}
+
+Sorgu &Sorgu::bagla(const IndirimOranlari &oranlar) {
+    for (qint32 oran : oranlar.oran)
+        bagla(oran);
+    return *this;
+}
+
 Sorgu &Sorgu::calistir() {
     if (!m_sorgu.exec())
         hataVer(QStringLiteral("exec"));
@@ -73,6 +85,13 @@ QDateTime Sorgu::zaman(int sutun) const {
     QString metin = v.toString();
     metin.replace(u' ', u'T');
     return QDateTime::fromString(metin, Qt::ISODate);
+}
+
+IndirimOranlari Sorgu::oranlar(int ilkSutun) const {
+    IndirimOranlari o;
+    for (int i = 0; i < 4; ++i)
+        o.oran[size_t(i)] = qint32(tamsayi(ilkSutun + i));
+    return o;
 }
 
 void Sorgu::yurut(const QSqlDatabase &db, const QString &sql) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "IndirimOranlari.h"
+
 #include <QByteArray>
 #include <QDate>
 #include <QDateTime>
@@ -27,6 +29,10 @@ public:
     Sorgu &bagla(QDate tarih);
     Sorgu &bagla(const QDateTime &zaman);
     Sorgu &baglaBos(); // SQL NULL
+    // Each value in turn, as a condition's values follow its marks.
+    Sorgu &hepsiniBagla(const QVariantList &degerler);
+    // The four rates in turn, as the INDIRIMORANI1..4 columns keep them.
+    Sorgu &bagla(const IndirimOranlari &oranlar);
 
     // Runs the statement; the bindings start again from the first mark afterwards.
     Sorgu &calistir();
@@ -39,6 +45,8 @@ public:
     QByteArray ikili(int sutun) const { return m_sorgu.value(sutun).toByteArray(); }
     QDate tarih(int sutun) const;
     QDateTime zaman(int sutun) const;
+    // The four rates read from four columns in a row, the first at `ilkSutun`.
+    IndirimOranlari oranlar(int ilkSutun) const;
 
     int etkilenen() const { return m_sorgu.numRowsAffected(); }
     // Runs a statement without marks and without rows, unprepared (PostgreSQL cannot prepare
