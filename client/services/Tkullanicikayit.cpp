@@ -1,6 +1,7 @@
 #include "Tkullanicikayit.h"
 
 #include "BosAlanUyar.h"
+#include "GonderKapatDugmeleri.h"
 
 #include <MachineIdentity.h>
 #include <MesajGoster.h>
@@ -39,13 +40,15 @@ Tkullanicikayit::Tkullanicikayit(QWidget *AOwner, const Connection &_c, const TS
     , sifre(Alan("sifre"))
     , mail(Alan("mail"))
     , kargoambar(Alan("kargoambar"))
-    , Button2(new QPushButton(QString::fromUtf8("Gönder"), this))
-    , Button1(new QPushButton(QStringLiteral("Kapat"), this))
     , con(_c.CloneConnection()) {
     setObjectName(QStringLiteral("kullanicikayit"));
     setFont(UiFonts::tahoma(13, true));
     lblid->setObjectName(QStringLiteral("lblid"));
     lblid->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // The buttons follow the fields in the focus chain, before the labels.
+    QHBoxLayout *dugmeler = GonderKapatDugmeleri(this, Button2, Button1);
+    connect(Button2, &QPushButton::clicked, this, &Tkullanicikayit::Button2Click);
+    connect(Button1, &QPushButton::clicked, this, &Tkullanicikayit::Button1Click);
 
     auto *form = new QFormLayout;
     form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -63,20 +66,6 @@ Tkullanicikayit::Tkullanicikayit(QWidget *AOwner, const Connection &_c, const TS
     Satir(form, "Şifre:", sifre);
     Satir(form, "Mail:", mail);
     Satir(form, "Kargo Ambar:", kargoambar);
-
-    Button2->setObjectName(QStringLiteral("Button2"));
-    Button2->setProperty("birincil", true);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    for (QPushButton *dugme : {Button2, Button1}) {
-        dugme->setAutoDefault(false);
-        dugme->setMinimumSize(100, 32);
-    }
-    connect(Button2, &QPushButton::clicked, this, &Tkullanicikayit::Button2Click);
-    connect(Button1, &QPushButton::clicked, this, &Tkullanicikayit::Button1Click);
-    auto *dugmeler = new QHBoxLayout;
-    dugmeler->addWidget(Button2);
-    dugmeler->addStretch();
-    dugmeler->addWidget(Button1);
 
     auto *duzen = new QVBoxLayout(this);
     duzen->setContentsMargins(24, 16, 24, 16);

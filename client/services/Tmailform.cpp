@@ -1,6 +1,7 @@
 #include "Tmailform.h"
 
 #include "BosAlanUyar.h"
+#include "GonderKapatDugmeleri.h"
 
 #include <ArkaPlan.h>
 #include <CommaText.h>
@@ -23,8 +24,6 @@ Tmailform::Tmailform(QWidget *AOwner, const Connection &_c, const TSonucBilgisi 
     , Bilgim(_b)
     , baslik(new QLineEdit(this))
     , konu(new QPlainTextEdit(this))
-    , Button2(new QPushButton(QString::fromUtf8("Gönder"), this))
-    , Button1(new QPushButton(QStringLiteral("Kapat"), this))
     , con(_c.CloneConnection()) {
     setObjectName(QStringLiteral("mailform"));
     setWindowTitle(QString::fromUtf8("Mail Gönder"));
@@ -36,13 +35,7 @@ Tmailform::Tmailform(QWidget *AOwner, const Connection &_c, const TSonucBilgisi 
     konu->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     konu->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     konu->setTabChangesFocus(true);
-    Button2->setObjectName(QStringLiteral("Button2"));
-    Button2->setProperty("birincil", true);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    for (QPushButton *dugme : {Button2, Button1}) {
-        dugme->setAutoDefault(false);
-        dugme->setMinimumSize(100, 32);
-    }
+    QHBoxLayout *dugmeler = GonderKapatDugmeleri(this, Button2, Button1);
     connect(Button2, &QPushButton::clicked, this, &Tmailform::Button2Click);
     connect(Button1, &QPushButton::clicked, this, &Tmailform::Button1Click);
 
@@ -57,10 +50,6 @@ Tmailform::Tmailform(QWidget *AOwner, const Connection &_c, const TSonucBilgisi 
     alanlar->addWidget(baslik, 0, 1);
     alanlar->addWidget(Label2, 1, 0, Qt::AlignRight | Qt::AlignTop);
     alanlar->addWidget(konu, 1, 1);
-    auto *dugmeler = new QHBoxLayout;
-    dugmeler->addWidget(Button2);
-    dugmeler->addStretch();
-    dugmeler->addWidget(Button1);
     auto *duzen = new QVBoxLayout(this);
     duzen->setContentsMargins(24, 20, 24, 16);
     duzen->addLayout(alanlar);
