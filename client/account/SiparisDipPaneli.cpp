@@ -62,11 +62,7 @@ QWidget *SiparisDipPaneli::NotKur(const char *baslik, QPlainTextEdit *&not_, con
 QWidget *SiparisDipPaneli::TutarKur() {
     tutar = new ToplamKutusu(QStringLiteral("Tutar"), ToplamKutusu::GenelBicim::IkiTamHane, this);
     tutar->setObjectName(QStringLiteral("Tutar"));
-    aratoplaml = tutar->aratoplaml;
-    indiriml = tutar->indiriml;
-    nettutarl = tutar->nettutarl;
-    vergil = tutar->vergil;
-    geneltoplaml = tutar->geneltoplaml;
+    EtiketleriAl(*tutar);
     return tutar;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <ToplamEtiketleri.h>
+
 #include <QWidget>
 
 class QLabel;
@@ -12,7 +14,7 @@ struct TSiparisDipAyrinti;
 // The panel under an order's lines, shared by the order detail and the open balances: the
 // order's facts ("Sipariş Bilgileri"), the customer's message and the note of whoever took
 // the order, the five totals ("Tutar"), and the buttons "Kapat" and "Excel Kaydet".
-class SiparisDipPaneli : public QWidget {
+class SiparisDipPaneli : public QWidget, public ToplamEtiketleri {
     Q_OBJECT
 public:
     explicit SiparisDipPaneli(QWidget *parent = nullptr);
@@ -29,11 +31,6 @@ public:
     QLabel *_veren;
     QPlainTextEdit *_sizin;
     QPlainTextEdit *_bizim;
-    QLabel *aratoplaml;
-    QLabel *indiriml;
-    QLabel *nettutarl;
-    QLabel *vergil;
-    QLabel *geneltoplaml;
     QPushButton *Button1; // "Kapat"
     QPushButton *Button2; // "Excel Kaydet"
 

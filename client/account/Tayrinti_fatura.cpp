@@ -99,11 +99,7 @@ QWidget *Tayrinti_fatura::EvrakBilgileriKur() {
 QWidget *Tayrinti_fatura::ToplamlarKur() {
     toplamlar = new ToplamKutusu(QString(), ToplamKutusu::GenelBicim::Normal, this);
     toplamlar->setObjectName(QStringLiteral("Toplamlar"));
-    aratoplaml = toplamlar->aratoplaml;
-    indiriml = toplamlar->indiriml;
-    nettutarl = toplamlar->nettutarl;
-    vergil = toplamlar->vergil;
-    geneltoplaml = toplamlar->geneltoplaml;
+    EtiketleriAl(*toplamlar);
     return toplamlar;
 }
 

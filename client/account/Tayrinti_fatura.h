@@ -1,6 +1,7 @@
 #pragma once
 
 #include <DataTable.h>
+#include <ToplamEtiketleri.h>
 
 #include <QDialog>
 
@@ -14,7 +15,7 @@ class ToplamKutusu;
 // The invoice window "Evrak Ayrıntısı": the invoice's lines, its header facts from the first
 // line and its totals as the server computed them. The opener fills `fatura` and `alt`, then
 // calls EnIyile and shows it modally.
-class Tayrinti_fatura : public QDialog {
+class Tayrinti_fatura : public QDialog, public ToplamEtiketleri {
     Q_OBJECT
 public:
     explicit Tayrinti_fatura(QWidget *owner);
@@ -35,11 +36,6 @@ public:
     QLabel *_saticiadi;
     QLabel *_evrakno;
     QLabel *_vadegun;
-    QLabel *aratoplaml;
-    QLabel *indiriml;
-    QLabel *nettutarl;
-    QLabel *vergil;
-    QLabel *geneltoplaml;
     QPushButton *Kapat;
     QPushButton *Button2;
 

@@ -137,11 +137,7 @@ QWidget *SepetSayfasi::ToplamlarKur() {
     toplamlar = new ToplamKutusu(QString(), ToplamKutusu::GenelBicim::Normal, this);
     toplamlar->setObjectName(QStringLiteral("toplamlar"));
     toplamlar->setFixedWidth(280);
-    aratoplaml = toplamlar->aratoplaml;
-    indiriml = toplamlar->indiriml;
-    nettutarl = toplamlar->nettutarl;
-    vergil = toplamlar->vergil;
-    geneltoplaml = toplamlar->geneltoplaml;
+    EtiketleriAl(*toplamlar);
     return toplamlar;
 }
 

@@ -2,6 +2,7 @@
 
 #include "EklemeYolu.h"
 #include "SepetSatirIslemleri.h"
+#include "ToplamEtiketleri.h"
 
 #include <DataTable.h>
 #include <SekmeSayfasi.h>
@@ -18,7 +19,7 @@ class ToplamKutusu;
 // sending the order, deleting lines and the Excel export. Every change goes to the server
 // first and is followed by a full reload, after which the totals and the caption count are
 // computed again.
-class SepetSayfasi : public SekmeSayfasi {
+class SepetSayfasi : public SekmeSayfasi, public ToplamEtiketleri {
     Q_OBJECT
 public:
     explicit SepetSayfasi(SayfaBaglami &baglam, QWidget *parent = nullptr);
@@ -54,11 +55,6 @@ public:
 
     DataGrid *cxGrid2;
     QLabel *lbluyarbakiye;
-    QLabel *aratoplaml;
-    QLabel *indiriml;
-    QLabel *nettutarl;
-    QLabel *vergil;
-    QLabel *geneltoplaml;
     QPushButton *Button1;
     QPushButton *Button2;
     QPushButton *Button4;

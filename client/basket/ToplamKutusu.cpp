@@ -6,11 +6,9 @@
 
 ToplamKutusu::ToplamKutusu(const QString &baslik, GenelBicim genelBicim, QWidget *parent)
     : DegerKutusu(baslik, parent)
-    , aratoplaml(Satir("Toplam:", "aratoplaml"))
-    , indiriml(Satir("İndirim Toplam:", "indiriml"))
-    , nettutarl(Satir("Ara Toplam:", "nettutarl"))
-    , vergil(Satir("Vergi:", "vergil"))
-    , geneltoplaml(Satir("Genel Toplam:", "geneltoplaml"))
+    , ToplamEtiketleri{Satir("Toplam:", "aratoplaml"), Satir("İndirim Toplam:", "indiriml"),
+                       Satir("Ara Toplam:", "nettutarl"), Satir("Vergi:", "vergil"),
+                       Satir("Genel Toplam:", "geneltoplaml")}
     , genelBicim(genelBicim) {
     // Grey figures, the grand total in bold in the firm's blue.
     setStyleSheet(QStringLiteral("QLabel { font-size: 13px; color: #434c58; } "

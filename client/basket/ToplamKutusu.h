@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ToplamEtiketleri.h"
+
 #include <DegerKutusu.h>
 
 class QLabel;
@@ -8,7 +10,7 @@ struct SiparisToplamlari;
 // The five totals rows as every order window shows them: "Toplam:" `aratoplaml`,
 // "İndirim Toplam:" `indiriml`, "Ara Toplam:" `nettutarl`, "Vergi:" `vergil` and the bold
 // "Genel Toplam:" `geneltoplaml`, the values right-aligned. The designed width is 287 px.
-class ToplamKutusu : public DegerKutusu {
+class ToplamKutusu : public DegerKutusu, public ToplamEtiketleri {
     Q_OBJECT
 public:
     // How the grand total is written: as the other totals, or with at least two integer
@@ -18,12 +20,6 @@ public:
     ToplamKutusu(const QString &baslik, GenelBicim genelBicim, QWidget *parent = nullptr);
 
     void Yaz(const SiparisToplamlari &t);
-
-    QLabel *aratoplaml;
-    QLabel *indiriml;
-    QLabel *nettutarl;
-    QLabel *vergil;
-    QLabel *geneltoplaml;
 
 private:
     GenelBicim genelBicim;
