@@ -3,7 +3,7 @@
 #include "DataTableModel.h"
 
 GridFilterProxy::GridFilterProxy(DataTableModel *model, QObject *parent)
-    : QAbstractProxyModel(parent)
+    : FlatProxyModel(parent)
     , m_model(model) {
     setSourceModel(model);
     connect(model, &QAbstractItemModel::modelAboutToBeReset, this,
@@ -108,24 +108,10 @@ int GridFilterProxy::sourceRowOf(int row) const {
     return isMapped() ? m_rows.at(size_t(row)) : row;
 }
 
-QModelIndex GridFilterProxy::index(int row, int column, const QModelIndex &parent) const {
-    if (parent.isValid() || row < 0 || column < 0 || row >= rowCount() || column >= columnCount())
-        return QModelIndex();
-    return createIndex(row, column);
-}
-
-QModelIndex GridFilterProxy::parent(const QModelIndex &) const {
-    return QModelIndex();
-}
-
 int GridFilterProxy::rowCount(const QModelIndex &parent) const {
     if (parent.isValid())
         return 0;
     return isMapped() ? int(m_rows.size()) : m_model->rowCount();
-}
-
-int GridFilterProxy::columnCount(const QModelIndex &parent) const {
-    return parent.isValid() ? 0 : m_model->columnCount();
 }
 
 bool GridFilterProxy::hasChildren(const QModelIndex &parent) const {

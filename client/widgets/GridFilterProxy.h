@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QAbstractProxyModel>
+#include "FlatProxyModel.h"
+
 #include <QHash>
 #include <QSet>
 
@@ -15,7 +16,7 @@ class DataTableModel;
 // A flat row map instead of QSortFilterProxyModel: with neither a filter nor a sort order it
 // passes rows straight through, so loading a large table costs no mapping at all, and a sort
 // orders plain row numbers by precomputed collation keys.
-class GridFilterProxy : public QAbstractProxyModel {
+class GridFilterProxy : public FlatProxyModel {
     Q_OBJECT
 public:
     explicit GridFilterProxy(DataTableModel *model, QObject *parent = nullptr);
@@ -36,11 +37,7 @@ public:
     // A column below 0 restores the table's order.
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
-    QModelIndex index(int row, int column,
-                      const QModelIndex &parent = QModelIndex()) const override;
-    QModelIndex parent(const QModelIndex &child) const override;
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
-    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
     bool hasChildren(const QModelIndex &parent = QModelIndex()) const override;
     QModelIndex mapToSource(const QModelIndex &proxyIndex) const override;
     QModelIndex mapFromSource(const QModelIndex &sourceIndex) const override;

@@ -7,7 +7,7 @@
 #include <algorithm>
 
 GridGroupProxy::GridGroupProxy(GridFilterProxy *source, QObject *parent)
-    : QAbstractProxyModel(parent)
+    : FlatProxyModel(parent)
     , m_source(source)
     , m_model(source->tableModel()) {
     QAbstractProxyModel::setSourceModel(source);
@@ -172,22 +172,8 @@ bool GridGroupProxy::hasGroupFooter() const {
     });
 }
 
-QModelIndex GridGroupProxy::index(int row, int column, const QModelIndex &parent) const {
-    if (parent.isValid() || row < 0 || column < 0 || row >= rowCount() || column >= columnCount())
-        return QModelIndex();
-    return createIndex(row, column);
-}
-
-QModelIndex GridGroupProxy::parent(const QModelIndex &) const {
-    return QModelIndex();
-}
-
 int GridGroupProxy::rowCount(const QModelIndex &parent) const {
     return parent.isValid() ? 0 : int(m_rows.size());
-}
-
-int GridGroupProxy::columnCount(const QModelIndex &parent) const {
-    return parent.isValid() ? 0 : m_source->columnCount();
 }
 
 bool GridGroupProxy::hasChildren(const QModelIndex &parent) const {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "FlatProxyModel.h"
 #include "GridRowKind.h"
 
-#include <QAbstractProxyModel>
 #include <QHash>
 #include <QSet>
 
@@ -14,7 +14,7 @@ class GridFilterProxy;
 // Groups the sorted and filtered rows by one column: every group gets a header row, its
 // data rows (while expanded) and a footer row with the group summaries of the columns.
 // Groups follow the grouping value ascending; rows inside a group keep the view's order.
-class GridGroupProxy : public QAbstractProxyModel {
+class GridGroupProxy : public FlatProxyModel {
     Q_OBJECT
 public:
     explicit GridGroupProxy(GridFilterProxy *source, QObject *parent = nullptr);
@@ -33,11 +33,7 @@ public:
     void setGroupExpanded(int group, bool expanded);
     void setAllGroupsExpanded(bool expanded);
 
-    QModelIndex index(int row, int column,
-                      const QModelIndex &parent = QModelIndex()) const override;
-    QModelIndex parent(const QModelIndex &child) const override;
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
-    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
     bool hasChildren(const QModelIndex &parent = QModelIndex()) const override;
     QModelIndex mapToSource(const QModelIndex &proxyIndex) const override;
     QModelIndex mapFromSource(const QModelIndex &sourceIndex) const override;
