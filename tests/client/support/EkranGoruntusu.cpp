@@ -8,8 +8,8 @@ QString GoruntuKlasoru() {
     return klasor.isEmpty() ? QDir::tempPath() : klasor;
 }
 
-void GoruntuKaydet(QWidget &w, const QString &ad, const QString &klasor) {
-    const QString yol = klasor + u'/' + ad + QStringLiteral(".png");
+void GoruntuKaydet(QWidget &w, const QString &ad) {
+    const QString yol = GoruntuKlasoru() + u'/' + ad + QStringLiteral(".png");
     w.grab().save(yol);
     qInfo("%s", qPrintable(yol));
 }

@@ -9,5 +9,5 @@ class QWidget;
 // The folder named by GORUNTU_KLASORU, else the temporary one.
 QString GoruntuKlasoru();
 
-// Grabs `w` into `ad`.png in `klasor` and writes out the file's path.
-void GoruntuKaydet(QWidget &w, const QString &ad, const QString &klasor = GoruntuKlasoru());
+// Grabs `w` into `ad`.png in that folder and writes out the file's path.
+void GoruntuKaydet(QWidget &w, const QString &ad);
