@@ -13,3 +13,10 @@ int ScriptedMessageBoxes::show(const MessageBoxRequest &request) {
         return m_answers.dequeue();
     return request.defaultButton ? modalResultOf(*request.defaultButton) : mrOk;
 }
+
+QStringList ScriptedMessageBoxes::shownTexts() const {
+    QStringList texts;
+    for (const MessageBoxRequest &request : m_shown)
+        texts << request.text;
+    return texts;
+}

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QQueue>
+#include <QStringList>
 
 // Message boxes for tests: records every box and answers from a queue. While it exists it is
 // the implementation in use; the one before comes back when it is destroyed.
@@ -19,6 +20,8 @@ public:
     void answerNext(int modalResult) { m_answers.enqueue(modalResult); }
 
     const QList<MessageBoxRequest> &shown() const { return m_shown; }
+    // The texts of the boxes shown, in order.
+    QStringList shownTexts() const;
     void clear() { m_shown.clear(); }
 
     int show(const MessageBoxRequest &request) override;

@@ -76,12 +76,7 @@ class AcilisE2eTest : public QObject {
         QVERIFY2(q.exec(sorgu), qPrintable(q.lastError().text()));
     }
 
-    QStringList Mesajlar() const {
-        QStringList metinler;
-        for (const MessageBoxRequest &kutu : ortam.kutular->shown())
-            metinler << kutu.text;
-        return metinler;
-    }
+    QStringList Mesajlar() const { return ortam.kutular->shownTexts(); }
 
 private Q_SLOTS:
     void initTestCase() {

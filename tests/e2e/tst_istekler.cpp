@@ -32,12 +32,7 @@ class IsteklerE2eTest : public QObject {
     QVariantMap Cari(int carino) {
         return m_sunucu.kayit(u"SELECT * FROM CARI WHERE CARINO = ?"_s, {carino});
     }
-    QStringList Mesajlar() const {
-        QStringList m;
-        for (const MessageBoxRequest &k : istemci.kutular->shown())
-            m << k.text;
-        return m;
-    }
+    QStringList Mesajlar() const { return istemci.kutular->shownTexts(); }
 
 private Q_SLOTS:
     void initTestCase() {

@@ -151,10 +151,7 @@ QLabel *AnaPencereTest::etiket(const char *ad) const {
 }
 
 QStringList AnaPencereTest::mesajlar() const {
-    QStringList metinler;
-    for (const MessageBoxRequest &kutu : ortam.kutular->shown())
-        metinler << kutu.text;
-    return metinler;
+    return ortam.kutular->shownTexts();
 }
 
 bool AnaPencereTest::pencereAcar(QAction *eylem, const QString &pencere,

@@ -257,9 +257,7 @@ void GirisTest::girisSonuclari() {
     QCOMPARE(olaylar, acilanlar);
     QCOMPARE(QFile::exists(ortam.ayarDosyasi()), ayarYazilir);
     const int guncellemeSonu = acilanlar.contains(QStringLiteral("dosyaindir")) ? 1 : 0;
-    QStringList kutular;
-    for (const MessageBoxRequest &kutu : ortam.kutular->shown())
-        kutular.append(kutu.text);
+    QStringList kutular = ortam.kutular->shownTexts();
     if (guncellemeSonu)
         QVERIFY2(kutular.takeFirst().startsWith(QString::fromUtf8("Hata Oluştu !\nHata: ")),
                  "the failed download is reported");

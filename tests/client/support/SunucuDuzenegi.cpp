@@ -22,8 +22,5 @@ void SunucuDuzenegi::Kaldir() {
 }
 
 QStringList SunucuDuzenegi::Mesajlar() const {
-    QStringList metinler;
-    for (const MessageBoxRequest &kutu : kutular->shown())
-        metinler << kutu.text;
-    return metinler;
+    return kutular->shownTexts();
 }

@@ -22,8 +22,5 @@ void GercekSunucuDuzenegi::Kaldir() {
 }
 
 QStringList GercekSunucuDuzenegi::Mesajlar() const {
-    QStringList metinler;
-    for (const MessageBoxRequest &kutu : kutular->shown())
-        metinler << kutu.text;
-    return metinler;
+    return kutular->shownTexts();
 }
