@@ -198,6 +198,8 @@ private Q_SLOTS:
 
     // After every refusal above, the process still runs and answers.
     void cleanupTestCase() {
+        if (!m_uc)
+            return; // skipped: no server was started
         QVERIFY(m_sunucu.calisiyorMu());
         WireClient istemci(*m_uc);
         QVERIFY(istemci.login(TestSunucusu::bilgisayarId(QStringLiteral("BAYI"))));
