@@ -10,13 +10,20 @@
 #include "Veritabani.h"
 #include "Yetki.h"
 
+#include <QCollator>
 #include <QHash>
+#include <QLocale>
+
+#include <algorithm>
 
 namespace {
 
 // Order states (SIPARIS.DURUM) in the order of the console's counter columns.
 constexpr int Alindi = 1, Onaylandi = 2, Goruldu = 3, ParcaliHazirlandi = 4, Hazirlandi = 5,
               SevkEdildi = 6;
+
+// The columns that the console's customer query selects, before the table adds its own.
+constexpr int CariSorgusuSutunlari = 35;
 
 QString siparisSayisi(int durum) {
     return QStringLiteral("(SELECT COUNT(*) FROM SIPARIS o WHERE o.CARINO = c.CARINO "
@@ -45,6 +52,26 @@ QHash<int, IndirimOranlari> genelIndirimler(const QSqlDatabase &db, const Yetki:
     while (s.sonraki())
         oranlar.insert(int(s.tamsayi(0)), s.oranlar(1));
     return oranlar;
+}
+
+// The rows of the query in Turkish alphabetical order of the name (column 2: C Ç ... I İ ...
+// O Ö ... S Ş ... U Ü), which neither database gives by itself; equal names keep their order.
+QList<QVariantList> turkceSirala(Sorgu &s, int sutunSayisi) {
+    QCollator harfSirasi{QLocale(QLocale::Turkish, QLocale::Turkey)};
+    QList<std::pair<QCollatorSortKey, QVariantList>> satirlar;
+    while (s.sonraki()) {
+        QVariantList r;
+        for (int i = 0; i < sutunSayisi; ++i)
+            r << s.deger(i);
+        satirlar.emplace_back(harfSirasi.sortKey(r.at(2).toString()), std::move(r));
+    }
+    std::stable_sort(satirlar.begin(), satirlar.end(),
+                     [](const auto &a, const auto &b) { return a.first.compare(b.first) < 0; });
+    QList<QVariantList> sirali;
+    sirali.reserve(satirlar.size());
+    for (auto &satir : satirlar)
+        sirali << std::move(satir.second);
+    return sirali;
 }
 
 QString bakiyeDurumu(Kurus bakiye) {
@@ -78,7 +105,7 @@ WireWriter TemsilciMetotlari::cariler(CallContext &c, const QString &kosul,
                 + QStringLiteral(" FROM CARI c LEFT JOIN SATICI s ON s.SATICINO = c.SATICINO "
                                  "WHERE c.AKTIF = 1 AND ")
                 + kapsam.sql + QStringLiteral(" AND ") + kosul
-                + QStringLiteral(" ORDER BY c.CARIADI, c.CARINO"));
+                + QStringLiteral(" ORDER BY c.CARINO"));
     s.hepsiniBagla(kapsam.degerler + degerler).calistir();
 
     using T = TabloYazici;
@@ -119,19 +146,20 @@ WireWriter TemsilciMetotlari::cariler(CallContext &c, const QString &kosul,
                    T::tamsayi("GORULDU"),
                    T::tamsayi("HAZIRLANDI"),
                    T::tamsayi("PARCALIHAZIRLANDI")});
-    while (s.sonraki()) {
-        const int carino = int(s.tamsayi(0));
-        const Kurus bakiye = s.tamsayi(4);
-        t.satir() << qint64(carino) << s.metin(1) << s.metin(2) << s.metin(3);
+    for (const QVariantList &r : turkceSirala(s, CariSorgusuSutunlari)) {
+        const int carino = r.at(0).toInt();
+        const Kurus bakiye = r.at(4).toLongLong();
+        t.satir() << qint64(carino) << r.at(1).toString() << r.at(2).toString()
+                  << r.at(3).toString();
         t.para(bakiye) << bakiyeDurumu(bakiye);
         for (int i = 5; i <= 15; ++i)
-            t << s.metin(i);
-        t << s.tamsayi(16) << s.metin(17) << indirimler.value(carino).yazi() << s.tamsayi(18)
-          << s.tamsayi(19) << s.tamsayi(20);
+            t << r.at(i).toString();
+        t << r.at(16).toLongLong() << r.at(17).toString() << indirimler.value(carino).yazi()
+          << r.at(18).toLongLong() << r.at(19).toLongLong() << r.at(20).toLongLong();
         for (int i = 21; i <= 29; ++i)
-            t << s.metin(i);
+            t << r.at(i).toString();
         for (int i = 30; i <= 34; ++i)
-            t << s.tamsayi(i);
+            t << r.at(i).toLongLong();
     }
     return WireWriter().add(t.tablo());
 }
