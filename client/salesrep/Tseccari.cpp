@@ -448,21 +448,22 @@ void Tseccari::C1Click() {
         RaporAl(CariOzetiRaporu, cari->carino, cari->satici, tarihler->first, tarihler->second);
 }
 
-// The purchases and payments of the focused row's representative's customers, month by
-// month, whichever customer the session works for (customer 0: every customer of that
-// representative).
+// The purchases and payments month by month with the focused row's representative: the
+// table goes for the customer the session works for (customer 0: every customer of that
+// representative) and takes its file name from it; the focused row only has to be a customer.
 void Tseccari::CariAlSatTablosuSatcl1Click() {
     const std::optional<Cari> cari = OdakCari();
     if (!cari)
         return;
     if (const auto tarihler = TarihSor(false))
-        RaporAl(CariAlisSatisRaporu, 0, cari->satici, tarihler->first, tarihler->second);
+        RaporAl(CariAlisSatisRaporu, bilgim.CARINO, cari->satici, tarihler->first,
+                tarihler->second);
 }
 
 // Every customer's receivables by due date: a representative of type 1 gets its own
-// customers, named as the server knows the representative.
+// customers, named by its login name, which the server knows the representative by too.
 void Tseccari::CariTopluAlacakVadeleri1Click() {
-    const QString satici = bilgim.MusteriTipi == 1 ? bilgim.SaticiAdi : QStringLiteral(".");
+    const QString satici = bilgim.MusteriTipi == 1 ? bilgim.ADI : QStringLiteral(".");
     if (const auto tarihler = TarihSor(true))
         RaporAl(CariOzetiRaporu, 0, satici, tarihler->first, tarihler->second);
 }

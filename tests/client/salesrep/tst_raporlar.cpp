@@ -144,14 +144,15 @@ private Q_SLOTS:
         QTest::newRow("Cari Özeti Göster")
             << u"C1"_s << 1 << false << QJsonArray{6, 6, 12, 1234, u"AHMET YILMAZ"_s}
             << u"rapor1240.pdf"_s;
-        // Every customer of the focused row's representative, whichever customer the session
-        // works for (555).
+        // The customer the session works for (555), not the focused row's, with the focused
+        // row's representative.
         QTest::newRow("Cari Alış Satış Tablosu (Satıcılı)")
             << u"CariAlSatTablosuSatcl1"_s << 1 << true
-            << QJsonArray{7, 7, 12, 0, u"AHMET YILMAZ"_s} << u"rapor7.pdf"_s;
+            << QJsonArray{7, 7, 12, 555, u"AHMET YILMAZ"_s} << u"rapor562.pdf"_s;
+        // The user's own name, not the representative's name of its record.
         QTest::newRow("Toplu Alacak Vadeleri, temsilci")
-            << u"CariTopluAlacakVadeleri1"_s << 1 << false
-            << QJsonArray{6, 6, 12, 0, u"AHMET YILMAZ"_s} << u"rapor6.pdf"_s;
+            << u"CariTopluAlacakVadeleri1"_s << 1 << false << QJsonArray{6, 6, 12, 0, u"TEMSILCI"_s}
+            << u"rapor6.pdf"_s;
         QTest::newRow("Toplu Alacak Vadeleri, fiyat yetkili")
             << u"CariTopluAlacakVadeleri1"_s << 2 << false << QJsonArray{6, 6, 12, 0, u"."_s}
             << u"rapor6.pdf"_s;
@@ -240,23 +241,25 @@ private Q_SLOTS:
         QVERIFY(!bagc.isOpen());
     }
 
-    // Customer 1's summary (6 + 1) and a representative's table (7 + 0) share a file: the
-    // second replaces the first.
+    // Customer 1234's summary (6 + 1234) and the table of the session's customer 1233
+    // (7 + 1233) share a file: the second replaces the first.
     void ayniDosyaYenilenir() {
-        const QByteArray ozet = Pdf("ozet 1"), tablo = Pdf("tablo MEHMET KAYA");
+        const QByteArray ozet = Pdf("ozet 1234"), tablo = Pdf("tablo 1233");
         sunucu->script("RaporGetir", {Akis(ozet.size(), ozet), Akis(tablo.size(), tablo)});
+        bilgim.CARINO = 1233;
         Listele();
-        SatiraGit(1);
+        SatiraGit(1234);
         Iste(u"C1"_s, QDate(2024, 3, 1), QDate(2024, 3, 1));
         SatiraGit(1233);
         Iste(u"CariAlSatTablosuSatcl1"_s, QDate(2024, 1, 1), QDate(2024, 3, 1));
-        const QString yol = Tseccari::RaporYolu(6, 1);
-        QCOMPARE(Tseccari::RaporYolu(7, 0), yol);
+        const QString yol = Tseccari::RaporYolu(6, 1234);
+        QCOMPARE(Tseccari::RaporYolu(7, 1233), yol);
         QCOMPARE(acilanlar.Adresler(),
                  (QList<QUrl>{QUrl::fromLocalFile(yol), QUrl::fromLocalFile(yol)}));
         QFile kayit(yol);
         QVERIFY(kayit.open(QIODevice::ReadOnly));
         QCOMPARE(kayit.readAll(), tablo);
+        QCOMPARE(Cagrilar(*sunucu, "RaporGetir").at(1).at(3).toInt(), 1233);
         QCOMPARE(Cagrilar(*sunucu, "RaporGetir").at(1).at(4).toString(), u"MEHMET KAYA"_s);
     }
 
