@@ -222,8 +222,8 @@ QWidget *Tseccari::DugmeSirasiKur() {
     };
     const Dugme tanimlar[] = {
         {"sBitBtn2", "Tüm Carileri Listeler", "tum", 0},
-        {"sepettus", "Sipariş sepetinde \nstok olan carileri listeler.", "sepet", 1},
-        {"alinditus", "Yeni Alınan \nSiparişleri Listeler", "alindi", 2},
+        {"sepettus", "Sipariş sepetinde \r\nstok olan carileri listeler.", "sepet", 1},
+        {"alinditus", "Yeni Alınan \r\nSiparişleri Listeler", "alindi", 2},
         {"onaylanditus", "Onaylanan Siparişler", "onaylandi", 3},
         {"goruldutus", "Görülen Siparişler", "goruldu", 4},
         {"parcalihazirlandi", "Eksik Hazırlanan siparişler", "parcali", 5},

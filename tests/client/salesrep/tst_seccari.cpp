@@ -155,8 +155,17 @@ void SeccariTest::sayaclar() {
     QCOMPARE(dugme(u"hazirlanditus"_s)->text(), QString::number(tus.Hazirlandi));
     QCOMPARE(dugme(u"sevktus"_s)->text(), QString::number(tus.SevkEdildi));
     QCOMPARE(dugme(u"sBitBtn2"_s)->text(), QString());
-    QCOMPARE(dugme(u"sepettus"_s)->toolTip(),
-             u"Sipariş sepetinde \nstok olan carileri listeler."_s);
+    // The hints describe the buttons, the line breaks as designed.
+    QStringList ipuclari;
+    for (const char *ad : {"sBitBtn2", "sepettus", "alinditus", "onaylanditus", "goruldutus",
+                           "parcalihazirlandi", "hazirlanditus", "sevktus"})
+        ipuclari << dugme(QLatin1String(ad))->toolTip();
+    QCOMPARE(ipuclari,
+             (QStringList{u"Tüm Carileri Listeler"_s,
+                          u"Sipariş sepetinde \r\nstok olan carileri listeler."_s,
+                          u"Yeni Alınan \r\nSiparişleri Listeler"_s, u"Onaylanan Siparişler"_s,
+                          u"Görülen Siparişler"_s, u"Eksik Hazırlanan siparişler"_s,
+                          u"Hazırlanan Siparişler"_s, u"Sevk Edilen Siparişler"_s}));
     // The list starts empty.
     QCOMPARE(grid()->table()->rowCount(), 0);
     QVERIFY(konsol->findChild<QGroupBox *>(u"GroupBox1"_s)->isHidden());
