@@ -102,6 +102,8 @@ QWidget *Tgirisform::KartKur() {
     sifre->setObjectName(QStringLiteral("sifre"));
     sifre->setValidator(new BuyukHarfDogrulayici(sifre));
     sifre->setEchoMode(QLineEdit::Password);
+    // Each letter shows as "*", whatever mask the platform's style would draw.
+    sifre->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
     sifre->installEventFilter(this);
     benihatirla->setObjectName(QStringLiteral("benihatirla"));
     benihatirla->setChecked(true);

@@ -369,6 +369,7 @@ void GirisTest::beniHatirlaIkiAcilista() {
     girisAc();
     QCOMPARE(alan("adi")->text(), QStringLiteral("BAYI"));
     QCOMPARE(alan("sifre")->text(), QStringLiteral("1234"));
+    QCOMPARE(alan("sifre")->displayText(), QStringLiteral("****"));
     pencere->findChild<QCheckBox *>(QStringLiteral("benihatirla"))->setChecked(false);
     QTest::keyClick(alan("sifre"), Qt::Key_Return);
     QTRY_VERIFY_WITH_TIMEOUT(bitti(), 20000);
