@@ -12,14 +12,17 @@
 #include <Tseccari.h>
 
 #include <QAbstractButton>
+#include <QCollator>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -191,6 +194,13 @@ void SeccariTest::tumCarilerVeBosArama() {
     QCOMPARE(grid()->table()->rowCount(), hepsi.rowCount());
     QCOMPARE(grid()->footerText(grid()->columnOfName(u"cxGrid1DBTableView1CARIKOD"_s)),
              QString::number(hepsi.rowCount()));
+    // In the Turkish alphabet's order: Ç after C, Ö after O, Ş after S, Ü after U, İ after I.
+    const QStringList adlar = sutun("CARIADI");
+    QStringList turkceSirali = adlar;
+    QCollator harfSirasi{QLocale(QLocale::Turkish, QLocale::Turkey)};
+    std::stable_sort(turkceSirali.begin(), turkceSirali.end(), harfSirasi);
+    QCOMPARE(adlar, turkceSirali);
+    QVERIFY(adlar.filter(QRegularExpression(u"^[ÇÖŞÜİ]"_s)).size() > 0);
     QCOMPARE(NEdit1()->text(), dugmeyle ? QString() : u"   "_s);
     QCOMPARE(NEdit1()->selectedText(), NEdit1()->text());
     QCOMPARE(konsol->focusWidget(), NEdit1());
