@@ -487,23 +487,29 @@ private Q_SLOTS:
 
     void sepettekiUrunSatiriniAcar() {
         ortam->sbilgi.MusteriTipi = 1; // a sales representative may change the rates
-        Yukle(ucSatir);
+        Satirlar satirlar = ucSatir;
+        satirlar[1].miktar = 5; // unit price 10
+        Yukle(satirlar);
         sunucu->script("ResimVer5", {{200, "{\"result\":[0,null]}"}});
         sunucu->script("SepetGuncelle2", {Deger(1)});
         DataTable urunler({{QStringLiteral("STOK_STOKNO"), DbxType::Int32}});
         urunler.appendRow();
         urunler.setInteger(0, 0, 101); // the basket's second line
         int acilanAdet = 0;
+        double acilanFiyat = 0;
         int stokno = 0;
         Acilinca<Tstokayarinti>([&](Tstokayarinti &d) {
             acilanAdet = d.adet->value();
+            acilanFiyat = d.birimfiyat->value();
             stokno = d.stokno;
             d.adet->setValue(7);
             d.edindirim2->setValue(12.5);
             d.ParcaliTus1->click();
         });
         sayfa->UrunAc(EklemeYolu::Stok, urunler, 101);
-        QCOMPARE(acilanAdet, 1);
+        // The line opens with the basket's quantity and unit price, not the dialog's defaults.
+        QCOMPARE(acilanAdet, 5);
+        QCOMPARE(acilanFiyat, 10.0);
         QCOMPARE(stokno, 101);
         QVERIFY(sunucu->seen("SepetEkle2").empty());
         const auto guncelle = sunucu->seen("SepetGuncelle2");
