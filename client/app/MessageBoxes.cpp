@@ -17,6 +17,11 @@ MessageBoxes &realBoxes() {
     return boxes;
 }
 
+QString &applicationTitleText() {
+    static QString title;
+    return title;
+}
+
 } // namespace
 
 MessageBoxes *MessageBoxes::install(MessageBoxes *boxes) {
@@ -70,6 +75,11 @@ void MessageBoxes::showException(std::exception_ptr error) {
     }
 }
 
+void MessageBoxes::setApplicationTitle(const QString &title) {
+    applicationTitleText() = title;
+}
+
 QString MessageBoxes::applicationTitle() {
-    return QGuiApplication::applicationDisplayName();
+    const QString &title = applicationTitleText();
+    return title.isEmpty() ? QGuiApplication::applicationDisplayName() : title;
 }

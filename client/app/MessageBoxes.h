@@ -35,6 +35,8 @@ public:
     // that carries none.
     static void showException(std::exception_ptr error);
 
-    // The caption of boxes without one of their own.
+    // The caption of boxes without one of their own: the title given at start-up, else the
+    // platform's display name. Set once, before background jobs start.
+    static void setApplicationTitle(const QString &title);
     static QString applicationTitle();
 };

@@ -5,6 +5,7 @@
 #include "IstemciAyarlari.h"
 #include "MenuKur.h"
 #include "MesajGoster.h"
+#include "MessageBoxes.h"
 #include "MusteriTipi.h"
 #include "ProgramiSonlandir.h"
 #include "SayfaBaglami.h"
@@ -37,7 +38,6 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
@@ -374,7 +374,8 @@ void TForm1::sPageControl1Change(int index) {
 bool TForm1::FormCreate() {
     _acilisadet = 0;
     _acilisgoruldu = false;
-    QGuiApplication::setApplicationDisplayName(QStringLiteral("Varnel Otomotiv B2B"));
+    // Not the platform's display name: that would be appended to every window's caption.
+    MessageBoxes::setApplicationTitle(QStringLiteral("Varnel Otomotiv B2B"));
     setWindowTitle(QString::fromUtf8("Varnel Otomotiv B2B Programı"));
     // The message boxes carry their 15-point font themselves (QtMessageBoxes).
     sbilgi = TSonucBilgisi();

@@ -8,6 +8,7 @@
 #include <DataGrid.h>
 #include <DataTable.h>
 #include <IstemciAyarlari.h>
+#include <MessageBoxes.h>
 #include <SanalPosSayfasi.h>
 #include <SekmeSayfasi.h>
 #include <TForm1.h>
@@ -260,6 +261,12 @@ void AnaPencereTest::rolTablosu() {
     QCOMPARE(form->windowTitle(), u"Varnel Otomotiv B2B Programı"_s);
     QCOMPARE(mesajlar(), QStringList());
     QCOMPARE(ortam.sonlandirma, 0);
+
+    // The platforms append a display name of the application's own to every window's
+    // caption; the title goes to the boxes without a caption of their own instead.
+    QCOMPARE(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
+    MessageBoxes::showPlain(u"Deneme"_s);
+    QCOMPARE(ortam.kutular->shown().last().caption, u"Varnel Otomotiv B2B"_s);
 }
 
 void AnaPencereTest::girisKapatilirsaSonlanir() {
