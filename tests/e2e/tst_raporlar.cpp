@@ -104,8 +104,8 @@ private Q_SLOTS:
         QVERIFY(!ortam->bagc.isOpen());
     }
 
-    // The table of the focused row's representative over two years: that representative's
-    // customers with movements, whoever the session works for.
+    // With no customer chosen in the session yet, the table of the focused row's representative
+    // over two years: that representative's customers with movements.
     void alisSatisTablosu() {
         Kur("YETKILI");
         const QString satici = u"AYŞE KAYA"_s;
