@@ -91,8 +91,16 @@ void SekmeSayfasi::ArkaPlanYukle(DataGrid &grid, ArkaPlanIsi is, std::function<v
             if (!sayfa)
                 return;
             --sayfa->suren;
-            if (bu != sayfa->sonYukleme)
-                return; // a later load of the page lands instead
+            if (bu != sayfa->sonYukleme) {
+                // A later load of the page lands instead; one made on the spot has landed
+                // already, and then nothing is left to wait for.
+                if (sayfa->suren == 0) {
+                    if (grid)
+                        grid->attach();
+                    sayfa->MesgulGoster(false);
+                }
+                return;
+            }
             if (yuk->tamam)
                 yerlestir();
             if (grid)
@@ -128,4 +136,8 @@ void SekmeSayfasi::SayfaYukle(DataGrid &grid, DataTable &tablo, Yukleme yukleme,
     TabloYukle(grid, tablo, std::move(yukleme), CagriHatasi::HataKutusu, [this, &tablo, baslik] {
         BaslikYaz(QString::number(tablo.rowCount()) + u'=' + baslik);
     });
+}
+
+void SekmeSayfasi::YuklemeleriBirak() {
+    ++sonYukleme;
 }

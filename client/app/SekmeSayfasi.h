@@ -87,6 +87,9 @@ protected:
     void SayfaYukle(DataGrid &grid, DataTable &tablo, Yukleme yukleme, const QString &baslik);
     // After a load has landed and the grid shows it; nothing by default.
     virtual void Yuklendi();
+    // The page has just loaded its data on the spot: the background loads still running carry
+    // older data and do not land.
+    void YuklemeleriBirak();
 
     SayfaBaglami &baglam;
 

@@ -202,6 +202,7 @@ bool SepetSayfasi::SepetGetir() {
                   [&](TServerMethods1Client &vekil) { yeni = vekil.SepetVer2(carino); });
     if (!yeni)
         return false;
+    YuklemeleriBirak();
     cxGrid2->detach();
     SepetYerlestir(std::move(*yeni));
     cxGrid2->attach();

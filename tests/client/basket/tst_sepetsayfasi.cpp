@@ -195,6 +195,30 @@ private Q_SLOTS:
         QVERIFY(kutular->shown().isEmpty());
     }
 
+    // The basket reloaded after an addition while the page's own load still waits on the
+    // server: the older answer, coming later, does not put back the basket as it was.
+    void eskiYuklemeYenisininUstuneGelmez() {
+        auto birak = std::make_shared<std::atomic<bool>>(false);
+        auto cagri = std::make_shared<std::atomic<int>>(0);
+        sunucu->handle("SepetVer2", [birak, cagri](const ScriptedServer::Seen &) {
+            if ((*cagri)++ > 0)
+                return Cevap({ucSatir.at(1)});
+            while (!*birak)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            return Cevap(ucSatir);
+        });
+        sayfa->Goster();
+        QVERIFY(SayfaOrtami::IslerBitsin([cagri] { return *cagri > 0; }));
+        QVERIFY(sayfa->SepetGetir());
+        *birak = true;
+        QVERIFY(Yuklendi());
+        QCOMPARE(sayfa->Sepet().rowCount(), 1);
+        QCOMPARE(sayfa->cxGrid2->model()->rowCount(), 1);
+        QVERIFY(sayfa->cxGrid2->isEnabled());
+        QVERIFY(ortam->gifsepet->isHidden());
+        QVERIFY(kutular->shown().isEmpty());
+    }
+
     void hepsiniSecHerSatiraBirCagri() {
         Yukle(ucSatir);
         sayfa->Button4->click();
