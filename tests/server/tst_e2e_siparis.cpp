@@ -7,6 +7,8 @@
 #include <QSqlQuery>
 #include <QTest>
 
+#include <array>
+#include <functional>
 #include <latch>
 #include <thread>
 
@@ -113,6 +115,35 @@ class TestE2eSiparis : public QObject {
     std::pair<int, QString> kargoFirmasi(WireClient &c) {
         const DataTable t = c.call(QStringLiteral("KargolarVer"), "1").table(0);
         return {int(t.integer(0, t.columnIndex(u"SIRANO"))), t.text(0, t.columnIndex(u"ADI"))};
+    }
+
+    // SiparisKaydet of the ticked lines with the first delivery and cargo types, no note.
+    static QByteArray siparisGovdesi(const WireClient &c, int carino, int firma) {
+        return parametreler({kayit(c, carino), QByteArray::number(carino), "1", "1", R"("")", "0",
+                             QByteArray::number(firma)});
+    }
+
+    // The two users call the method at the same moment, each logged in on a connection of its
+    // own; `govde` makes each one's request from its session.
+    std::array<WireAnswer, 2> ayniAnda(const std::array<QString, 2> &kullanicilar,
+                                       const QString &metot,
+                                       const std::function<QByteArray(const WireClient &)> &govde) {
+        std::latch basla(2);
+        std::array<WireAnswer, 2> sonuclar;
+        std::array<std::thread, 2> isler;
+        for (int i = 0; i < 2; ++i) {
+            isler[i] = std::thread([&, i] {
+                SocketEnd uc(m_sunucu.host(), m_sunucu.port());
+                WireClient c(uc);
+                c.login(TestSunucusu::bilgisayarId(kullanicilar[i]));
+                const QByteArray istek = govde(c);
+                basla.arrive_and_wait();
+                sonuclar[i] = c.call(metot, istek);
+            });
+        }
+        for (std::thread &is : isler)
+            is.join();
+        return sonuclar;
     }
 
 private Q_SLOTS:
@@ -308,24 +339,10 @@ private Q_SLOTS:
             const int siparisOnce = sayim(QStringLiteral("SELECT COUNT(*) FROM SIPARIS"));
             const int satirOnce = sayim(QStringLiteral("SELECT COUNT(*) FROM SIPARIS_SATIR"));
 
-            std::latch basla(2);
-            QByteArray sonuclar[2];
-            const QString kullanicilar[2] = {QStringLiteral("BAYI"), ikinci};
-            std::thread isler[2];
-            for (int i = 0; i < 2; ++i) {
-                isler[i] = std::thread([&, i] {
-                    SocketEnd uc(m_sunucu.host(), m_sunucu.port());
-                    WireClient c(uc);
-                    c.login(TestSunucusu::bilgisayarId(kullanicilar[i]));
-                    const QByteArray govde =
-                        parametreler({kayit(c, carino), QByteArray::number(carino), "1", "1",
-                                      R"("")", "0", QByteArray::number(firma)});
-                    basla.arrive_and_wait();
-                    sonuclar[i] = c.call(QStringLiteral("SiparisKaydet"), govde).body;
-                });
-            }
-            for (std::thread &is : isler)
-                is.join();
+            const std::array<WireAnswer, 2> cevaplar =
+                ayniAnda({QStringLiteral("BAYI"), ikinci}, QStringLiteral("SiparisKaydet"),
+                         [&](const WireClient &c) { return siparisGovdesi(c, carino, firma); });
+            const QByteArray sonuclar[2] = {cevaplar[0].body, cevaplar[1].body};
             const QByteArray dogru = R"({"result":[true]})", yanlis = R"({"result":[false]})";
             QVERIFY2((sonuclar[0] == dogru && sonuclar[1] == yanlis)
                          || (sonuclar[0] == yanlis && sonuclar[1] == dogru),
@@ -349,12 +366,11 @@ private Q_SLOTS:
             hazirlik.call(QStringLiteral("SepetHepsiniSil"), kayit(hazirlik, carino));
             hazirlik.call(QStringLiteral("SepetEkle2"),
                           sepetEkle(hazirlik, carino, m_o.stok, 3 + tur, 0, {}));
-            QCOMPARE(hazirlik
-                         .call(QStringLiteral("SiparisKaydet"),
-                               parametreler({kayit(hazirlik, carino), QByteArray::number(carino),
-                                             "1", "1", R"("")", "0", QByteArray::number(firma)}))
-                         .body,
-                     QByteArray(R"({"result":[true]})"));
+            QCOMPARE(
+                hazirlik
+                    .call(QStringLiteral("SiparisKaydet"), siparisGovdesi(hazirlik, carino, firma))
+                    .body,
+                QByteArray(R"({"result":[true]})"));
             QSqlQuery q(m_sunucu.veritabani());
             QVERIFY(q.exec(QStringLiteral("SELECT ss.STOKHAR_NO, ss.SEPETSIRANO, ss.STOKNO, "
                                           "ss.MIKTAR FROM SIPARIS_SATIR ss JOIN SIPARIS o ON "
@@ -366,24 +382,12 @@ private Q_SLOTS:
             const QByteArray sepetSatiri = q.value(1).toByteArray(),
                              stokno = q.value(2).toByteArray(), miktar = q.value(3).toByteArray();
             q.finish(); // an open read would keep this connection on the data before the strikes
-            std::latch basla(2);
-            WireAnswer sonuclar[2];
-            const QString kullanicilar[2] = {QStringLiteral("BAYI"), QStringLiteral("TEMSILCI")};
-            std::thread isler[2];
-            for (int i = 0; i < 2; ++i) {
-                isler[i] = std::thread([&, i] {
-                    SocketEnd uc(m_sunucu.host(), m_sunucu.port());
-                    WireClient c(uc);
-                    c.login(TestSunucusu::bilgisayarId(kullanicilar[i]));
-                    const QByteArray govde =
-                        parametreler({kayit(c, carino), stokno, sepetSatiri,
-                                      QByteArray::number(satir), miktar, miktar, R"("B")"});
-                    basla.arrive_and_wait();
-                    sonuclar[i] = c.call(QStringLiteral("BakiyeDuzenle"), govde);
+            const std::array<WireAnswer, 2> sonuclar = ayniAnda(
+                {QStringLiteral("BAYI"), QStringLiteral("TEMSILCI")},
+                QStringLiteral("BakiyeDuzenle"), [&](const WireClient &c) {
+                    return parametreler({kayit(c, carino), stokno, sepetSatiri,
+                                         QByteArray::number(satir), miktar, miktar, R"("B")"});
                 });
-            }
-            for (std::thread &is : isler)
-                is.join();
             const auto saklandi = [](const WireAnswer &a) { return a.body == R"({"result":[1]})"; };
             const auto bulamadi = [](const WireAnswer &a) {
                 return a.body == R"({"result":[0]})"
