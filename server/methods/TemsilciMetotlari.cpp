@@ -22,9 +22,6 @@ namespace {
 constexpr int Alindi = 1, Onaylandi = 2, Goruldu = 3, ParcaliHazirlandi = 4, Hazirlandi = 5,
               SevkEdildi = 6;
 
-// The columns that the console's customer query selects, before the table adds its own.
-constexpr int CariSorgusuSutunlari = 35;
-
 QString siparisSayisi(int durum) {
     return QStringLiteral("(SELECT COUNT(*) FROM SIPARIS o WHERE o.CARINO = c.CARINO "
                           "AND o.DURUM = %1)")
@@ -56,13 +53,11 @@ QHash<int, IndirimOranlari> genelIndirimler(const QSqlDatabase &db, const Yetki:
 
 // The rows of the query in Turkish alphabetical order of the name (column 2: C Ç ... I İ ...
 // O Ö ... S Ş ... U Ü), which neither database gives by itself; equal names keep their order.
-QList<QVariantList> turkceSirala(Sorgu &s, int sutunSayisi) {
+QList<QVariantList> turkceSirala(Sorgu &s) {
     QCollator harfSirasi{QLocale(QLocale::Turkish, QLocale::Turkey)};
     QList<std::pair<QCollatorSortKey, QVariantList>> satirlar;
     while (s.sonraki()) {
-        QVariantList r;
-        for (int i = 0; i < sutunSayisi; ++i)
-            r << s.deger(i);
+        QVariantList r = s.satir();
         satirlar.emplace_back(harfSirasi.sortKey(r.at(2).toString()), std::move(r));
     }
     std::stable_sort(satirlar.begin(), satirlar.end(),
@@ -146,7 +141,7 @@ WireWriter TemsilciMetotlari::cariler(CallContext &c, const QString &kosul,
                    T::tamsayi("GORULDU"),
                    T::tamsayi("HAZIRLANDI"),
                    T::tamsayi("PARCALIHAZIRLANDI")});
-    for (const QVariantList &r : turkceSirala(s, CariSorgusuSutunlari)) {
+    for (const QVariantList &r : turkceSirala(s)) {
         const int carino = r.at(0).toInt();
         const Kurus bakiye = r.at(4).toLongLong();
         t.satir() << qint64(carino) << r.at(1).toString() << r.at(2).toString()

@@ -3,6 +3,7 @@
 #include "VeritabaniHatasi.h"
 
 #include <QSqlError>
+#include <QSqlRecord>
 
 namespace {
 
@@ -123,4 +124,13 @@ QString Sorgu::zamanMetni(const QDateTime &zaman) {
 void Sorgu::hataVer(const QString &ne) const {
     throw VeritabaniHatasi(QStringLiteral("database %1 failed: %2 [%3]")
                                .arg(ne, m_sorgu.lastError().text(), kisalt(m_sql)));
+}
+
+QVariantList Sorgu::satir() const {
+    QVariantList degerler;
+    const int sutunlar = m_sorgu.record().count();
+    degerler.reserve(sutunlar);
+    for (int i = 0; i < sutunlar; ++i)
+        degerler << m_sorgu.value(i);
+    return degerler;
 }

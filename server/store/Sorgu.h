@@ -39,6 +39,8 @@ public:
     bool sonraki() { return m_sorgu.next(); }
 
     QVariant deger(int sutun) const { return m_sorgu.value(sutun); }
+    // The values of the current row, column by column.
+    QVariantList satir() const;
     bool bosMu(int sutun) const { return m_sorgu.isNull(sutun); }
     qint64 tamsayi(int sutun) const { return m_sorgu.value(sutun).toLongLong(); }
     QString metin(int sutun) const { return m_sorgu.value(sutun).toString(); }
