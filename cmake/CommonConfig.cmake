@@ -1,3 +1,9 @@
+# Rebuilds in several checkouts share one compiler cache when ccache is installed.
+find_program(CCACHE_PROGRAM ccache)
+if(CCACHE_PROGRAM)
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
+endif()
+
 # One place for the language level, warnings and strict Qt macros; every target links it.
 add_library(varnel_options INTERFACE)
 target_compile_features(varnel_options INTERFACE cxx_std_20)
