@@ -23,6 +23,7 @@
 #include "TServerMethods1.h"
 #include "Veritabani.h"
 #include "VeritabaniHatasi.h"
+#include "VeritabaniOturumlari.h"
 #include "WireReader.h"
 
 #include <QCommandLineParser>
@@ -224,11 +225,14 @@ int main(int argc, char *argv[]) {
 
         const TServerMethods1 metotlar(vt, TServerMethods1::Ayarlar{});
         const MethodTable tablo = metotlar.tablo();
-        SessionRegistry oturumlar(3600 * 1000);
+        VeritabaniOturumlari oturumlar(vt, {});
         const Dispatcher dagitici(tablo, oturumlar);
         const QByteArray yol = "/datasnap/rest/TServerMethods1/";
         const WireResponse giris =
-            dagitici.handle({"POST", yol + "%22BuyukGetir%22/", "\"BENCH-BAYI\"", {}});
+            dagitici.handle({"POST",
+                             yol + "%22GirisYap%22/",
+                             R"({"_parameters":["BENCH-BAYI","BAYI","1234"]})",
+                             {}});
         const QJsonObject kayit =
             QJsonDocument::fromJson(giris.body).object()[QStringLiteral("result")][0].toObject();
         const QByteArray oturum = giris.pragma.split(',').first();

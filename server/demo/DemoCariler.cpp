@@ -2,6 +2,7 @@
 
 #include "AramaMetni.h"
 #include "DemoSozluk.h"
+#include "SifreOzeti.h"
 #include "Sorgu.h"
 #include "TopluEkleyici.h"
 
@@ -151,7 +152,9 @@ void DemoCariler::kullanicilariYaz(const QSqlDatabase &db, QList<DemoCari> &cari
     };
     Sorgu kullanici(db, QStringLiteral("INSERT INTO KULLANICI (SIRANO, ADI, SIFRE, MAIL, AKTIF, "
                                        "MUSTERITIPI, CARINO, SATICINO, TUMCARILER) "
-                                       "VALUES (?, ?, '1234', ?, ?, ?, ?, ?, ?)"));
+                                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    // Every demo user has the password 1234; one hash serves them all.
+    const QString sifre = SifreOzeti::olustur(QStringLiteral("1234"));
     Sorgu bilgisayar(db, QStringLiteral("INSERT INTO BILGISAYAR (BILGISAYARID, KULLANICISIRANO, "
                                         "BILGISAYARADI, KAYITZAMANI) VALUES (?, ?, ?, ?)"));
     int sirano = 0;
@@ -159,6 +162,7 @@ void DemoCariler::kullanicilariYaz(const QSqlDatabase &db, QList<DemoCari> &cari
         ++sirano;
         kullanici.bagla(sirano)
             .bagla(k.ad)
+            .bagla(sifre)
             .bagla(k.ad.toLower() + QStringLiteral("@bayi.example"))
             .bagla(k.aktif)
             .bagla(k.tip);

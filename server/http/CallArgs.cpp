@@ -152,3 +152,11 @@ const TSonucBilgisi &CallArgs::record(const char *name) const {
             QStringLiteral("%1: a session record is required").arg(QLatin1String(name)));
     return *v;
 }
+
+int CallArgs::recordCustomer() const {
+    for (const Value &value : m_values) {
+        if (const auto *record = std::get_if<TSonucBilgisi>(&value))
+            return record->CARINO;
+    }
+    return 0;
+}

@@ -25,6 +25,8 @@ public:
     bool boolean(const char *name) const;
     // A session record argument; sent as null it is a malformed call (CallError, 400).
     const TSonucBilgisi &record(const char *name) const;
+    // The customer of the first session record argument; 0 when there is none.
+    int recordCustomer() const;
 
 private:
     using Value = std::variant<std::monostate, int, double, QString, bool, TSonucBilgisi>;

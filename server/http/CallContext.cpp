@@ -4,7 +4,7 @@
 
 const SessionUser &CallContext::requireUser() const {
     if (!m_session.user)
-        throw Mesaj::oturumYenilenemedi();
+        throw Mesaj::oturumYok();
     return *m_session.user;
 }
 

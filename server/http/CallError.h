@@ -9,7 +9,14 @@
 // inside the server.
 class CallError : public std::runtime_error {
 public:
-    enum class Kind { BadRequest, Forbidden, SessionExpired, UnknownMethod, NotImplemented };
+    enum class Kind {
+        BadRequest,
+        Forbidden,
+        SessionExpired,
+        UnknownMethod,
+        TooManyRequests,
+        NotImplemented
+    };
 
     CallError(Kind kind, const QString &message)
         : std::runtime_error(message.toStdString())
@@ -20,6 +27,9 @@ public:
 
     static CallError badRequest(const QString &message) { return {Kind::BadRequest, message}; }
     static CallError forbidden(const QString &message) { return {Kind::Forbidden, message}; }
+    static CallError tooManyRequests(const QString &message) {
+        return {Kind::TooManyRequests, message};
+    }
 
 private:
     Kind m_kind;

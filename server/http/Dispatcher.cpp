@@ -18,6 +18,8 @@ int Dispatcher::statusOf(CallError::Kind kind) {
         return 403;
     case CallError::Kind::UnknownMethod:
         return 404;
+    case CallError::Kind::TooManyRequests:
+        return 429;
     case CallError::Kind::NotImplemented:
         return 501;
     }
@@ -33,33 +35,48 @@ QString Dispatcher::sessionIdOf(const QByteArray &pragma) {
     return QString();
 }
 
-// A caller without a session id gets a new session. An unknown or expired id is refused,
-// except by the login, which starts afresh; the refusal still hands out a new session.
-Session Dispatcher::openSession(const QString &id, bool login, bool &expired) const {
-    expired = false;
+// A caller without a session id works without one. An unknown or expired id is refused,
+// except by the login, which starts afresh.
+Session Dispatcher::openSession(const QString &id, bool login) const {
     if (id.isEmpty())
-        return m_sessions.create();
-    if (std::optional<Session> session = m_sessions.resume(id))
-        return *session;
-    expired = !login;
-    return m_sessions.create();
+        return {};
+    if (std::optional<SessionUser> user = m_sessions.resume(id))
+        return {id, user};
+    if (login)
+        return {};
+    throw Mesaj::oturumSuresiDoldu();
 }
 
+// A login that binds a user gets a new session; the one it came with, if any, ends.
 QByteArray Dispatcher::call(const MethodEntry &entry, const QStringList &pathInputs,
-                            const QByteArray &body, const Session &session) const {
+                            const WireRequest &request, Session &session) const {
     if (entry.access == Access::Bound && !session.user)
-        throw Mesaj::oturumYenilenemedi();
+        throw Mesaj::oturumYok();
     if (!entry.handler)
         throw CallError(CallError::Kind::NotImplemented,
                         QStringLiteral("%1: not implemented yet").arg(entry.name));
-    const CallArgs args = CallArgs::decode(entry.params, pathInputs, body);
-    CallContext context(args, session);
+    const CallArgs args = CallArgs::decode(entry.params, pathInputs, request.body);
+    CallContext context(args, session, QString::fromLatin1(request.peer));
     const WireWriter result = entry.handler(context);
     if (result.count() != entry.outputCount())
         throw std::logic_error("the handler wrote another number of values than declared");
-    if (context.rebound())
-        m_sessions.bind(session.id, context.user());
+    if (context.rebound() && context.user()) {
+        if (!session.id.isEmpty())
+            m_sessions.end(session.id);
+        session = {m_sessions.open(*context.user()), context.user()};
+    } else {
+        keepCustomer(session, args);
+    }
     return result.resultBody();
+}
+
+// A representative's calls carry the customer it has chosen in their session record.
+void Dispatcher::keepCustomer(const Session &session, const CallArgs &args) const {
+    if (!session.user || !session.user->isSalesRep())
+        return;
+    const int customer = args.recordCustomer();
+    if (customer > 0 && customer != session.user->customerInUse)
+        m_sessions.chooseCustomer(session.id, customer);
 }
 
 WireResponse Dispatcher::handle(const WireRequest &request) const {
@@ -76,17 +93,14 @@ WireResponse Dispatcher::handle(const WireRequest &request) const {
     if (entry)
         response.method = entry->name;
 
-    bool expired = false;
-    const Session session =
-        openSession(sessionIdOf(request.pragma), entry && entry->access == Access::Login, expired);
+    Session session;
     try {
-        if (expired)
-            throw Mesaj::oturumSuresiDoldu();
+        session = openSession(sessionIdOf(request.pragma), entry && entry->access == Access::Login);
         if (!entry)
             throw CallError(CallError::Kind::UnknownMethod,
                             QStringLiteral("unknown method: %1")
                                 .arg(path ? path->name : QString::fromUtf8(request.target)));
-        response.body = call(*entry, path->inputs, request.body, session);
+        response.body = call(*entry, path->inputs, request, session);
     } catch (const CallError &e) {
         response.status = statusOf(e.kind());
         response.body = e.kind() == CallError::Kind::SessionExpired
@@ -101,7 +115,8 @@ WireResponse Dispatcher::handle(const WireRequest &request) const {
         response.body = WireWriter::errorBody(Mesaj::sunucuHatasi());
         response.fault = QStringLiteral("unknown exception");
     }
-    response.pragma = "dssession=" + session.id.toLatin1()
-                      + ",dssessionexpires=" + QByteArray::number(m_sessions.timeoutMs());
+    if (!session.id.isEmpty())
+        response.pragma = "dssession=" + session.id.toLatin1()
+                          + ",dssessionexpires=" + QByteArray::number(m_sessions.timeoutMs());
     return response;
 }

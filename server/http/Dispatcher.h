@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CallArgs.h"
 #include "CallError.h"
 #include "MethodTable.h"
 #include "SessionRegistry.h"
@@ -14,12 +15,13 @@ struct WireRequest {
     QByteArray target; // the raw request target, still percent-encoded
     QByteArray body;
     QByteArray pragma; // the Pragma header, carrying dssession=<id>
+    QByteArray peer;   // the caller's address
 };
 
 struct WireResponse {
     int status = 200;
     QByteArray body;
-    QByteArray pragma; // dssession=<id>,dssessionexpires=<ms>
+    QByteArray pragma; // dssession=<id>,dssessionexpires=<ms>; empty without a session
     QString method;    // for the request log
     QString fault;     // the cause of a 500, for the log only
 };
@@ -37,9 +39,10 @@ public:
     static QString sessionIdOf(const QByteArray &pragma);
 
 private:
-    Session openSession(const QString &id, bool login, bool &expired) const;
-    QByteArray call(const MethodEntry &entry, const QStringList &pathInputs, const QByteArray &body,
-                    const Session &session) const;
+    Session openSession(const QString &id, bool login) const;
+    QByteArray call(const MethodEntry &entry, const QStringList &pathInputs,
+                    const WireRequest &request, Session &session) const;
+    void keepCustomer(const Session &session, const CallArgs &args) const;
 
     const MethodTable &m_methods;
     SessionRegistry &m_sessions;

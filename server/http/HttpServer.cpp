@@ -66,11 +66,12 @@ void HttpServer::routeMethods(httplib::Server &server) {
     const auto handler = [this](const httplib::Request &req, httplib::Response &res) {
         QElapsedTimer timer;
         timer.start();
-        const WireResponse answer =
-            m_dispatcher.handle({bytesOf(req.method), bytesOf(req.target), bytesOf(req.body),
-                                 bytesOf(req.get_header_value("Pragma"))});
+        const WireResponse answer = m_dispatcher.handle(
+            {bytesOf(req.method), bytesOf(req.target), bytesOf(req.body),
+             bytesOf(req.get_header_value("Pragma")), bytesOf(req.remote_addr)});
         res.status = answer.status;
-        res.set_header("Pragma", answer.pragma.toStdString());
+        if (!answer.pragma.isEmpty())
+            res.set_header("Pragma", answer.pragma.toStdString());
         res.set_content(answer.body.constData(), size_t(answer.body.size()), "application/json");
         RequestLog::write(bytesOf(req.method), answer.method, answer.status, elapsedMs(timer),
                           answer.fault);

@@ -52,14 +52,37 @@ QString adiyla(const KayitAdi &k, qint64 no) {
 
 } // namespace
 
+CallError Mesaj::cokFazlaHataliDeneme() {
+    return CallError::tooManyRequests(
+        QStringLiteral("Çok fazla hatalı deneme. Lütfen 15 dakika sonra tekrar deneyin."));
+}
+
+CallError Mesaj::cokFazlaIstek() {
+    return CallError::tooManyRequests(
+        QStringLiteral("Çok fazla istek gönderildi. Lütfen bir dakika sonra tekrar deneyin."));
+}
+
+CallError Mesaj::bilgisayarKimligiHatali() {
+    return hatali(QStringLiteral("Bu bilgisayarın kimliği okunamadı. Lütfen firmamızla görüşün."));
+}
+
+CallError Mesaj::girisBilgisiBos() {
+    return hatali(QStringLiteral("Lütfen kullanıcı adını ve şifresini giriniz."));
+}
+
+CallError Mesaj::girisBilgisiUzun(int enUzun) {
+    return hatali(
+        QStringLiteral("Kullanıcı adı ve şifre en fazla %1 karakter olabilir.").arg(enUzun));
+}
+
 CallError Mesaj::oturumSuresiDoldu() {
     return {CallError::Kind::SessionExpired,
             QStringLiteral("Oturumunuzun süresi doldu. Lütfen yeniden giriş yapın.")};
 }
 
-CallError Mesaj::oturumYenilenemedi() {
-    return yasak(QStringLiteral("Oturumunuz açılamadı: bu bilgisayarın kaydı etkin değil. "
-                                "Lütfen firmamızla görüşün."));
+CallError Mesaj::oturumYok() {
+    return {CallError::Kind::SessionExpired,
+            QStringLiteral("Oturumunuz kapandı. Lütfen yeniden giriş yapın.")};
 }
 
 QString Mesaj::sunucuHatasi() {

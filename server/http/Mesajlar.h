@@ -12,10 +12,17 @@
 // their developer texts where they are raised.
 namespace Mesaj {
 
-// ---- Sessions ----
+// ---- Login and sessions ----
+// Too many failed logins from this computer or address (429).
+CallError cokFazlaHataliDeneme();
+// Too many calls from this address within a short time (429).
+CallError cokFazlaIstek();
+CallError bilgisayarKimligiHatali();
+CallError girisBilgisiBos();
+CallError girisBilgisiUzun(int enUzun);
 CallError oturumSuresiDoldu();
-// The session has no active registration behind it, even after the client's silent renewal.
-CallError oturumYenilenemedi();
+// A call that needs a session came without one; the client logs in again and repeats it.
+CallError oturumYok();
 // A fault inside the server; its cause goes to the log only.
 QString sunucuHatasi();
 

@@ -2,46 +2,33 @@
 
 #include "SessionUser.h"
 
-#include <QHash>
 #include <QString>
 
-#include <functional>
-#include <mutex>
 #include <optional>
 
 struct Session {
-    QString id;
-    std::optional<SessionUser> user; // empty until the login binds it
+    QString id;                      // empty when the caller has none
+    std::optional<SessionUser> user; // set for a live session
 };
 
-// The live sessions. An id is drawn from the system's cryptographic random source; a
-// session ends after a stretch of inactivity. Safe to use from every request thread.
+// Where sessions live. Only a login that binds a user makes one, so a request without a
+// valid session stores nothing. Safe to use from every request thread.
 class SessionRegistry {
 public:
-    using Clock = std::function<qint64()>; // milliseconds, monotonic
+    virtual ~SessionRegistry() = default;
 
-    explicit SessionRegistry(qint64 timeoutMs, Clock clock = {});
+    // A new session bound to the user; returns its id.
+    virtual QString open(const SessionUser &user) = 0;
+    // The user of a live session, touched; nullopt when the id is unknown, has expired, or
+    // its user, computer or customer is no longer active (the session then ends).
+    virtual std::optional<SessionUser> resume(const QString &id) = 0;
+    virtual void end(const QString &id) = 0;
+    // The customer a representative now works for, kept only when within its rights.
+    virtual void chooseCustomer(const QString &id, int customer) = 0;
+    // Milliseconds of inactivity that end a session.
+    virtual qint64 timeoutMs() const = 0;
 
-    Session create();
-    // The session with this id, touched; nullopt when it is unknown or has expired.
-    std::optional<Session> resume(const QString &id);
-    void bind(const QString &id, const std::optional<SessionUser> &user);
-
-    qint64 timeoutMs() const { return m_timeoutMs; }
-    int count() const;
-
-private:
-    struct Entry {
-        std::optional<SessionUser> user;
-        qint64 lastSeen = 0;
-    };
-
+    // Three groups of digits as the platform writes them (123456.7890.345), here with 96
+    // bits from the system's cryptographic source, so that an id cannot be guessed.
     static QString newId();
-    void sweepExpired(qint64 now); // caller holds the lock
-
-    const qint64 m_timeoutMs;
-    const Clock m_clock;
-    mutable std::mutex m_mutex;
-    QHash<QString, Entry> m_sessions;
-    qint64 m_nextSweep = 0;
 };

@@ -10,6 +10,7 @@ struct SessionUser {
     int customer = 0;          // a customer user's own customer
     int salesRep = 0;          // a sales representative's number
     bool allCustomers = false; // a representative who may work for every customer
+    int customerInUse = 0;     // the customer the session works for (0: none chosen yet)
 
     bool isSalesRep() const { return role == 1 || role == 2; }
     bool operator==(const SessionUser &) const = default;

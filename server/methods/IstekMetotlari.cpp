@@ -5,12 +5,14 @@
 #include "CommaText.h"
 #include "Mesajlar.h"
 #include "Para.h"
+#include "SifreOzeti.h"
 #include "Sorgu.h"
 #include "TMobilCariBilgisi.h"
 #include "Veritabani.h"
 #include "Yetki.h"
 
 #include <QDateTime>
+#include <QLocale>
 
 namespace {
 
@@ -41,10 +43,18 @@ const IstekAlani istekAlanlari[] = {
     {"vn", "VERGINO", 20, false, false, QStringLiteral("Vergi No")},
     {"yetkili", "YETKILI", 60, false, false, QStringLiteral("Yetkili")},
     {"kullaniciadi", "KULLANICIADI", 40, false, true, QStringLiteral("Kullanıcı Adı")},
-    {"sifre", "SIFRE", 60, false, true, QStringLiteral("Şifre")},
+    {"sifre", "SIFRE", 64, false, true, QStringLiteral("Şifre")},
     {"mail", "MAIL", 100, false, true, QStringLiteral("Mail")},
     {"kargoambar", "KARGOAMBAR", 100, false, false, QStringLiteral("Kargo Ambar")},
 };
+
+// A mail never needed the password its form sends, so it is dropped; a requested new
+// password is kept as the hash of what the login will send (upper case) until staff apply it.
+QString saklanacakSifre(int tur, const QString &sifre) {
+    if (tur != SifreDegistirme || sifre.isEmpty())
+        return QString();
+    return SifreOzeti::olustur(QLocale(QLocale::Turkish, QLocale::Turkey).toUpper(sifre));
+}
 
 constexpr int EnUzunKonu = 4000;
 // The caption of the mail window's message text.
@@ -56,21 +66,20 @@ struct KartSahibi {
     int sirano = 0;
     int carino = 0;
     int saticino = 0;
-    QString adi, sifre, mail, bilgisayarId;
+    QString adi, mail, bilgisayarId;
 };
 
 std::optional<KartSahibi> kartSahibiBul(const QSqlDatabase &db, int sirano,
                                         const QString &bilgisayarId) {
-    Sorgu s(db,
-            sirano > 0
-                ? QStringLiteral("SELECT k.SIRANO, COALESCE(k.CARINO, 0), COALESCE(k.SATICINO, "
-                                 "0), k.ADI, k.SIFRE, k.MAIL, COALESCE((SELECT MIN(b.BILGISAYARID) "
-                                 "FROM BILGISAYAR b WHERE b.KULLANICISIRANO = k.SIRANO), '') "
-                                 "FROM KULLANICI k WHERE k.SIRANO = ?")
-                : QStringLiteral("SELECT k.SIRANO, COALESCE(k.CARINO, 0), COALESCE(k.SATICINO, "
-                                 "0), k.ADI, k.SIFRE, k.MAIL, b.BILGISAYARID FROM BILGISAYAR b "
-                                 "JOIN KULLANICI k ON k.SIRANO = b.KULLANICISIRANO "
-                                 "WHERE b.BILGISAYARID = ?"));
+    Sorgu s(db, sirano > 0
+                    ? QStringLiteral("SELECT k.SIRANO, COALESCE(k.CARINO, 0), COALESCE(k.SATICINO, "
+                                     "0), k.ADI, k.MAIL, COALESCE((SELECT MIN(b.BILGISAYARID) "
+                                     "FROM BILGISAYAR b WHERE b.KULLANICISIRANO = k.SIRANO), '') "
+                                     "FROM KULLANICI k WHERE k.SIRANO = ?")
+                    : QStringLiteral("SELECT k.SIRANO, COALESCE(k.CARINO, 0), COALESCE(k.SATICINO, "
+                                     "0), k.ADI, k.MAIL, b.BILGISAYARID FROM BILGISAYAR b "
+                                     "JOIN KULLANICI k ON k.SIRANO = b.KULLANICISIRANO "
+                                     "WHERE b.BILGISAYARID = ?"));
     if (sirano > 0)
         s.bagla(sirano);
     else
@@ -78,8 +87,8 @@ std::optional<KartSahibi> kartSahibiBul(const QSqlDatabase &db, int sirano,
     s.calistir();
     if (!s.sonraki())
         return std::nullopt;
-    return KartSahibi{int(s.tamsayi(0)), int(s.tamsayi(1)), int(s.tamsayi(2)), s.metin(3),
-                      s.metin(4),        s.metin(5),        s.metin(6)};
+    return KartSahibi{int(s.tamsayi(0)), int(s.tamsayi(1)), int(s.tamsayi(2)),
+                      s.metin(3),        s.metin(4),        s.metin(5)};
 }
 
 // The customer's card with its debit, credit and balance; a representative's own user has no
@@ -149,10 +158,9 @@ WireWriter IstekMetotlari::MobilCariBilgisiGetir(CallContext &c) const {
     if (!kendisi && !(sahip && Yetki(db, kullanici).izinliMi(sahip->carino)))
         throw Mesaj::kartYetkiDisi();
     TMobilCariBilgisi kart;
-    kart.BILGISAYARID = sahip->bilgisayarId;
+    if (kendisi) // a computer id lets its holder log in: nobody learns another user's
+        kart.BILGISAYARID = sahip->bilgisayarId;
     kart.KULLANICIADI = sahip->adi;
-    if (kendisi) // a user's password is shown to that user alone
-        kart.SIFRE = sahip->sifre;
     kart.MAIL = sahip->mail;
     kartDoldur(db, *sahip, kart);
     saticiDoldur(db, *sahip, kart);
@@ -176,7 +184,7 @@ WireWriter IstekMetotlari::istekYaz(CallContext &c, int tur, const QString &konu
         if (deger.size() > alan.enUzun)
             throw Mesaj::alanUzun(alan.etiket, deger.size(), alan.enUzun);
         sutunlar << QString::fromLatin1(alan.sutun);
-        degerler << deger;
+        degerler << (qstrcmp(alan.sutun, "SIFRE") == 0 ? saklanacakSifre(tur, deger) : deger);
     }
     m_vt.islem([&](QSqlDatabase &db) {
         Sorgu s(db, QStringLiteral("INSERT INTO MAIL_ISTEK (%1) VALUES (%2)")

@@ -6,6 +6,7 @@
 #include "Sorgu.h"
 #include "TServerMethods1.h"
 #include "Veritabani.h"
+#include "VeritabaniOturumlari.h"
 #include "WebEndpoints.h"
 
 #include <QCommandLineParser>
@@ -27,7 +28,7 @@ struct Secenekler {
     QString adres;
     int port = 9090;
     int webPort = -1;
-    qint64 oturumSuresiMs = 12 * 3600 * 1000;
+    VeritabaniOturumlari::Sureler oturum;
     int satirLimiti = 1000;
 };
 
@@ -59,10 +60,13 @@ std::variant<Secenekler, QString> oku(const QStringList &argumanlar) {
     const QCommandLineOption sure(QStringLiteral("session-timeout"),
                                   QStringLiteral("Minutes of inactivity that end a session."),
                                   QStringLiteral("MIN"), QStringLiteral("720"));
+    const QCommandLineOption omur(QStringLiteral("session-lifetime"),
+                                  QStringLiteral("Minutes after which a session ends anyway."),
+                                  QStringLiteral("MIN"), QStringLiteral("10080"));
     const QCommandLineOption limit(QStringLiteral("row-limit"),
                                    QStringLiteral("Rows of one stock search at most."),
                                    QStringLiteral("N"), QStringLiteral("1000"));
-    a.addOptions({db, dinle, port, webPort, sure, limit});
+    a.addOptions({db, dinle, port, webPort, sure, omur, limit});
     if (!a.parse(argumanlar))
         return a.errorText();
     if (!a.positionalArguments().isEmpty())
@@ -74,16 +78,20 @@ std::variant<Secenekler, QString> oku(const QStringList &argumanlar) {
     const auto p = sayi(a.value(port), 0, 65535);
     const auto w = a.isSet(webPort) ? sayi(a.value(webPort), 0, 65535) : std::optional(-1);
     const auto dakika = sayi(a.value(sure), 1, 7 * 24 * 60);
+    const auto omurDakika = sayi(a.value(omur), 1, 365 * 24 * 60);
     const auto satir = sayi(a.value(limit), 1, 1000000);
     if (!p || !w)
         return QStringLiteral("a port is a whole number from 0 to 65535");
     if (!dakika)
         return QStringLiteral("--session-timeout takes minutes from 1 to 10080");
+    if (!omurDakika)
+        return QStringLiteral("--session-lifetime takes minutes from 1 to 525600");
     if (!satir)
         return QStringLiteral("--row-limit takes a whole number from 1 to 1000000");
     s.port = *p;
     s.webPort = *w;
-    s.oturumSuresiMs = qint64(*dakika) * 60 * 1000;
+    s.oturum.hareketsizlikMs = qint64(*dakika) * 60 * 1000;
+    s.oturum.omurMs = qint64(*omurDakika) * 60 * 1000;
     s.satirLimiti = *satir;
     return s;
 }
@@ -126,7 +134,7 @@ int SunucuKomutu::calistir(const QStringList &argumanlar) {
 
     const TServerMethods1 metotlar(vt, TServerMethods1::Ayarlar{s.satirLimiti});
     const MethodTable tablo = metotlar.tablo();
-    SessionRegistry oturumlar(s.oturumSuresiMs);
+    VeritabaniOturumlari oturumlar(vt, s.oturum);
     const Dispatcher dagitici(tablo, oturumlar);
     const WebEndpoints web([&](int stokno) { return metotlar.katalog().resim(stokno); },
                            [&] { return yayinDosyasi(vt, QStringLiteral("VarnelSetup.exe")); });

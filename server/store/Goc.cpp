@@ -4,6 +4,7 @@
 #include "GocSema2.h"
 #include "GocSema3.h"
 #include "GocSema4.h"
+#include "GocSema5.h"
 
 namespace {
 
@@ -32,6 +33,6 @@ QStringList Goc::ifadeler(VeritabaniAdresi::Tur tur) const {
 
 const QList<Goc> &Goc::hepsi() {
     static const QList<Goc> gocler{GocSema1::goc(), GocSema2::goc(), GocSema3::goc(),
-                                   GocSema4::goc()};
+                                   GocSema4::goc(), GocSema5::goc()};
     return gocler;
 }

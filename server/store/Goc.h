@@ -3,7 +3,10 @@
 #include "VeritabaniAdresi.h"
 
 #include <QList>
+#include <QSqlDatabase>
 #include <QStringList>
+
+#include <functional>
 
 // One step of the schema: its number and its statements, written once for both back ends
 // with the type marks below, plus the statements that only one back end has.
@@ -15,6 +18,9 @@ struct Goc {
     QStringList ortak;
     QStringList sqlite;
     QStringList postgresql;
+    // Existing rows that the statements cannot convert alone, run after them in the same
+    // transaction; may be empty.
+    std::function<void(const QSqlDatabase &)> donusum;
 
     // The statements for one back end, type marks replaced.
     QStringList ifadeler(VeritabaniAdresi::Tur tur) const;

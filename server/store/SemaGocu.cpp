@@ -37,6 +37,8 @@ void adimUygula(const Veritabani &veritabani, const Goc &goc) {
             return;
         for (const QString &ifade : goc.ifadeler(veritabani.tur()))
             Sorgu::yurut(db, ifade);
+        if (goc.donusum)
+            goc.donusum(db);
         Sorgu(db, QStringLiteral(
                       "INSERT INTO SEMA_SURUMU (SURUM, ACIKLAMA, UYGULANDI) VALUES (?, ?, ?)"))
             .bagla(goc.surum)

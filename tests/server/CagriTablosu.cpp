@@ -16,9 +16,9 @@ const QByteArray yol = "/datasnap/rest/TServerMethods1/";
 // What every error answer looks like.
 const QString hataBicimi = QStringLiteral(R"re(^\{"(error|SessionExpired)":".+"\}$)re");
 const QString tablo = QStringLiteral(R"(^\{"result":\[\{"table":\[\[)");
-// The refusal of a session without an active registration behind it.
+// The refusal of a call that needs a session and came without one.
 const QString kayitsizOturum =
-    QStringLiteral("Oturumunuz açılamadı: bu bilgisayarın kaydı etkin değil\\.");
+    QStringLiteral(R"(^\{"SessionExpired":"Oturumunuz kapandı\. Lütfen yeniden giriş yapın\."\}$)");
 
 QByteArray metotYolu(const QByteArray &metot) {
     return yol + QUrl::toPercentEncoding(u'"' + QString::fromLatin1(metot) + u'"') + '/';
@@ -57,26 +57,69 @@ QByteArray ekle(const char *miktar, const char *fiyat = "100", const char *ind1 
            + ',' + fiyat + ',' + ind1 + R"(,0,0,0,0,0]})";
 }
 
+// What BuyukGetir answers before any password: the computer id, whether it is known and the
+// expected version; every other field at its default, so no customer data and no password.
+QString onKayit(const QString &bilgisayarId, bool varmi) {
+    return QStringLiteral(
+               R"(^\{"result":\[\{"type":"baglantiu\.TSonucBilgisi","id":1,"fields":\{)"
+               R"("FBILGISAYARID":"%1","FSaticiMail":"","FSirano":0,"FCariAdi":"","FSIFRE":"",)"
+               R"("FSaticiNo":0,"FCARINO":0,"FAKTIF":0,"FKullanicimail":"","FADI":"",)"
+               R"("FSaticiTelefon":"","Fcarikod":"","FVarmi":%2,"FSaticiAdi":"",)"
+               R"("FBilgiSayarAdi":"","FDisip":"","FIcip":"","FBilgisayarKullanici":"",)"
+               R"("FMusteriTipi":1,"FVersion":1\}\}\]\}$)")
+        .arg(QRegularExpression::escape(bilgisayarId),
+             varmi ? QStringLiteral("true") : QStringLiteral("false"));
+}
+
+// GirisYap with a registration's computer id, a name and a password.
+QByteArray girisYap(const char *kullanici, const QByteArray &ad, const QByteArray &sifre) {
+    return "{\"_parameters\":[" + kimlik(kullanici) + ',' + ad + ',' + sifre + "]}";
+}
+
+void giris(const char *ad, const QByteArray &govde, int durum, const QString &beklenen) {
+    satir(ad, "", "POST", "GirisYap", govde, durum, beklenen);
+}
+
 void girisVeOturum() {
+    const QString bos = QStringLiteral(R"(^\{"result":\[null\]\}$)");
     const QString kayit = QStringLiteral(R"(^\{"result":\[\{"type":"baglantiu.TSonucBilgisi")");
-    satir(
-        "giris bilinen bilgisayar", "", "POST", "BuyukGetir", kimlik("BAYI"), 200,
-        kayit
-            + QStringLiteral(R"(.*"FAKTIF":1,.*"FADI":"BAYI".*"FVarmi":true.*"FMusteriTipi":0,)"));
-    satir("giris bilinmeyen bilgisayar", "", "POST", "BuyukGetir", R"("YOK-123")", 200,
-          kayit + QStringLiteral(R"(.*"FBILGISAYARID":"YOK-123".*"FVarmi":false)"));
-    satir("giris DEPO rolu 3", "", "POST", "BuyukGetir", kimlik("DEPO"), 200,
+    const QString sifresiz = QStringLiteral(R"(.*"FSIFRE":"",)");
+    satir("on bilgi bilinen bilgisayar", "", "POST", "BuyukGetir", kimlik("BAYI"), 200,
+          onKayit(TestSunucusu::bilgisayarId(QStringLiteral("BAYI")), true));
+    satir("on bilgi bilinmeyen bilgisayar", "", "POST", "BuyukGetir", R"("YOK-123")", 200,
+          onKayit(QStringLiteral("YOK-123"), false));
+    satir("on bilgi pasif hesap", "", "POST", "BuyukGetir", kimlik("PASIF"), 200,
+          onKayit(TestSunucusu::bilgisayarId(QStringLiteral("PASIF")), true));
+    satir("on bilgi bilinmeyen oturumla", "?", "POST", "BuyukGetir", kimlik("BAYI"), 200,
+          QStringLiteral(R"("FVarmi":true)"));
+    giris("giris dogru", girisYap("BAYI", R"("BAYI")", R"("1234")"), 200,
+          kayit + sifresiz
+              + QStringLiteral(R"(.*"FAKTIF":1,.*"FADI":"BAYI".*"FVarmi":true.*)"
+                               R"("FMusteriTipi":0,)"));
+    giris("giris DEPO rolu 3", girisYap("DEPO", R"("DEPO")", R"("1234")"), 200,
           QStringLiteral(R"("FADI":"DEPO".*"FMusteriTipi":3,)"));
-    satir("giris KAMPANYASIZ rolu 4", "", "POST", "BuyukGetir", kimlik("KAMPANYASIZ"), 200,
+    giris("giris KAMPANYASIZ rolu 4", girisYap("KAMPANYASIZ", R"("KAMPANYASIZ")", R"("1234")"), 200,
           QStringLiteral(R"("FADI":"KAMPANYASIZ".*"FMusteriTipi":4,)"));
-    satir("giris TEMSILCI rolu 1", "", "POST", "BuyukGetir", kimlik("TEMSILCI"), 200,
+    giris("giris TEMSILCI rolu 1", girisYap("TEMSILCI", R"("TEMSILCI")", R"("1234")"), 200,
           QStringLiteral(R"("FCARINO":0,.*"FADI":"TEMSILCI".*"FMusteriTipi":1,)"));
-    satir("giris YETKILI rolu 2", "", "POST", "BuyukGetir", kimlik("YETKILI"), 200,
+    giris("giris YETKILI rolu 2", girisYap("YETKILI", R"("YETKILI")", R"("1234")"), 200,
           QStringLiteral(R"("FADI":"YETKILI".*"FMusteriTipi":2,)"));
-    satir("giris pasif hesap", "", "POST", "BuyukGetir", kimlik("PASIF"), 200,
-          QStringLiteral(R"("FAKTIF":0,.*"FVarmi":true)"));
-    satir("giris bilinmeyen oturumla yeniden baslar", "?", "POST", "BuyukGetir", kimlik("BAYI"),
-          200, QStringLiteral(R"("FVarmi":true)"));
+    giris("giris pasif hesap kaydini alir", girisYap("PASIF", R"("PASIF")", R"("1234")"), 200,
+          kayit + sifresiz + QStringLiteral(R"(.*"FAKTIF":0,.*"FVarmi":true)"));
+    // A wrong name and a wrong password answer alike.
+    giris("giris yanlis sifre", girisYap("BAYI", R"("BAYI")", R"("4321")"), 200, bos);
+    giris("giris baskasinin adi", girisYap("BAYI", R"("DEPO")", R"("1234")"), 200, bos);
+    giris("giris kucuk harfli ad", girisYap("BAYI", R"("bayi")", R"("1234")"), 200, bos);
+    giris("giris bilinmeyen bilgisayar", R"({"_parameters":["YOK-123","BAYI","1234"]})", 200, bos);
+    giris("giris bos sifre", girisYap("BAYI", R"("BAYI")", R"("")"), 400,
+          QStringLiteral("Lütfen kullanıcı adını ve şifresini giriniz\\."));
+    giris("giris 65 karakterlik sifre",
+          girisYap("BAYI", R"("BAYI")", '"' + QByteArray(65, '1') + '"'), 400,
+          QStringLiteral("en fazla 64 karakter"));
+    giris("giris 65 karakterlik ad", girisYap("BAYI", '"' + QByteArray(65, 'B') + '"', R"("1")"),
+          400, QStringLiteral("en fazla 64 karakter"));
+    giris("giris sayilar", R"({"_parameters":[1,2,3]})", 400, QStringLiteral("idsi"));
+    giris("giris eksik girdi", R"({"_parameters":["E2E-BAYI","BAYI"]})", 400, QStringLiteral("."));
     satir("oturumsuz bagli metot", "", "POST", "SepetVer2", "{CARI}", 403, kayitsizOturum);
     satir("pasif hesabin oturumu bagli degil", "PASIF", "POST", "SepetVer2", "{CARI}", 403,
           kayitsizOturum);
@@ -228,8 +271,8 @@ QByteArray istek(const char *baslik, const QByteArray &kalan = R"(,"BAYI","1234"
 void istekler() {
     bayi("kart", "MobilCariBilgisiGetir", R"({"_parameters":[0,{KENDI_ID}]})", 200,
          QStringLiteral(R"(^\{"result":\[\{"type":"mobilstokunit.TMobilCariBilgisi","id":1,)"
-                        R"("fields":\{"FBILGISAYARID":"[^"]+","FSEHIR":".+"FCARINO":{CARI},)"
-                        R"(.*"FKULLANICIADI":"BAYI")"));
+                        R"("fields":\{"FBILGISAYARID":"[^"]+","FSEHIR":".+"FSIFRE":"",.+)"
+                        R"("FCARINO":{CARI},.*"FKULLANICIADI":"BAYI")"));
     satir("temsilcinin kendi karti", "TEMSILCI", "POST", "MobilCariBilgisiGetir",
           R"({"_parameters":[0,{KENDI_ID}]})", 200,
           QStringLiteral(R"("FSATICIADI":"[^"]+".*"FCARINO":0,.*"FKULLANICIADI":"TEMSILCI")"));
@@ -526,7 +569,7 @@ void CagriTablosu::calistir(WireEnd &uc, const TestOrnekleri &ornekler, const QS
     if (kullanici == QLatin1String("?"))
         istemci.session = QStringLiteral("123456.7890.345");
     else if (!kullanici.isEmpty())
-        QVERIFY2(istemci.login(TestSunucusu::bilgisayarId(kullanici)), qPrintable(kullanici));
+        QVERIFY2(istemci.login(kullanici), qPrintable(kullanici));
 
     const QByteArray once = durumOzeti(db);
     const QByteArray hedefYolu = hedef.startsWith('/') ? hedef : metotYolu(hedef);
@@ -542,7 +585,9 @@ void CagriTablosu::calistir(WireEnd &uc, const TestOrnekleri &ornekler, const QS
     if (durum != 200)
         QVERIFY2(QRegularExpression(hataBicimi).match(QString::fromUtf8(cevap.body)).hasMatch(),
                  qPrintable(govdeMetni));
-    QVERIFY2(cevap.pragma.startsWith("dssession="), cevap.pragma.constData());
+    // A session id goes with the answers of a live session only.
+    QVERIFY2(cevap.pragma.isEmpty() || cevap.pragma.startsWith("dssession="),
+             cevap.pragma.constData());
     if (!degistirir)
         QCOMPARE(durumOzeti(db), once);
 }

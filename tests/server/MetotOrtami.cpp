@@ -24,7 +24,7 @@ bool MetotOrtami::kur() {
         BilgisayarKaydi::kaydet(vt, kullanici, TestSunucusu::bilgisayarId(kullanici));
     m_metotlar = std::make_unique<TServerMethods1>(vt, TServerMethods1::Ayarlar{});
     m_tablo = std::make_unique<MethodTable>(m_metotlar->tablo());
-    m_oturumlar = std::make_unique<SessionRegistry>(12 * 3600 * 1000);
+    m_oturumlar = std::make_unique<VeritabaniOturumlari>(vt, VeritabaniOturumlari::Sureler{});
     m_dagitici = std::make_unique<Dispatcher>(*m_tablo, *m_oturumlar);
     m_ornekler = TestOrnekleri::bul(vt.baglanti());
     if (!m_ornekler.eksik().isEmpty()) {
@@ -37,6 +37,6 @@ bool MetotOrtami::kur() {
 WireAnswer MetotOrtami::send(const QByteArray &verb, const QByteArray &target,
                              const QByteArray &body, const QString &session) {
     const QByteArray pragma = session.isEmpty() ? QByteArray() : "dssession=" + session.toLatin1();
-    const WireResponse r = m_dagitici->handle({verb, target, body, pragma});
+    const WireResponse r = m_dagitici->handle({verb, target, body, pragma, istemciAdresi});
     return {r.status, r.body, r.pragma, "application/json"};
 }

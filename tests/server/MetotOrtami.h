@@ -2,10 +2,10 @@
 
 #include "Dispatcher.h"
 #include "MethodTable.h"
-#include "SessionRegistry.h"
 #include "TServerMethods1.h"
 #include "TestOrnekleri.h"
 #include "TestVeritabani.h"
+#include "VeritabaniOturumlari.h"
 #include "WireClient.h"
 
 #include <memory>
@@ -26,13 +26,16 @@ public:
                     const QString &session) override;
 
     QSqlDatabase db() { return m_vt->veritabani().baglanti(); }
+    const MethodTable &tablo() const { return *m_tablo; }
+    // The caller's address that the requests come from.
+    QByteArray istemciAdresi = "127.0.0.1";
     const TestOrnekleri &ornekler() const { return m_ornekler; }
 
 private:
     std::unique_ptr<TestVeritabani> m_vt;
     std::unique_ptr<TServerMethods1> m_metotlar;
     std::unique_ptr<MethodTable> m_tablo;
-    std::unique_ptr<SessionRegistry> m_oturumlar;
+    std::unique_ptr<VeritabaniOturumlari> m_oturumlar;
     std::unique_ptr<Dispatcher> m_dagitici;
     TestOrnekleri m_ornekler;
 };

@@ -1,5 +1,6 @@
 #include "WireClient.h"
 
+#include "TestSunucusu.h"
 #include "WireReader.h"
 
 #include <QJsonArray>
@@ -84,9 +85,11 @@ WireAnswer WireClient::send(const QByteArray &verb, const QByteArray &target,
     return answer;
 }
 
-bool WireClient::login(const QString &computerId) {
-    const WireAnswer answer = call(QStringLiteral("BuyukGetir"), jsonString(computerId));
+bool WireClient::login(const QString &kullanici) {
+    const QString computerId = TestSunucusu::bilgisayarId(kullanici);
+    const WireAnswer answer =
+        call(QStringLiteral("GirisYap"), "{\"_parameters\":[" + jsonString(computerId) + ','
+                                             + jsonString(kullanici) + ",\"1234\"]}");
     record = answer.resultAt(0).toObject();
-    return answer.status == 200
-           && record[QStringLiteral("fields")][QStringLiteral("FVarmi")].toBool();
+    return answer.status == 200 && !record.isEmpty();
 }

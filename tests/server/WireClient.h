@@ -65,9 +65,10 @@ public:
     // Any verb and target, for the other call forms and for malformed requests.
     WireAnswer send(const QByteArray &verb, const QByteArray &target,
                     const QByteArray &body = QByteArray());
-    // BuyukGetir for a computer ID; true when the server knows it. The answer's session
-    // record is kept in record.
-    bool login(const QString &computerId);
+    // GirisYap of a test user (TestSunucusu::bilgisayarId, password 1234); true when the
+    // name and password were taken (an inactive account binds no session). The answer's
+    // session record is kept in record.
+    bool login(const QString &kullanici);
 
     QString session;
     QJsonObject record;

@@ -1,5 +1,6 @@
 #include "DemoVeri.h"
 #include "SemaGocu.h"
+#include "SifreOzeti.h"
 #include "Sorgu.h"
 #include "TestVeritabani.h"
 #include "VeritabaniHatasi.h"
@@ -18,7 +19,9 @@ const QDate gun(2026, 3, 16);
 const QStringList tablolar{
     QStringLiteral("SATICI ORDER BY SATICINO"),
     QStringLiteral("CARI ORDER BY CARINO"),
-    QStringLiteral("KULLANICI ORDER BY SIRANO"),
+    // Password hashes are salted afresh each time: every column but SIFRE.
+    QStringLiteral("(SELECT SIRANO, ADI, MAIL, AKTIF, MUSTERITIPI, CARINO, SATICINO, TUMCARILER "
+                   "FROM KULLANICI) k ORDER BY SIRANO"),
     QStringLiteral("STOK ORDER BY STOKNO"),
     QStringLiteral("STOK_RESIM ORDER BY STOKNO"),
     QStringLiteral("CARI_ISKONTO ORDER BY SIRANO"),
@@ -123,7 +126,7 @@ private Q_SLOTS:
         s.bagla(ad).calistir();
         QVERIFY(s.sonraki());
         QCOMPARE(s.tamsayi(0), rol);
-        QCOMPARE(s.metin(1), QStringLiteral("1234"));
+        QVERIFY(SifreOzeti::dogrula(s.metin(1), QStringLiteral("1234")));
         QCOMPARE(s.tamsayi(2), 1);
         // Representatives work for customers of their own; dealers have their customer.
         QVERIFY((rol == 1 || rol == 2) ? s.tamsayi(4) > 0 : s.tamsayi(3) > 0);

@@ -72,7 +72,7 @@ private Q_SLOTS:
         QFETCH(QString, kullanici);
         QFETCH(QString, beklenen);
         WireClient c(*m_uc);
-        QVERIFY(c.login(TestSunucusu::bilgisayarId(kullanici)));
+        QVERIFY(c.login(kullanici));
         const WireAnswer cevap =
             c.call(QStringLiteral("CariAra"),
                    m_ornekler.doldur(R"({"_parameters":[{KAYIT},"  "]})", c.record));
@@ -100,7 +100,7 @@ private Q_SLOTS:
         else if (donustur == QLatin1String("i"))
             aranan.replace(u'ı', u'i').replace(u'I', u'İ');
         WireClient c(*m_uc);
-        QVERIFY(c.login(TestSunucusu::bilgisayarId(QStringLiteral("YETKILI"))));
+        QVERIFY(c.login(QStringLiteral("YETKILI")));
         const WireAnswer cevap = c.call(
             QStringLiteral("CariAra"),
             m_ornekler.doldur(R"({"_parameters":[{KAYIT},)" + jsonString(aranan) + "]}", c.record));
@@ -110,7 +110,7 @@ private Q_SLOTS:
     // The status buttons list the customers in that state, and the counters count them.
     void durumListeleri() {
         WireClient c(*m_uc);
-        QVERIFY(c.login(TestSunucusu::bilgisayarId(QStringLiteral("TEMSILCI"))));
+        QVERIFY(c.login(QStringLiteral("TEMSILCI")));
         const QString kendi = QStringLiteral(
             "CARINO IN (SELECT c.CARINO FROM CARI c JOIN KULLANICI k ON k.SATICINO = c.SATICINO "
             "WHERE k.ADI = 'TEMSILCI' AND c.AKTIF = 1)");
@@ -202,7 +202,7 @@ private Q_SLOTS:
             return; // skipped: no server was started
         QVERIFY(m_sunucu.calisiyorMu());
         WireClient istemci(*m_uc);
-        QVERIFY(istemci.login(TestSunucusu::bilgisayarId(QStringLiteral("BAYI"))));
+        QVERIFY(istemci.login(QStringLiteral("BAYI")));
     }
 };
 

@@ -47,7 +47,7 @@ class TestE2eSiparis : public QObject {
 
     WireClient giris(WireEnd &uc, const QString &kullanici) {
         WireClient istemci(uc);
-        if (!istemci.login(TestSunucusu::bilgisayarId(kullanici)))
+        if (!istemci.login(kullanici))
             qWarning("login of %s failed", qPrintable(kullanici));
         return istemci;
     }
@@ -135,7 +135,7 @@ class TestE2eSiparis : public QObject {
             isler[i] = std::thread([&, i] {
                 SocketEnd uc(m_sunucu.host(), m_sunucu.port());
                 WireClient c(uc);
-                c.login(TestSunucusu::bilgisayarId(kullanicilar[i]));
+                c.login(kullanicilar[i]);
                 const QByteArray istek = govde(c);
                 basla.arrive_and_wait();
                 sonuclar[i] = c.call(metot, istek);

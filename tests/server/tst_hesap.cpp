@@ -5,6 +5,7 @@
 #include "CagriTablosu.h"
 #include "CommaText.h"
 #include "MetotOrtami.h"
+#include "SifreOzeti.h"
 #include "TestSunucusu.h"
 
 #include <QJsonArray>
@@ -57,7 +58,7 @@ class TestHesap : public QObject {
 
     std::unique_ptr<WireClient> giris(const char *kullanici) {
         auto c = std::make_unique<WireClient>(m_ortam);
-        if (!c->login(TestSunucusu::bilgisayarId(QString::fromLatin1(kullanici))))
+        if (!c->login(QString::fromLatin1(kullanici)))
             return nullptr;
         return c;
     }
@@ -283,8 +284,9 @@ private Q_SLOTS:
         }
     }
 
-    // A mail keeps the message's lines; a password request its new password; both wait for
-    // the mail service, with the customer of the computer that sent them.
+    // A mail keeps the message's lines but not the password its form sends; a password
+    // request keeps its new password as the hash of what the login will send (upper case);
+    // both wait for the mail service, with the customer of the computer that sent them.
     void istekler() {
         const auto c = giris("BAYI");
         QVERIFY(c);
@@ -297,7 +299,7 @@ private Q_SLOTS:
                                 R"("123","YETKİLİ","BAYI")";
         QCOMPARE(c->call(QStringLiteral("MailGonserCariNormal"),
                          R"({"_parameters":[)" + id + R"(,"Fatura talebi")" + form
-                             + R"(,"","m@b.c","",)" + konu + "]}")
+                             + R"(,"1234","m@b.c","",)" + konu + "]}")
                      .resultAt(0)
                      .toInt(),
                  1);
@@ -312,19 +314,22 @@ private Q_SLOTS:
                                       "KARGOAMBAR FROM MAIL_ISTEK ORDER BY SIRANO DESC")));
         QVERIFY(q.next());
         QCOMPARE(q.value(0).toInt(), 2);
-        QCOMPARE(q.value(2).toString(), QStringLiteral("yeni-sifre"));
+        QVERIFY(SifreOzeti::dogrula(q.value(2).toString(), QStringLiteral("YENİ-SİFRE")));
+        QVERIFY(!q.value(2).toString().contains(QStringLiteral("yeni")));
         QCOMPARE(q.value(5).toString(), QStringLiteral("Şifre Değiştirme İsteği"));
         QCOMPARE(q.value(7).toString(), QStringLiteral("AMBAR"));
         QVERIFY(q.next());
         QCOMPARE(q.value(0).toInt(), 1);
         QCOMPARE(q.value(1).toString(), QStringLiteral("Merhaba, iyi günler\r\n\"Acil\""));
+        QCOMPARE(q.value(2).toString(), QString());
         QCOMPARE(q.value(3).toInt(), m_ortam.ornekler().cari);
         QCOMPARE(q.value(4).toInt(), 0);
         QCOMPARE(q.value(6).toString(), QStringLiteral("İLÇE"));
     }
 
-    // A representative sees its customer's card by the user's number, without the password.
-    void kartSifresiKendine() {
+    // A representative sees its customer's card by the user's number, without the computer id
+    // that would let it log in as that user; no card carries a password.
+    void kartSifresizVeKimlikKendine() {
         const QByteArray bayiNo =
             sayi(ilk(QStringLiteral("SELECT SIRANO FROM KULLANICI WHERE ADI = 'BAYI'"))
                      .value(0)
@@ -339,13 +344,15 @@ private Q_SLOTS:
         QCOMPARE(kart.value(QStringLiteral("FCARINO")).toInt(), m_ortam.ornekler().cari);
         QCOMPARE(kart.value(QStringLiteral("FKULLANICIADI")).toString(), QStringLiteral("BAYI"));
         QCOMPARE(kart.value(QStringLiteral("FSIFRE")).toString(), QString());
+        QCOMPARE(kart.value(QStringLiteral("FBILGISAYARID")).toString(), QString());
         const auto bayi = giris("BAYI");
         QVERIFY(bayi);
-        QCOMPARE(bayi->call(QStringLiteral("MobilCariBilgisiGetir"),
-                            R"({"_parameters":[)" + bayiNo + R"(,""]})")
-                     .resultAt(0)[QStringLiteral("fields")][QStringLiteral("FSIFRE")]
-                     .toString(),
-                 QStringLiteral("1234"));
+        const QJsonObject kendi = bayi->call(QStringLiteral("MobilCariBilgisiGetir"),
+                                             R"({"_parameters":[)" + bayiNo + R"(,""]})")
+                                      .resultAt(0)[QStringLiteral("fields")]
+                                      .toObject();
+        QCOMPARE(kendi.value(QStringLiteral("FSIFRE")).toString(), QString());
+        QVERIFY(!kendi.value(QStringLiteral("FBILGISAYARID")).toString().isEmpty());
     }
 
     // The orders report holds exactly the orders of the user's customers in the period.

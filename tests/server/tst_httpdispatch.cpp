@@ -50,8 +50,10 @@ QList<MethodEntry> fakeMethods() {
               ResultKind::Boolean,
               Access::Login,
               [](CallContext &c) {
-                  const bool known = c.args().string("idsi") == QLatin1String("PC-1");
-                  c.bind(known ? std::optional(SessionUser{5, QStringLiteral("PC-1"), 0, 1001})
+                  const QString id = c.args().string("idsi");
+                  const bool rep = id == QLatin1String("REP-1");
+                  const bool known = rep || id == QLatin1String("PC-1");
+                  c.bind(known ? std::optional(SessionUser{5, id, rep ? 1 : 0, rep ? 0 : 1001})
                                : std::nullopt);
                   return WireWriter().add(known);
               }});
@@ -82,13 +84,34 @@ QByteArray path(const char *rest) {
     return QByteArray("/datasnap/rest/TServerMethods1/") + rest;
 }
 
+// Sessions in memory: what the dispatcher asks of the registry, and nothing more.
+class MemorySessions : public SessionRegistry {
+public:
+    QString open(const SessionUser &user) override {
+        const QString id = newId();
+        users.insert(id, user);
+        return id;
+    }
+    std::optional<SessionUser> resume(const QString &id) override {
+        const auto it = users.constFind(id);
+        return it == users.cend() ? std::nullopt : std::optional(*it);
+    }
+    void end(const QString &id) override { users.remove(id); }
+    void chooseCustomer(const QString &id, int customer) override {
+        if (users.contains(id))
+            users[id].customerInUse = customer;
+    }
+    qint64 timeoutMs() const override { return 60'000; }
+
+    QHash<QString, SessionUser> users;
+};
+
 } // namespace
 
 class HttpDispatchTest : public QObject {
     Q_OBJECT
 
-    qint64 m_now = 1000;
-    SessionRegistry m_sessions{60'000, [this] { return m_now; }};
+    MemorySessions m_sessions;
     MethodTable m_methods{fakeMethods()};
     Dispatcher m_dispatcher{m_methods, m_sessions};
 
@@ -103,7 +126,7 @@ class HttpDispatchTest : public QObject {
     }
 
 private Q_SLOTS:
-    void init() { m_now = 1000; }
+    void init() { m_sessions.users.clear(); }
 
     // Every form of the method path and of the inputs, and what the handler then sees.
     void callForms_data() {
@@ -206,9 +229,6 @@ private Q_SLOTS:
             << QStringLiteral("unknown method");
         QTest::newRow("published but not implemented")
             << path("%22Sonra%22/") << QByteArray() << 501 << QStringLiteral("not implemented yet");
-        QTest::newRow("needs a bound session")
-            << path("%22Gizli%22/") << QByteArray() << 403
-            << QStringLiteral("Oturumunuz açılamadı: bu bilgisayarın kaydı etkin değil.");
         QTest::newRow("fault inside the server, cause not shown")
             << path("%22Patla%22/") << QByteArray() << 500
             << QStringLiteral("Sunucuda beklenmeyen bir hata oluştu.");
@@ -227,7 +247,7 @@ private Q_SLOTS:
         QVERIFY2(fault, r.body.constData());
         QVERIFY(!fault->sessionExpired);
         QVERIFY2(fault->message.contains(messagePart), qPrintable(fault->message));
-        QVERIFY(!r.pragma.isEmpty());
+        QVERIFY(r.pragma.isEmpty()); // no session, so none is named
     }
 
     void faultCauseGoesToTheLogOnly() {
@@ -236,9 +256,14 @@ private Q_SLOTS:
         QCOMPARE(r.fault, QStringLiteral("disk on fire"));
     }
 
-    void sessionIdsAreIssuedAndUnguessable() {
-        const WireResponse a = send("POST", path("%22Hicbir%22/"));
-        const WireResponse b = send("POST", path("%22Hicbir%22/"));
+    // Only a login that binds a user makes a session; every other caller stores nothing.
+    void sessionIdsAreIssuedOnlyByLoginAndUnguessable() {
+        for (int i = 0; i < 50; ++i)
+            QVERIFY(send("POST", path("%22Hicbir%22/")).pragma.isEmpty());
+        QVERIFY(send("POST", path("%22Giris%22/"), "\"PC-9\"").pragma.isEmpty());
+        QCOMPARE(m_sessions.users.size(), 0);
+        const WireResponse a = send("POST", path("%22Giris%22/"), "\"PC-1\"");
+        const WireResponse b = send("POST", path("%22Giris%22/"), "\"PC-1\"");
         static const QRegularExpression form(
             QStringLiteral("^dssession=(\\d+\\.\\d+\\.\\d+),dssessionexpires=60000$"));
         const auto ma = form.match(QString::fromLatin1(a.pragma));
@@ -263,29 +288,38 @@ private Q_SLOTS:
         QCOMPARE(r.status, 200);
     }
 
-    void unknownLoginLeavesSessionUnbound() {
+    void failedLoginBindsNothing() {
         const WireResponse login = send("POST", path("%22Giris%22/"), "\"PC-9\"");
         QCOMPARE(login.body, j("{'result':[false]}"));
-        const WireResponse r = send("POST", path("%22Gizli%22/"), {}, login.pragma);
-        QCOMPARE(r.status, 403);
+        QVERIFY(login.pragma.isEmpty());
+        QCOMPARE(send("POST", path("%22Gizli%22/")).status, 403);
     }
 
-    void idleSessionExpires() {
-        const QString id = loggedInSession();
-        m_now += 60'000; // exactly the timeout: still alive, and touched
-        QCOMPARE(send("POST", path("%22Gizli%22/"), {}, "dssession=" + id.toLatin1()).status, 200);
-        m_now += 60'001;
-        const WireResponse r = send("POST", path("%22Gizli%22/"), {}, "dssession=" + id.toLatin1());
+    // A login from a live session gets a new id; the old one ends.
+    void loginAgainReplacesTheSession() {
+        const QString old = loggedInSession();
+        const WireResponse login =
+            send("POST", path("%22Giris%22/"), "\"PC-1\"", "dssession=" + old.toLatin1());
+        const QString renewed = Dispatcher::sessionIdOf(login.pragma);
+        QVERIFY(!renewed.isEmpty() && renewed != old);
+        QCOMPARE(send("POST", path("%22Gizli%22/"), {}, "dssession=" + old.toLatin1()).status, 403);
+        QCOMPARE(send("POST", path("%22Gizli%22/"), {}, login.pragma).status, 200);
+    }
+
+    // Without a session, a method that needs one asks the client to log in again.
+    void callWithoutSessionAsksForLogin() {
+        const WireResponse r = send("POST", path("%22Gizli%22/"));
         QCOMPARE(r.status, 403);
         const auto fault = WireReader::fault(r.body);
         QVERIFY(fault && fault->sessionExpired);
-        QVERIFY(Dispatcher::sessionIdOf(r.pragma) != id); // a fresh one to log in with
+        QCOMPARE(fault->message, QStringLiteral("Oturumunuz kapandı. Lütfen yeniden giriş yapın."));
     }
 
     void unknownSessionIdIsExpiredEvenForOpenMethods() {
         const WireResponse r = send("POST", path("%22Hicbir%22/"), {}, "dssession=1.2.3");
         QCOMPARE(r.status, 403);
         QVERIFY(WireReader::fault(r.body)->sessionExpired);
+        QVERIFY(r.pragma.isEmpty());
     }
 
     void loginWithStaleSessionStartsAfresh() {
@@ -294,6 +328,18 @@ private Q_SLOTS:
         QCOMPARE(login.status, 200);
         const WireResponse r = send("POST", path("%22Gizli%22/"), {}, login.pragma);
         QCOMPARE(r.body, j("{'result':[1001]}"));
+    }
+
+    // A representative's calls tell which customer it works for.
+    void representativeKeepsItsCustomer() {
+        const WireResponse login = send("POST", path("%22Giris%22/"), "\"REP-1\"");
+        const QString id = Dispatcher::sessionIdOf(login.pragma);
+        QCOMPARE(send("POST", path("%22Kayit%22/"),
+                      j("{'type':'baglantiu.TSonucBilgisi','id':1,'fields':{'FCARINO':1007}}"),
+                      login.pragma)
+                     .status,
+                 200);
+        QCOMPARE(m_sessions.users.value(id).customerInUse, 1007);
     }
 };
 

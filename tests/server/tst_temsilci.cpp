@@ -67,7 +67,7 @@ private Q_SLOTS:
         QFETCH(QStringList, beklenen);
         QVERIFY(cariEkle(eklenen, etiket));
         WireClient c(m_ortam);
-        QVERIFY(c.login(TestSunucusu::bilgisayarId(QStringLiteral("TEMSILCI"))));
+        QVERIFY(c.login(QStringLiteral("TEMSILCI")));
         const DataTable t =
             c.call(QStringLiteral("CariAra"),
                    R"({"_parameters":[)" + QJsonDocument(c.record).toJson(QJsonDocument::Compact)

@@ -152,6 +152,10 @@ bool TestSunucusu::baslat() {
 }
 
 QString TestSunucusu::veritabaniHazirla() {
+    if (!m_ayarlar.ortakVeritabani.isEmpty()) {
+        m_adres = m_ayarlar.ortakVeritabani;
+        return {};
+    }
     if (postgresqlIstendi()) {
         m_pgAd = QStringLiteral("varnel_e2e_%1_%2")
                      .arg(QCoreApplication::applicationPid())

@@ -36,6 +36,9 @@ public:
         QString buBilgisayarKullanicisi;
         // Further options of the serve command, such as --row-limit 50.
         QStringList sunucuSecenekleri;
+        // The database of another TestSunucusu (its veritabaniAdresi()), served by this one
+        // too, as several servers share one database; it is neither prepared nor dropped here.
+        QString ortakVeritabani;
     };
 
     TestSunucusu();
