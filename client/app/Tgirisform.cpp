@@ -10,6 +10,7 @@
 #include "ProgramiSonlandir.h"
 
 #include <MachineIdentity.h>
+#include <ServerError.h>
 #include <SunucuCagir.h>
 #include <TSonucBilgisi.h>
 #include <Tdosyaindir.h>
@@ -254,7 +255,8 @@ void Tgirisform::Devamet(const QString &adres) {
 }
 
 // On a pool thread, while the window waits in its modal loop: nothing else reads the
-// session record meanwhile. The connection and the record are the main window's.
+// session record meanwhile. The connection and the record are the main window's. The server
+// answers only whether it knows this computer and which version it expects.
 bool Tgirisform::GirisKontrol(const Connection &bagim, TSonucBilgisi &Bilgim, const QString &idsi) {
     std::optional<TSonucBilgisi> kayit;
     try {
@@ -267,12 +269,16 @@ bool Tgirisform::GirisKontrol(const Connection &bagim, TSonucBilgisi &Bilgim, co
     if (!kayit)
         return false;
     Bilgim.Kopyala(*kayit);
-    Bilgim.BilgiSayarAdi = BilgisayarAdiAl();
-    Bilgim.BilgisayarKullanici = KullaniciAdiAl();
-    Bilgim.Icip = YerelIpAl();
-    Bilgim.BILGISAYARID = BilgisayarIdAl();
-    Bilgim.Disip = DisIpAl();
+    MakineAlanlariniYaz(Bilgim);
     return true;
+}
+
+void Tgirisform::MakineAlanlariniYaz(TSonucBilgisi &kayit) {
+    kayit.BilgiSayarAdi = BilgisayarAdiAl();
+    kayit.BilgisayarKullanici = KullaniciAdiAl();
+    kayit.Icip = YerelIpAl();
+    kayit.BILGISAYARID = BilgisayarIdAl();
+    kayit.Disip = DisIpAl();
 }
 
 void Tgirisform::GirisSonucu(bool dogrusonuc) {
@@ -290,9 +296,63 @@ void Tgirisform::GirisSonucu(bool dogrusonuc) {
         ProgramiSonlandir();
         return;
     }
-    if (adi->text() == Bilgim.ADI && sifre->text() == Bilgim.SIFRE) {
+    SifreGonder();
+}
+
+// The name and password go to the server, which checks them; the busy animation runs again
+// while it does. An empty one cannot match and is not sent.
+void Tgirisform::SifreGonder() {
+    if (adi->text().isEmpty() || sifre->text().isEmpty()) {
+        SifreKontrolSonucu({true, std::nullopt, QString()});
+        return;
+    }
+    MesgulGoster(true);
+    auto sonuc = std::make_shared<SifreSonucu>();
+    const QPointer<Tgirisform> pencere(this);
+    ArkaPlan([sonuc, &bag = bagim,
+              giris = SessionStore::Credentials{idsi, adi->text(), sifre->text()}] {
+        *sonuc = SifreKontrol(bag, giris);
+    })->Await([pencere, sonuc] {
+        if (pencere)
+            pencere->SifreKontrolSonucu(*sonuc);
+    });
+}
+
+// On a pool thread, on a clone of the main window's connection.
+Tgirisform::SifreSonucu Tgirisform::SifreKontrol(const Connection &bagim,
+                                                 const SessionStore::Credentials &giris) {
+    SifreSonucu sonuc;
+    try {
+        sonuc.baglandi = KopyaIleCagir(bagim, 0, [&](TServerMethods1Client &vekil) {
+            sonuc.kayit = vekil.GirisYap(giris.computerId, giris.name, giris.password);
+        });
+    } catch (const ServerError &hata) {
+        sonuc.ret = hata.message();
+    } catch (const std::exception &) {
+        sonuc.baglandi = false;
+    }
+    return sonuc;
+}
+
+void Tgirisform::SifreKontrolSonucu(const SifreSonucu &sonuc) {
+    MesgulGoster(false);
+    if (!sonuc.ret.isEmpty()) {
+        MesajGoster(sonuc.ret, MsgDlgType::Warning, {MsgDlgBtn::OK}, 0, MsgDlgBtn::OK);
+        GirisAcik();
+        return;
+    }
+    if (!sonuc.baglandi) {
+        MesajGoster(QString::fromUtf8("Bağlantı Kurulamadı !"), MsgDlgType::Error, {MsgDlgBtn::OK},
+                    0, MsgDlgBtn::OK);
+        GirisAcik();
+        return;
+    }
+    if (sonuc.kayit) {
+        Bilgim.Kopyala(*sonuc.kayit);
+        MakineAlanlariniYaz(Bilgim);
         AyarKaydet();
         if (Bilgim.AKTIF == 1) {
+            SessionStore::shared().setCredentials({idsi, adi->text(), sifre->text()});
             if (TemsilciMi(Bilgim.MusteriTipi) && !CariSecimAc()) {
                 ProgramiSonlandir();
                 return;

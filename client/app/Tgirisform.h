@@ -1,18 +1,23 @@
 #pragma once
 
+#include <SessionStore.h>
+#include <TSonucBilgisi.h>
+
 #include <QDialog>
+
+#include <optional>
 
 class Connection;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-struct TSonucBilgisi;
 
-// The login. The server is asked only for the user record registered for this computer;
-// the window then decides on this side: no connection, a newer program version (the update
-// window), an unknown computer (the request form, then the end), wrong name or password, an
-// inactive account, or success, where a sales representative first chooses a customer.
+// The login. The server is first asked whether it knows this computer and which program
+// version it expects: no connection, a newer version (the update window) or an unknown
+// computer (the request form, then the end) are decided on that answer. Then the server
+// checks the name and password: wrong name or password, an inactive account, a refusal
+// (too many tries), or success, where a sales representative first chooses a customer.
 // Name and password are remembered in "ayar.ini".
 class Tgirisform : public QDialog {
     Q_OBJECT
@@ -40,7 +45,19 @@ private:
     static QString DisIpAl();
     void Devamet(const QString &adres);
     static bool GirisKontrol(const Connection &bagim, TSonucBilgisi &Bilgim, const QString &idsi);
+    static void MakineAlanlariniYaz(TSonucBilgisi &kayit);
     void GirisSonucu(bool dogrusonuc);
+
+    // What the server said of the name and password.
+    struct SifreSonucu {
+        bool baglandi = false;
+        std::optional<TSonucBilgisi> kayit; // none: wrong name or password
+        QString ret;                        // the server's refusal, if it refused
+    };
+    void SifreGonder();
+    static SifreSonucu SifreKontrol(const Connection &bagim,
+                                    const SessionStore::Credentials &giris);
+    void SifreKontrolSonucu(const SifreSonucu &sonuc);
     void GirisAcik();
     void MesgulGoster(bool mesgul);
     bool CariSecimAc();

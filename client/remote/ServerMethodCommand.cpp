@@ -48,14 +48,26 @@ HttpAnswer ServerMethodCommand::send(const QByteArray &requestBody) {
     return answer;
 }
 
-// The server binds a new session to this computer's registration when it is asked for it.
+QByteArray ServerMethodCommand::sendOnce(const QByteArray &requestBody) {
+    const HttpAnswer answer = send(requestBody);
+    if (const std::optional<WireReader::Fault> fault = faultOf(answer))
+        throw ServerError(fault->message, answer.status);
+    return answer.body;
+}
+
+// The login's two calls again; a refusal (too many tries, say) reaches the user with the
+// server's words. A login that no longer succeeds leaves no session, and the repeated call
+// then tells the user the session has ended.
 bool ServerMethodCommand::renewSession() {
-    const QString computerId = SessionStore::shared().computerId();
-    if (computerId.isEmpty())
+    const SessionStore::Credentials login = SessionStore::shared().credentials();
+    if (login.computerId.isEmpty() || login.name.isEmpty())
         return false;
     SessionStore::shared().forget(m_connection.address());
     ServerMethodCommand(m_connection, QStringLiteral("BuyukGetir"))
-        .send(WireWriter().add(computerId).requestBody());
+        .sendOnce(WireWriter().add(login.computerId).requestBody());
+    ServerMethodCommand(m_connection, QStringLiteral("GirisYap"))
+        .sendOnce(
+            WireWriter().add(login.computerId).add(login.name).add(login.password).requestBody());
     return true;
 }
 

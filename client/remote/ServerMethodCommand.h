@@ -12,8 +12,8 @@
 
 // One server method prepared on one connection: its path is built once and reused. Every
 // execution carries the session id of the server's address and keeps the one the server
-// answers with; an expired session is renewed once, silently, and the call repeated; the
-// server's error form comes back as ServerError.
+// answers with; an expired session is renewed once, silently, by logging in again with this
+// run's login, and the call repeated; the server's error form comes back as ServerError.
 class ServerMethodCommand {
 public:
     ServerMethodCommand(Connection &connection, const QString &method);
@@ -24,6 +24,8 @@ public:
 
 private:
     HttpAnswer send(const QByteArray &requestBody);
+    // The answer of a call made without renewal; throws ServerError for an error answer.
+    QByteArray sendOnce(const QByteArray &requestBody);
     bool renewSession();
     static std::optional<WireReader::Fault> faultOf(const HttpAnswer &answer);
 

@@ -20,12 +20,12 @@ void SessionStore::forget(const QString &address) {
     m_sessions.remove(address);
 }
 
-QString SessionStore::computerId() const {
+SessionStore::Credentials SessionStore::credentials() const {
     std::lock_guard lock(m_mutex);
-    return m_computerId;
+    return m_credentials;
 }
 
-void SessionStore::setComputerId(const QString &id) {
+void SessionStore::setCredentials(const Credentials &credentials) {
     std::lock_guard lock(m_mutex);
-    m_computerId = id;
+    m_credentials = credentials;
 }

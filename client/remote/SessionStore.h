@@ -6,21 +6,28 @@
 
 #include <mutex>
 
-// The session ids the server issued, one per server address ("host:port"), and the
-// computer id that renews an expired session. Calls on every thread read and write it.
+// The session ids the server issued, one per server address ("host:port"), and what renews
+// an expired session: the computer id with the name and password typed at this run's login,
+// kept in memory only and never written anywhere. Calls on every thread read and write it.
 class SessionStore {
 public:
+    struct Credentials {
+        QString computerId;
+        QString name;
+        QString password;
+    };
+
     static SessionStore &shared();
 
     QByteArray session(const QString &address) const; // empty when none was issued
     void setSession(const QString &address, const QByteArray &id);
     void forget(const QString &address);
 
-    QString computerId() const;
-    void setComputerId(const QString &id); // set at login, once the machine is known
+    Credentials credentials() const;
+    void setCredentials(const Credentials &credentials); // set by a login that succeeded
 
 private:
     mutable std::mutex m_mutex;
     QHash<QString, QByteArray> m_sessions;
-    QString m_computerId;
+    Credentials m_credentials;
 };

@@ -143,6 +143,11 @@ DataTable TServerMethods1Client::FaturaGetir(int carino, int idnosu) {
     return call<DataTable>("FaturaGetir", carino, idnosu);
 }
 
+std::optional<TSonucBilgisi>
+TServerMethods1Client::GirisYap(const QString &idsi, const QString &adi, const QString &sifre) {
+    return call<std::optional<TSonucBilgisi>>("GirisYap", idsi, adi, sifre);
+}
+
 DataTable TServerMethods1Client::KampanyaliVer2(int cario, int satici) {
     return call<DataTable>("KampanyaliVer2", cario, satici);
 }

@@ -59,6 +59,8 @@ public:
     QString CariVadeGunGecmismiBul(int carino);
     DataTable FaturaAltGetir(int idnosu);
     DataTable FaturaGetir(int carino, int idnosu);
+    std::optional<TSonucBilgisi> GirisYap(const QString &idsi, const QString &adi,
+                                          const QString &sifre);
     DataTable KampanyaliVer2(int cario, int satici);
     DataTable KargolarVer(int gn);
     DataTable KargoVer();

@@ -86,11 +86,16 @@ class ProxyE2eTest : public QObject {
 
     bool Giris(const QString &kullanici) {
         const QString id = TestSunucusu::bilgisayarId(kullanici);
-        SessionStore::shared().setComputerId(id);
-        const std::optional<TSonucBilgisi> kayit =
+        const std::optional<TSonucBilgisi> onBilgi =
             Cagir([&](TServerMethods1Client &v) { return v.BuyukGetir(id); });
-        if (!kayit || !kayit->Varmi || kayit->ADI != kullanici)
+        if (!onBilgi || !onBilgi->Varmi || !onBilgi->ADI.isEmpty())
             return false;
+        const std::optional<TSonucBilgisi> kayit = Cagir([&](TServerMethods1Client &v) {
+            return v.GirisYap(id, kullanici, QStringLiteral("1234"));
+        });
+        if (!kayit || kayit->ADI != kullanici || !kayit->SIFRE.isEmpty())
+            return false;
+        SessionStore::shared().setCredentials({id, kullanici, QStringLiteral("1234")});
         m_kayit = *kayit;
         return true;
     }
@@ -497,6 +502,23 @@ private Q_SLOTS:
                                 bugun, boy);
         });
         QVERIFY(rapor && rapor->size() == boy && rapor->startsWith("%PDF-"));
+    }
+
+    // An ended session is renewed silently with this run's login, also after a restart of the
+    // server, and the call then answers as if nothing had happened.
+    void oturumSessizceYenilenir() {
+        QVERIFY(Giris(QStringLiteral("BAYI")));
+        const int once = m_sunucu.cagriSayisi(u"GirisYap");
+        QSqlQuery(m_sunucu.veritabani()).exec(QStringLiteral("DELETE FROM OTURUM"));
+        QVERIFY(Cagir([&](auto &v) { return v.SepetVer2(m_kayit.CARINO); }).columnCount() > 0);
+        QTRY_COMPARE(m_sunucu.cagriSayisi(u"GirisYap"), once + 1);
+
+        m_sunucu.durdur();
+        QVERIFY(m_sunucu.baslat());
+        m_bag.close();
+        m_bag.setPort(m_sunucu.port());
+        m_bag.open();
+        QVERIFY(Cagir([&](auto &v) { return v.SepetVer2(m_kayit.CARINO); }).columnCount() > 0);
     }
 };
 

@@ -48,7 +48,7 @@ private Q_SLOTS:
         istemci.sifirla();
         istemci.bilgisayarOl(TestSunucusu::bilgisayarId(u"BAYI"_s));
         ortam = std::make_unique<SayfaOrtami>(m_sunucu.port());
-        QVERIFY(ortam->GirisYap(BilgisayarIdAl()));
+        QVERIFY(ortam->GirisYap(BilgisayarIdAl(), QStringLiteral("BAYI")));
     }
 
     void cleanup() { ortam.reset(); }
@@ -83,7 +83,7 @@ private Q_SLOTS:
         QCOMPARE(istek.value(u"SEHIR"_s).toString(), cari.value(u"IL"_s).toString());
         QCOMPARE(istek.value(u"TELEFON"_s).toString(), cari.value(u"TEL1"_s).toString());
         QCOMPARE(istek.value(u"KULLANICIADI"_s).toString(), u"BAYI"_s);
-        QCOMPARE(istek.value(u"SIFRE"_s).toString(), u"1234"_s);
+        QCOMPARE(istek.value(u"SIFRE"_s).toString(), QString()); // a mail needs no password
         QCOMPARE(istek.value(u"MAIL"_s).toString(), u"bayi@bayi.example"_s);
         QCOMPARE(istek.value(u"KARGOAMBAR"_s).toString(), QString());
     }
@@ -126,7 +126,7 @@ private Q_SLOTS:
         QCOMPARE(istek.value(u"ADRES1"_s).toString(), cari.value(u"ADRES1"_s).toString());
         QCOMPARE(istek.value(u"YETKILI"_s).toString(), u"ALİ ÖZKAN"_s);
         QCOMPARE(istek.value(u"KULLANICIADI"_s).toString(), u"BAYI"_s);
-        QCOMPARE(istek.value(u"SIFRE"_s).toString(), u"yeni-Şifre 42"_s);
+        QVERIFY(istek.value(u"SIFRE"_s).toString().startsWith(u"$argon2id$"_s));
         QCOMPARE(istek.value(u"MAIL"_s).toString(), u"ali@ozkan.example"_s);
         QCOMPARE(istek.value(u"KARGOAMBAR"_s).toString(), u"ARAS KARGO"_s);
     }

@@ -65,7 +65,8 @@ private Q_SLOTS:
         QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
         QVERIFY(m_sunucu.baslat());
         ortam = std::make_unique<SayfaOrtami>(m_sunucu.port());
-        QVERIFY(ortam->GirisYap(TestSunucusu::bilgisayarId(QStringLiteral("BAYI"))));
+        QVERIFY(ortam->GirisYap(TestSunucusu::bilgisayarId(QStringLiteral("BAYI")),
+                                QStringLiteral("BAYI")));
         ortam->pencere.resize(1400, 700);
     }
 
@@ -104,7 +105,8 @@ private Q_SLOTS:
     // As the representative with price rights sees a dealer's balances.
     void bakiyelerSekmesi() {
         const int carino = ortam->sbilgi.CARINO;
-        QVERIFY(ortam->GirisYap(TestSunucusu::bilgisayarId(QStringLiteral("YETKILI"))));
+        QVERIFY(ortam->GirisYap(TestSunucusu::bilgisayarId(QStringLiteral("YETKILI")),
+                                QStringLiteral("YETKILI")));
         ortam->sbilgi.CARINO = carino;
         auto *sayfa = ortam->Ekle<BakiyelerSayfasi>();
         sayfa->Goster();

@@ -66,6 +66,7 @@ private Q_SLOTS:
     void beniHatirlaIkiAcilista();
     void bozukAyarDosyasiYokSayilir();
     void sunucuyaUlasilamaz();
+    void kilitliBilgisayar();
     void vazgecSonlandirir();
 
 private:
@@ -137,11 +138,13 @@ QLineEdit *GirisTest::alan(const char *ad) const {
     return pencere->findChild<QLineEdit *>(QLatin1String(ad));
 }
 
-// The login has come to an end: accepted, back to idle, or the process "ended".
+// The login has come to an end: accepted, back to idle, or the process "ended", with no
+// stage still running (the busy animation shows while one does).
 bool GirisTest::bitti() const {
-    return pencere->result() == QDialog::Accepted
-           || pencere->findChild<QAbstractButton *>(QStringLiteral("Button1"))->isEnabled()
-           || ortam.sonlandirma > 0;
+    return (pencere->result() == QDialog::Accepted
+            || pencere->findChild<QAbstractButton *>(QStringLiteral("Button1"))->isEnabled()
+            || ortam.sonlandirma > 0)
+           && !pencere->findChild<QLabel *>(QStringLiteral("RxGIFAnimator1"))->isVisible();
 }
 
 void GirisTest::surumYaz(int surum) {
@@ -298,6 +301,25 @@ void GirisTest::girisSonuclari() {
                  QUrl(WebAdresi() + QStringLiteral("formmailgonder.aspx?carino=0&kullanici= &id=")
                       + bilgisayarId));
     }
+}
+
+// The server refuses a computer after too many failed tries: its words in a warning, the
+// login usable again, nothing remembered.
+void GirisTest::kilitliBilgisayar() {
+    QSqlQuery kilit(sunucu.veritabani());
+    QVERIFY(kilit.exec(QStringLiteral("INSERT INTO GIRIS_KILIDI (ANAHTAR, BITIS) VALUES "
+                                      "('bilgisayar:E2E-BAYI', 9000000000000)")));
+    girisAc();
+    GirisYaz(pencere.get(), QStringLiteral("BAYI"), QStringLiteral("1234"));
+    QTRY_VERIFY_WITH_TIMEOUT(bitti(), 20000);
+    QVERIFY(kilit.exec(QStringLiteral("DELETE FROM GIRIS_KILIDI")));
+    QVERIFY(pencere->result() != QDialog::Accepted);
+    QCOMPARE(ortam.kutular->shownTexts(),
+             QStringList{QString::fromUtf8(
+                 "Çok fazla hatalı deneme. Lütfen 15 dakika sonra tekrar deneyin.")});
+    QCOMPARE(ortam.kutular->shown().last().type, MsgDlgType::Warning);
+    QVERIFY(!QFile::exists(ortam.ayarDosyasi()));
+    QCOMPARE(pencere->focusWidget(), alan("adi"));
 }
 
 void GirisTest::bosAlanlaEnter_data() {

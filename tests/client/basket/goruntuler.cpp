@@ -66,7 +66,8 @@ private Q_SLOTS:
         setBaglantiBeklemesi([](std::chrono::milliseconds) {});
         QVERIFY(m_sunucu.baslat());
         ortam = std::make_unique<SayfaOrtami>(m_sunucu.port());
-        QVERIFY(ortam->GirisYap(TestSunucusu::bilgisayarId(QStringLiteral("BAYI"))));
+        QVERIFY(ortam->GirisYap(TestSunucusu::bilgisayarId(QStringLiteral("BAYI")),
+                                QStringLiteral("BAYI")));
         stok = ortam->Ekle<StokListesiSayfasi>();
         sepet = ortam->Ekle<SepetSayfasi>();
         ortam->pencere.show();

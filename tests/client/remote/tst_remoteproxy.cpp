@@ -60,7 +60,7 @@ private Q_SLOTS:
         connection = std::make_unique<Connection>();
         connection->setHostName(QStringLiteral("127.0.0.1"));
         connection->setPort(server->port());
-        SessionStore::shared().setComputerId(QString());
+        SessionStore::shared().setCredentials({});
     }
 
     void cleanup() {
@@ -175,11 +175,14 @@ private Q_SLOTS:
         QCOMPARE(other.seen()[0].pragma, QByteArray());
     }
 
-    void expiredSessionIsRenewedOnceWithTheComputerId() {
-        SessionStore::shared().setComputerId(QStringLiteral("WD-XYZ123"));
+    // This run's login, made again: the computer id, then the name and password typed.
+    void expiredSessionIsRenewedOnceWithThisRunsLogin() {
+        SessionStore::shared().setCredentials(
+            {QStringLiteral("WD-XYZ123"), QStringLiteral("BAYI"), QStringLiteral("1234")});
         server->script("SepetVer2", {ScriptedServer::sessionExpired(),
                                      {200, WireWriter().add(stockTable()).resultBody()}});
         server->script("BuyukGetir", {{200, objectResult(record())}});
+        server->script("GirisYap", {{200, objectResult(record())}});
         connection->open();
         TServerMethods1Client proxy(*connection);
         const DataTable table = proxy.SepetVer2(1001);
@@ -189,21 +192,58 @@ private Q_SLOTS:
         QCOMPARE(renewals.size(), size_t(1));
         QCOMPARE(renewals[0].body, QByteArray("\"WD-XYZ123\""));
         QCOMPARE(renewals[0].pragma, QByteArray()); // the expired id is not sent again
+        const auto logins = server->seen("GirisYap");
+        QCOMPARE(logins.size(), size_t(1));
+        QCOMPARE(logins[0].body, QByteArray(R"({"_parameters":["WD-XYZ123","BAYI","1234"]})"));
         const auto calls = server->seen("SepetVer2");
         QCOMPARE(calls.size(), size_t(2));
-        QCOMPARE(calls[1].pragma, QByteArray("dssession=S2"));
+        QVERIFY(calls[1].pragma.startsWith("dssession=S"));
+        QVERIFY(calls[1].pragma != calls[0].pragma);
         QCOMPARE(proxy.preparedCommandCount(), 1);
     }
 
+    // A login that is no longer taken leaves the session ended: the user reads so.
     void sessionStillExpiredAfterRenewalIsAnError() {
-        SessionStore::shared().setComputerId(QStringLiteral("WD-XYZ123"));
+        SessionStore::shared().setCredentials(
+            {QStringLiteral("WD-XYZ123"), QStringLiteral("BAYI"), QStringLiteral("1234")});
         server->script("SepetVer2", {ScriptedServer::sessionExpired()});
-        server->script("BuyukGetir", {ScriptedServer::result("null")});
+        server->script("BuyukGetir", {{200, objectResult(record())}});
+        server->script("GirisYap", {ScriptedServer::result("null")});
         connection->open();
         TServerMethods1Client proxy(*connection);
         QVERIFY_THROWS_EXCEPTION(ServerError, proxy.SepetVer2(1001));
         QCOMPARE(server->seen("SepetVer2").size(), size_t(2));
-        QCOMPARE(server->seen("BuyukGetir").size(), size_t(1));
+        QCOMPARE(server->seen("GirisYap").size(), size_t(1));
+    }
+
+    // A refused login (too many tries) reaches the user in the server's words, and the call is
+    // not repeated.
+    void refusedRenewalShowsTheServersMessage() {
+        SessionStore::shared().setCredentials(
+            {QStringLiteral("WD-XYZ123"), QStringLiteral("BAYI"), QStringLiteral("1234")});
+        const QString ret = QStringLiteral("Çok fazla hatalı deneme.");
+        server->script("SepetVer2", {ScriptedServer::sessionExpired()});
+        server->script("BuyukGetir", {{200, objectResult(record())}});
+        server->script("GirisYap", {{429, WireWriter::errorBody(ret)}});
+        connection->open();
+        TServerMethods1Client proxy(*connection);
+        try {
+            proxy.SepetVer2(1001);
+            QFAIL("no error");
+        } catch (const ServerError &e) {
+            QCOMPARE(e.message(), ret);
+            QCOMPARE(e.status(), 429);
+        }
+        QCOMPARE(server->seen("SepetVer2").size(), size_t(1));
+    }
+
+    // Before any login there is nothing to renew with.
+    void withoutALoginTheExpiryIsTheError() {
+        server->script("SepetVer2", {ScriptedServer::sessionExpired()});
+        connection->open();
+        TServerMethods1Client proxy(*connection);
+        QVERIFY_THROWS_EXCEPTION(ServerError, proxy.SepetVer2(1001));
+        QCOMPARE(server->seen("BuyukGetir").size(), size_t(0));
     }
 
     void errorFormBecomesAnException_data() {

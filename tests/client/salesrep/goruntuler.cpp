@@ -77,7 +77,8 @@ private Q_SLOTS:
         QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "dosyaAc");
         QVERIFY(m_sunucu.baslat());
         ortam = std::make_unique<SayfaOrtami>(m_sunucu.port());
-        QVERIFY(ortam->GirisYap(TestSunucusu::bilgisayarId(QStringLiteral("YETKILI"))));
+        QVERIFY(ortam->GirisYap(TestSunucusu::bilgisayarId(QStringLiteral("YETKILI")),
+                                QStringLiteral("YETKILI")));
     }
 
     void cleanupTestCase() { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }

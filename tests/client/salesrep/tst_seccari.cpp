@@ -80,7 +80,7 @@ void SeccariTest::initTestCase() {
     bag.setPort(sunucu.port());
     std::optional<TSonucBilgisi> kayit;
     AcikBaglantiylaCagir(bag, [&](TServerMethods1Client &vekil) {
-        kayit = vekil.BuyukGetir(TestSunucusu::bilgisayarId(u"TEMSILCI"_s));
+        kayit = vekil.GirisYap(TestSunucusu::bilgisayarId(u"TEMSILCI"_s), u"TEMSILCI"_s, u"1234"_s);
     });
     QVERIFY(kayit && kayit->Varmi);
     QCOMPARE(kayit->MusteriTipi, 1);

@@ -43,7 +43,7 @@ private Q_SLOTS:
         QVERIFY(StilUygula(*qApp));
         QVERIFY(m_sunucu.baslat());
         ortam = std::make_unique<SayfaOrtami>(m_sunucu.port());
-        QVERIFY(ortam->GirisYap(BilgisayarIdAl()));
+        QVERIFY(ortam->GirisYap(BilgisayarIdAl(), QStringLiteral("BAYI")));
     }
 
     void mail() {

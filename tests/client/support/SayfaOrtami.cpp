@@ -71,14 +71,17 @@ SayfaOrtami::~SayfaOrtami() {
     baglam.sayfalar.clear();
 }
 
-bool SayfaOrtami::GirisYap(const QString &bilgisayarId) {
-    SessionStore::shared().setComputerId(bilgisayarId);
+bool SayfaOrtami::GirisYap(const QString &bilgisayarId, const QString &kullanici,
+                           const QString &sifre) {
     std::optional<TSonucBilgisi> kayit;
-    if (!SunucuCagir(bagc, 0,
-                     [&](TServerMethods1Client &vekil) { kayit = vekil.BuyukGetir(bilgisayarId); }))
+    if (!SunucuCagir(bagc, 0, [&](TServerMethods1Client &vekil) {
+            if (vekil.BuyukGetir(bilgisayarId).value_or(TSonucBilgisi()).Varmi)
+                kayit = vekil.GirisYap(bilgisayarId, kullanici, sifre);
+        }))
         return false;
-    if (!kayit || !kayit->Varmi)
+    if (!kayit || kayit->AKTIF != 1)
         return false;
+    SessionStore::shared().setCredentials({bilgisayarId, kullanici, sifre});
     sbilgi.Kopyala(*kayit);
     return true;
 }

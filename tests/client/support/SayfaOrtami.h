@@ -23,9 +23,11 @@ public:
     explicit SayfaOrtami(int port);
     ~SayfaOrtami();
 
-    // Logs in as the user registered for this computer id, as the login window does, and
-    // takes the session record the server gives. False when the server knows no such user.
-    bool GirisYap(const QString &bilgisayarId);
+    // Logs in from this computer id as the login window does (BuyukGetir, then GirisYap with
+    // the name and password, which also renew an expired session) and takes the session
+    // record the server gives. False when the server does not let the user in.
+    bool GirisYap(const QString &bilgisayarId, const QString &kullanici,
+                  const QString &sifre = QStringLiteral("1234"));
 
     template <class Sayfa> Sayfa *Ekle() {
         auto *sayfa = new Sayfa(baglam, &pencere);

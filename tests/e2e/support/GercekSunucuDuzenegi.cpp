@@ -13,7 +13,7 @@ bool GercekSunucuDuzenegi::Hazirla() {
 bool GercekSunucuDuzenegi::OrtamKur(const QString &kullanici) {
     kutular = std::make_unique<ScriptedMessageBoxes>();
     ortam = std::make_unique<SayfaOrtami>(m_sunucu.port());
-    return ortam->GirisYap(TestSunucusu::bilgisayarId(kullanici));
+    return ortam->GirisYap(TestSunucusu::bilgisayarId(kullanici), kullanici);
 }
 
 void GercekSunucuDuzenegi::Kaldir() {
