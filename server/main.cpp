@@ -29,6 +29,8 @@ const QString kullanim = QStringLiteral(
     "  varnelb2b-server register [--db URL] --user NAME (--computer-id ID | --this-computer)\n"
     "  varnelb2b-server serve [--db URL] [--listen ADDR] [--port 9090] [--web-port P]\n"
     "                         [--session-timeout MIN] [--session-lifetime MIN] [--row-limit N]\n"
+    "                         [--tls-cert FILE --tls-key FILE] [--workers N]\n"
+    "                         [--max-connections N] [--max-connections-per-address N]\n"
     "URL: sqlite:PATH or postgresql://user:password@host:port/database\n");
 
 QTextStream &cikti() {

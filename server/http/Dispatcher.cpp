@@ -1,8 +1,8 @@
 #include "Dispatcher.h"
 
+#include "BodyLimit.h"
 #include "CallContext.h"
 #include "Mesajlar.h"
-#include "MethodPath.h"
 #include "WireWriter.h"
 
 Dispatcher::Dispatcher(const MethodTable &methods, SessionRegistry &sessions)
@@ -79,17 +79,28 @@ void Dispatcher::keepCustomer(const Session &session, const CallArgs &args) cons
         m_sessions.chooseCustomer(session.id, customer);
 }
 
+const MethodEntry *Dispatcher::resolve(const std::optional<MethodPath> &path,
+                                       const QByteArray &verb) const {
+    if (!path)
+        return nullptr;
+    for (const QString &name : path->candidateNames(verb)) {
+        if (const MethodEntry *entry = m_methods.find(name))
+            return entry;
+    }
+    return nullptr;
+}
+
+std::size_t Dispatcher::bodyLimit(const QByteArray &verb, const QByteArray &target) const {
+    const MethodEntry *entry = resolve(MethodPath::parse(target), verb);
+    return entry ? BodyLimit::of(*entry) : BodyLimit::envelope;
+}
+
 WireResponse Dispatcher::handle(const WireRequest &request) const {
     WireResponse response;
     const std::optional<MethodPath> path = MethodPath::parse(request.target);
-    const MethodEntry *entry = nullptr;
-    if (path) {
+    const MethodEntry *entry = resolve(path, request.verb);
+    if (path)
         response.method = path->name;
-        for (const QString &name : path->candidateNames(request.verb)) {
-            if ((entry = m_methods.find(name)))
-                break;
-        }
-    }
     if (entry)
         response.method = entry->name;
 

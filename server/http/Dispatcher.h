@@ -2,12 +2,16 @@
 
 #include "CallArgs.h"
 #include "CallError.h"
+#include "MethodPath.h"
 #include "MethodTable.h"
 #include "SessionRegistry.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+
+#include <cstddef>
+#include <optional>
 
 // One call as it came off the socket, and its answer; the socket itself is elsewhere.
 struct WireRequest {
@@ -33,12 +37,15 @@ public:
     Dispatcher(const MethodTable &methods, SessionRegistry &sessions);
 
     WireResponse handle(const WireRequest &request) const;
+    // The largest body a request of this verb and target may carry (BodyLimit).
+    std::size_t bodyLimit(const QByteArray &verb, const QByteArray &target) const;
 
     static int statusOf(CallError::Kind kind);
     // The session id of a Pragma header value; empty when it names none.
     static QString sessionIdOf(const QByteArray &pragma);
 
 private:
+    const MethodEntry *resolve(const std::optional<MethodPath> &path, const QByteArray &verb) const;
     Session openSession(const QString &id, bool login) const;
     QByteArray call(const MethodEntry &entry, const QStringList &pathInputs,
                     const WireRequest &request, Session &session) const;

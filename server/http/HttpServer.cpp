@@ -1,141 +1,193 @@
 #include "HttpServer.h"
 
-#include "Dispatcher.h"
+#include "ConnectionTable.h"
+#include "Listener.h"
+#include "RequestHandler.h"
 #include "RequestLog.h"
-#include "WebEndpoints.h"
+#include "TlsContext.h"
+#include "TransportContext.h"
+#include "WorkerPool.h"
 
-#include <QElapsedTimer>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
+
+#include <malloc.h>
+#include <sys/resource.h>
 
 #include <thread>
+#include <vector>
 
-#include <httplib.h>
+namespace net = boost::asio;
+using Clock = std::chrono::steady_clock;
 
 namespace {
 
-// Larger bodies than any call needs are refused before they are read.
-constexpr size_t maxBodyBytes = 16 * 1024 * 1024;
-// A client keeps its connection for a run of calls (a page load, a tick per basket line);
-// the library's default of 5 requests would make it connect again every fifth call.
-constexpr size_t keepAliveRequests = 1000;
+// Descriptors kept free for the database, the log and the listening sockets.
+constexpr rlim_t reservedFiles = 64;
+constexpr std::chrono::milliseconds stopPoll{20};
 
-// The library's default also sets SO_REUSEPORT, with which a second server binds the same
-// port and the kernel shares the connections between the two; a busy port must be refused.
-void socketOptions(socket_t sock) {
-    int yes = 1;
-    setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-}
-
-std::unique_ptr<httplib::Server> newServer() {
-    auto server = std::make_unique<httplib::Server>();
-    server->set_socket_options(socketOptions);
-    server->set_tcp_nodelay(true);
-    server->set_payload_max_length(maxBodyBytes);
-    server->set_keep_alive_max_count(keepAliveRequests);
-    return server;
-}
-
-QByteArray bytesOf(const std::string &s) {
-    return QByteArray(s.data(), qsizetype(s.size()));
-}
-
-double elapsedMs(const QElapsedTimer &timer) {
-    return double(timer.nsecsElapsed()) / 1e6;
-}
-
-bool bindServer(httplib::Server &server, const QString &host, int port, int &bound) {
-    const std::string h = host.toStdString();
-    if (port == 0) {
-        bound = server.bind_to_any_port(h);
-        return bound > 0;
+// Raises the soft limit on open files to the hard one and caps the connections below it,
+// so that the cap refuses a connection before accept() runs out of descriptors.
+std::size_t connectionCap(std::size_t wanted, int workers) {
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) != 0)
+        return wanted;
+    if (files.rlim_cur < files.rlim_max) {
+        files.rlim_cur = files.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &files);
+        getrlimit(RLIMIT_NOFILE, &files);
     }
-    bound = port;
-    return server.bind_to_port(h, port);
+    const rlim_t reserve = reservedFiles + rlim_t(workers) * 2;
+    const rlim_t available = files.rlim_cur > reserve ? files.rlim_cur - reserve : 1;
+    if (rlim_t(wanted) <= available)
+        return wanted;
+    RequestLog::connection("-", QStringLiteral("at most %1 connections: the process may open "
+                                               "%2 files")
+                                    .arg(quint64(available))
+                                    .arg(quint64(files.rlim_cur)));
+    return std::size_t(available);
+}
+
+// Bodies and answers above this size get memory of their own from the system, which goes
+// back to it when they are freed, instead of raising the heap to a peak it keeps.
+void returnLargeBlocks() {
+    constexpr int largeBlock = 128 * 1024;
+    mallopt(M_MMAP_THRESHOLD, largeBlock);
+    mallopt(M_TRIM_THRESHOLD, 4 * largeBlock);
+}
+
+// A handler that throws must not take an I/O thread down with it.
+void serve(net::io_context &io) {
+    for (;;) {
+        try {
+            io.run();
+            return;
+        } catch (const std::exception &e) {
+            RequestLog::connection(
+                "-", QStringLiteral("fault on an I/O thread: %1").arg(QString::fromUtf8(e.what())));
+        }
+    }
 }
 
 } // namespace
 
-HttpServer::HttpServer(const Dispatcher &dispatcher, const WebEndpoints &web)
-    : m_dispatcher(dispatcher)
-    , m_web(web) {}
+struct HttpServer::Impl {
+    Impl(const Dispatcher &dispatcher, const WebEndpoints &web, const TransportLimits &l)
+        : limits(l)
+        , handler(dispatcher, web)
+        , maxConnections(connectionCap(l.maxConnections, l.workers))
+        , connections(maxConnections, l.maxConnectionsPerAddress)
+        , context{handler, workers, connections, limits}
+        , io(l.ioThreads)
+        , workers(l.workers, l.queuedCalls)
+        , graceTimer(io)
+        , pollTimer(io) {}
 
-HttpServer::~HttpServer() {
-    stop();
+    void beginStop();
+    void stopWhenIdle();
+
+    const TransportLimits limits;
+    const RequestHandler handler;
+    std::unique_ptr<net::ssl::context> tls;
+    const std::size_t maxConnections;
+    ConnectionTable connections;
+    TransportContext context;
+    // Declared after what the connections use and before the workers, whose jobs post back
+    // to it: destroyed after the workers have finished and before the connection table.
+    net::io_context io;
+    WorkerPool workers;
+    std::shared_ptr<Listener> main;
+    std::shared_ptr<Listener> web;
+    net::steady_timer graceTimer;
+    net::steady_timer pollTimer;
+    Clock::time_point stoppedAt;
+};
+
+void HttpServer::Impl::beginStop() {
+    if (context.stopping.exchange(true))
+        return;
+    stoppedAt = Clock::now();
+    for (const auto &listener : {main, web}) {
+        if (listener)
+            listener->close();
+    }
+    connections.shutdownAll();
+    graceTimer.expires_after(limits.stopGrace);
+    graceTimer.async_wait([this](boost::system::error_code ec) {
+        if (!ec)
+            io.stop();
+    });
+    stopWhenIdle();
 }
 
-void HttpServer::routeMethods(httplib::Server &server) {
-    const auto handler = [this](const httplib::Request &req, httplib::Response &res) {
-        QElapsedTimer timer;
-        timer.start();
-        const WireResponse answer = m_dispatcher.handle(
-            {bytesOf(req.method), bytesOf(req.target), bytesOf(req.body),
-             bytesOf(req.get_header_value("Pragma")), bytesOf(req.remote_addr)});
-        res.status = answer.status;
-        if (!answer.pragma.isEmpty())
-            res.set_header("Pragma", answer.pragma.toStdString());
-        res.set_content(answer.body.constData(), size_t(answer.body.size()), "application/json");
-        RequestLog::write(bytesOf(req.method), answer.method, answer.status, elapsedMs(timer),
-                          answer.fault);
-    };
-    const char *pattern = "/datasnap/.*";
-    server.Get(pattern, handler);
-    server.Post(pattern, handler);
-    server.Put(pattern, handler);
-    server.Delete(pattern, handler);
+void HttpServer::Impl::stopWhenIdle() {
+    if (connections.count() == 0) {
+        io.stop();
+        return;
+    }
+    pollTimer.expires_after(stopPoll);
+    pollTimer.async_wait([this](boost::system::error_code ec) {
+        if (!ec)
+            stopWhenIdle();
+    });
 }
 
-void HttpServer::routeWeb(httplib::Server &server) {
-    const auto handler = [this](const httplib::Request &req, httplib::Response &res) {
-        QElapsedTimer timer;
-        timer.start();
-        WebResponse answer;
-        QString fault;
-        try {
-            answer = m_web.handle(bytesOf(req.target));
-        } catch (const std::exception &e) {
-            answer = {500, "text/plain; charset=utf-8", "internal server error\n"};
-            fault = QString::fromUtf8(e.what());
-        }
-        res.status = answer.status;
-        res.set_content(answer.body.constData(), size_t(answer.body.size()),
-                        answer.contentType.constData());
-        RequestLog::write(bytesOf(req.method), QString::fromStdString(req.path), answer.status,
-                          elapsedMs(timer), fault);
-    };
-    for (const char *const *path = WebEndpoints::paths; *path; ++path)
-        server.Get(*path, handler);
+HttpServer::HttpServer(const Dispatcher &dispatcher, const WebEndpoints &web,
+                       const TransportLimits &limits)
+    : d(std::make_unique<Impl>(dispatcher, web, limits)) {}
+
+HttpServer::~HttpServer() = default;
+
+bool HttpServer::useTls(const QString &certificateFile, const QString &keyFile, QString *error) {
+    d->tls = TlsContext::load(certificateFile, keyFile, error);
+    d->context.tls = d->tls.get();
+    return d->tls != nullptr;
+}
+
+bool HttpServer::tls() const {
+    return d->tls != nullptr;
 }
 
 bool HttpServer::bind(const QString &host, int port, int webPort, QString *error) {
-    m_main = newServer();
-    routeMethods(*m_main);
-    routeWeb(*m_main);
-    if (!bindServer(*m_main, host, port, m_port)) {
-        *error = QStringLiteral("cannot listen on %1:%2").arg(host).arg(port);
+    d->main = std::make_shared<Listener>(d->io, d->context, RequestHandler::Scope::MethodsAndWeb);
+    if (!d->main->bind(host, port, error))
         return false;
-    }
     if (webPort < 0)
         return true;
-    m_webOnly = newServer();
-    routeWeb(*m_webOnly);
-    if (!bindServer(*m_webOnly, host, webPort, m_webPort)) {
-        *error = QStringLiteral("cannot listen on %1:%2").arg(host).arg(webPort);
-        return false;
-    }
-    return true;
+    d->web = std::make_shared<Listener>(d->io, d->context, RequestHandler::Scope::WebOnly);
+    return d->web->bind(host, webPort, error);
 }
 
-void HttpServer::run() {
-    std::thread webThread;
-    if (m_webOnly)
-        webThread = std::thread([this] { m_webOnly->listen_after_bind(); });
-    m_main->listen_after_bind();
-    if (webThread.joinable())
-        webThread.join();
+int HttpServer::port() const {
+    return d->main ? d->main->port() : 0;
+}
+
+int HttpServer::webPort() const {
+    return d->web ? d->web->port() : 0;
+}
+
+std::size_t HttpServer::maxConnections() const {
+    return d->maxConnections;
+}
+
+bool HttpServer::run() {
+    returnLargeBlocks();
+    for (const auto &listener : {d->main, d->web}) {
+        if (listener)
+            listener->run();
+    }
+    std::vector<std::thread> threads;
+    for (int i = 1; i < d->limits.ioThreads; ++i)
+        threads.emplace_back([this] { serve(d->io); });
+    serve(d->io);
+    for (std::thread &thread : threads)
+        thread.join();
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        d->limits.stopGrace - (Clock::now() - d->stoppedAt));
+    return d->workers.stop(std::max(left, std::chrono::milliseconds(0)));
 }
 
 void HttpServer::stop() {
-    if (m_main)
-        m_main->stop();
-    if (m_webOnly)
-        m_webOnly->stop();
+    net::post(d->io, [impl = d.get()] { impl->beginStop(); });
 }

@@ -90,6 +90,32 @@ QString Mesaj::sunucuHatasi() {
                           "deneyin.");
 }
 
+QString Mesaj::istekCokBuyuk(qint64 enCokBayt) {
+    return QStringLiteral("İstek çok büyük: bu çağrı en fazla %1 bayt gönderebilir.")
+        .arg(sayi(double(enCokBayt)));
+}
+
+QString Mesaj::basliklarCokBuyuk() {
+    return QStringLiteral("İsteğin başlıkları çok büyük.");
+}
+
+QString Mesaj::istekOkunamadi() {
+    return QStringLiteral("İstek okunamadı.");
+}
+
+QString Mesaj::sunucuYogun() {
+    return QStringLiteral("Sunucu şu anda çok yoğun. Lütfen biraz sonra tekrar deneyin.");
+}
+
+QString Mesaj::cokFazlaBaglanti() {
+    return QStringLiteral("Sunucuya şu anda çok fazla bağlantı var. Lütfen biraz sonra tekrar "
+                          "deneyin.");
+}
+
+QString Mesaj::yalnizcaSifreli() {
+    return QStringLiteral("Bu sunucuya yalnızca şifreli bağlantıyla (https://) bağlanılır.");
+}
+
 CallError Mesaj::cariYetkiDisi(int carino) {
     if (carino <= 0)
         return yasak(QStringLiteral("Lütfen önce bir cari seçin."));
@@ -159,6 +185,12 @@ CallError Mesaj::acikBakiyeKalmadi() {
 CallError Mesaj::siparisMesajiUzun(qsizetype uzunluk, int enUzun) {
     return hatali(QStringLiteral("Sipariş mesajı en fazla %1 karakter olabilir; yazdığınız mesaj "
                                  "%2 karakter.")
+                      .arg(sayi(enUzun), sayi(double(uzunluk))));
+}
+
+CallError Mesaj::aramaMetniUzun(qsizetype uzunluk, int enUzun) {
+    return hatali(QStringLiteral("Arama metni en fazla %1 karakter olabilir; yazdığınız metin %2 "
+                                 "karakter.")
                       .arg(sayi(enUzun), sayi(double(uzunluk))));
 }
 

@@ -26,6 +26,14 @@ CallError oturumYok();
 // A fault inside the server; its cause goes to the log only.
 QString sunucuHatasi();
 
+// ---- The transport's refusals, before any method runs ----
+QString istekCokBuyuk(qint64 enCokBayt);
+QString basliklarCokBuyuk();
+QString istekOkunamadi();
+QString sunucuYogun();
+QString cokFazlaBaglanti();
+QString yalnizcaSifreli();
+
 // ---- Rights: an unknown number is refused like a foreign one ----
 CallError cariYetkiDisi(int carino);
 // A record that a call names, with the customer it belongs to.
@@ -47,6 +55,7 @@ CallError bakiyeEnAzBir(qint64 istenen);
 CallError bakiyeAcigiAsiyor(qint64 acik);
 CallError acikBakiyeKalmadi();
 CallError siparisMesajiUzun(qsizetype uzunluk, int enUzun);
+CallError aramaMetniUzun(qsizetype uzunluk, int enUzun);
 
 // ---- Requests sent to the firm; `alan` is the field's caption in the form ----
 CallError alanBos(const QString &alan);

@@ -8,4 +8,7 @@
 namespace RequestLog {
 void write(const QByteArray &verb, const QString &what, int status, double ms,
            const QString &fault = QString());
-}
+// One line for a connection refused or dropped before it made a call: the client's address
+// and what went wrong.
+void connection(const QByteArray &peer, const QString &what);
+} // namespace RequestLog

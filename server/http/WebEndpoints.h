@@ -16,7 +16,7 @@ struct WebResponse {
 class WebEndpoints {
 public:
     using PictureSource = std::function<QByteArray(int stokno)>; // empty: no picture
-    using FileSource = std::function<QByteArray()>;               // empty: none published
+    using FileSource = std::function<QByteArray()>;              // empty: none published
 
     WebEndpoints(PictureSource pictures, FileSource setupFile);
 

@@ -1,5 +1,6 @@
 #include "KatalogMetotlari.h"
 
+#include "AramaSiniri.h"
 #include "CallContext.h"
 #include "Sorgu.h"
 #include "StokArama.h"
@@ -16,9 +17,10 @@ FiyatBaglami KatalogMetotlari::baglam(CallContext &c, int carino) const {
 }
 
 WireWriter KatalogMetotlari::StokAraGetir(CallContext &c) const {
+    const QString kod = AramaSiniri::denetle(c.args().string("kod"));
     const FiyatBaglami fiyat = baglam(c, c.args().record("bilgi").CARINO);
     const QList<StokSatiri> satirlar =
-        StokArama(m_vt.baglanti()).StokAra(c.args().string("kod"), fiyat, m_satirLimiti);
+        StokArama(m_vt.baglanti()).StokAra(kod, fiyat, m_satirLimiti);
     return WireWriter().add(StokTablosu::yaz(satirlar));
 }
 

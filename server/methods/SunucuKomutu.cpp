@@ -12,7 +12,10 @@
 #include <QCommandLineParser>
 #include <QTextStream>
 
+#include <algorithm>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <pthread.h>
 #include <thread>
@@ -30,7 +33,15 @@ struct Secenekler {
     int webPort = -1;
     VeritabaniOturumlari::Sureler oturum;
     int satirLimiti = 1000;
+    QString tlsSertifikasi;
+    QString tlsAnahtari;
+    TransportLimits sinirlar;
 };
+
+// Enough threads to keep the cores busy while some calls wait on the database.
+int varsayilanIsciSayisi() {
+    return int(std::max(4U, 2 * std::thread::hardware_concurrency()));
+}
 
 int hata(const QString &metin, int kod) {
     QTextStream(stderr) << "varnelb2b-server serve: " << metin << "\n";
@@ -66,13 +77,32 @@ std::variant<Secenekler, QString> oku(const QStringList &argumanlar) {
     const QCommandLineOption limit(QStringLiteral("row-limit"),
                                    QStringLiteral("Rows of one stock search at most."),
                                    QStringLiteral("N"), QStringLiteral("1000"));
-    a.addOptions({db, dinle, port, webPort, sure, omur, limit});
+    const QCommandLineOption sertifika(QStringLiteral("tls-cert"),
+                                       QStringLiteral("PEM certificate chain: serve TLS."),
+                                       QStringLiteral("FILE"));
+    const QCommandLineOption anahtar(QStringLiteral("tls-key"),
+                                     QStringLiteral("PEM private key of the certificate."),
+                                     QStringLiteral("FILE"));
+    const QCommandLineOption isciler(
+        QStringLiteral("workers"),
+        QStringLiteral("Threads (and database connections) for the calls."), QStringLiteral("N"),
+        QString::number(varsayilanIsciSayisi()));
+    const QCommandLineOption baglantilar(QStringLiteral("max-connections"),
+                                         QStringLiteral("Open connections at most."),
+                                         QStringLiteral("N"), QStringLiteral("10000"));
+    const QCommandLineOption adresBasina(
+        QStringLiteral("max-connections-per-address"),
+        QStringLiteral("Open connections from one client address at most."), QStringLiteral("N"),
+        QStringLiteral("256"));
+    a.addOptions({db, dinle, port, webPort, sure, omur, limit, sertifika, anahtar, isciler,
+                  baglantilar, adresBasina});
     if (!a.parse(argumanlar))
         return a.errorText();
     if (!a.positionalArguments().isEmpty())
         return QStringLiteral("unexpected argument \"%1\"").arg(a.positionalArguments().first());
 
     Secenekler s;
+    s.sinirlar.ioThreads = int(std::clamp(std::thread::hardware_concurrency(), 1U, 4U));
     s.db = a.value(db);
     s.adres = a.value(dinle);
     const auto p = sayi(a.value(port), 0, 65535);
@@ -88,6 +118,21 @@ std::variant<Secenekler, QString> oku(const QStringList &argumanlar) {
         return QStringLiteral("--session-lifetime takes minutes from 1 to 525600");
     if (!satir)
         return QStringLiteral("--row-limit takes a whole number from 1 to 1000000");
+    if (a.isSet(sertifika) != a.isSet(anahtar))
+        return QStringLiteral("--tls-cert and --tls-key go together");
+    const auto isci = sayi(a.value(isciler), 1, 256);
+    const auto enCok = sayi(a.value(baglantilar), 1, 1000000);
+    const auto adresten = sayi(a.value(adresBasina), 1, 1000000);
+    if (!isci)
+        return QStringLiteral("--workers takes a whole number from 1 to 256");
+    if (!enCok || !adresten)
+        return QStringLiteral("--max-connections and --max-connections-per-address take a "
+                              "whole number from 1 to 1000000");
+    s.tlsSertifikasi = a.value(sertifika);
+    s.tlsAnahtari = a.value(anahtar);
+    s.sinirlar.workers = *isci;
+    s.sinirlar.maxConnections = std::size_t(*enCok);
+    s.sinirlar.maxConnectionsPerAddress = std::size_t(*adresten);
     s.port = *p;
     s.webPort = *w;
     s.oturum.hareketsizlikMs = qint64(*dakika) * 60 * 1000;
@@ -103,13 +148,18 @@ QByteArray yayinDosyasi(const Veritabani &vt, const QString &ad) {
 }
 
 // SIGINT and SIGTERM are taken by one thread that stops the server, so that no request
-// thread is interrupted by them.
-std::thread durdurucu(HttpServer &sunucu) {
+// thread is interrupted by them. They are blocked before the server starts its threads,
+// which inherit the mask.
+sigset_t durdurmaSinyalleri() {
     sigset_t sinyaller;
     sigemptyset(&sinyaller);
     sigaddset(&sinyaller, SIGINT);
     sigaddset(&sinyaller, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &sinyaller, nullptr);
+    return sinyaller;
+}
+
+std::thread durdurucu(HttpServer &sunucu, sigset_t sinyaller) {
     return std::thread([&sunucu, sinyaller] {
         int sinyal = 0;
         sigwait(&sinyaller, &sinyal);
@@ -138,23 +188,34 @@ int SunucuKomutu::calistir(const QStringList &argumanlar) {
     const Dispatcher dagitici(tablo, oturumlar);
     const WebEndpoints web([&](int stokno) { return metotlar.katalog().resim(stokno); },
                            [&] { return yayinDosyasi(vt, QStringLiteral("VarnelSetup.exe")); });
-    HttpServer sunucu(dagitici, web);
-    std::thread durdur = durdurucu(sunucu);
+    const sigset_t sinyaller = durdurmaSinyalleri();
+    HttpServer sunucu(dagitici, web, s.sinirlar);
+    std::thread durdur = durdurucu(sunucu, sinyaller);
     QString neden;
-    if (!sunucu.bind(s.adres, s.port, s.webPort, &neden)) {
+    const bool tlsTamam =
+        s.tlsSertifikasi.isEmpty() || sunucu.useTls(s.tlsSertifikasi, s.tlsAnahtari, &neden);
+    if (!tlsTamam || !sunucu.bind(s.adres, s.port, s.webPort, &neden)) {
         pthread_kill(durdur.native_handle(), SIGTERM);
         durdur.join();
         return hata(neden, CalismaHatasi);
     }
     QTextStream out(stdout);
-    out << "listening on " << s.adres << ':' << sunucu.port() << "\n";
+    out << "listening on " << s.adres << ':' << sunucu.port() << (sunucu.tls() ? " with TLS" : "")
+        << "\n";
     if (s.webPort >= 0)
         out << "web endpoints also on " << s.adres << ':' << sunucu.webPort() << "\n";
     out.flush();
-    sunucu.run();
+    const bool hepsiBitti = sunucu.run();
     if (durdur.joinable()) {
         pthread_kill(durdur.native_handle(), SIGTERM);
         durdur.join();
+    }
+    if (!hepsiBitti) {
+        // A call still runs on a worker after the grace time: the process ends without
+        // waiting for it; the database rolls its transaction back.
+        QTextStream(stderr) << "varnelb2b-server serve: stopped with calls still running\n";
+        std::fflush(stderr);
+        std::_Exit(0);
     }
     return 0;
 }

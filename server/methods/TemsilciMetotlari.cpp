@@ -1,6 +1,7 @@
 #include "TemsilciMetotlari.h"
 
 #include "AramaMetni.h"
+#include "AramaSiniri.h"
 #include "CallContext.h"
 #include "CallError.h"
 #include "IndirimOranlari.h"
@@ -161,7 +162,8 @@ WireWriter TemsilciMetotlari::cariler(CallContext &c, const QString &kosul,
 
 // By code, name or town, folded as stored; an empty text lists every customer.
 WireWriter TemsilciMetotlari::CariAra(CallContext &c) const {
-    const QString aranan = AramaMetni::katla(c.args().string("aranan").trimmed());
+    const QString aranan =
+        AramaMetni::katla(AramaSiniri::denetle(c.args().string("aranan")).trimmed());
     if (aranan.isEmpty())
         return cariler(c, QStringLiteral("1 = 1"), {});
     return cariler(c, QStringLiteral("c.ARAMA LIKE ? ESCAPE '\\'"), {heryerde(aranan)});

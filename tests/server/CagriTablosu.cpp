@@ -339,6 +339,17 @@ void bozukGirdiler() {
     const QString sepetSatiri = QStringLiteral(
         "Bu sepet satırı bulunamadı ya da yetkiniz dışında\\. Lütfen sepeti yenileyin\\.");
 
+    // A search text longer than 200 characters would keep a worker busy for seconds.
+    const auto arama = [](int uzunluk) -> QByteArray {
+        return R"({"_parameters":[")" + QString(uzunluk, u'ş').toUtf8() + R"(",{KAYIT}]})";
+    };
+    const QString aramaUzun = QStringLiteral(
+        "Arama metni en fazla 200 karakter olabilir; yazdığınız metin 201 karakter\\.");
+    bayi("arama 200 karakter", "StokAraGetir", arama(200), 200, tablo);
+    bayi("arama 201 karakter", "StokAraGetir", arama(201), 400, aramaUzun);
+    satir("cari arama 201 karakter", "TEMSILCI", "POST", "CariAra",
+          R"({"_parameters":[{KAYIT},")" + QByteArray(201, 'a') + R"("]})", 400, aramaUzun);
+
     bayi("miktar 0", "SepetEkle2", ekle("0"), 400, miktar + QStringLiteral("0 girilemez"));
     bayi("miktar eksi", "SepetEkle2", ekle("-3"), 400, miktar + QStringLiteral("-3 girilemez"));
     bayi("miktar 10001", "SepetEkle2", ekle("10001"), 400,
