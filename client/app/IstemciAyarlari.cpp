@@ -1,5 +1,7 @@
 #include "IstemciAyarlari.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QSettings>
 #include <QUrl>
 
@@ -11,7 +13,8 @@ const QString sunucuSecenegi = QStringLiteral("--sunucu");
 
 struct SunucuAdresi {
     QString host;
-    int port = IstemciAyarlari::varsayilanPort;
+    std::optional<int> port;
+    bool sifreli = false;
 };
 
 std::optional<int> portOf(const QString &text) {
@@ -22,8 +25,19 @@ std::optional<int> portOf(const QString &text) {
     return port;
 }
 
-// HOST, HOST:PORT, [IPv6] or [IPv6]:PORT; a bare IPv6 address is all host.
-std::optional<SunucuAdresi> sunucuCoz(const QString &text) {
+// HOST, HOST:PORT, [IPv6] or [IPv6]:PORT, each optionally after http:// or https:// and
+// before a final slash; a bare IPv6 address is all host.
+std::optional<SunucuAdresi> sunucuCoz(QString text) {
+    bool sifreli = false;
+    for (const auto &[sema, tls] : {std::pair{QStringLiteral("https://"), true},
+                                    std::pair{QStringLiteral("http://"), false}}) {
+        if (text.startsWith(sema, Qt::CaseInsensitive)) {
+            sifreli = tls;
+            text = text.mid(sema.size());
+            if (text.endsWith(u'/'))
+                text.chop(1);
+        }
+    }
     QString host = text;
     std::optional<QString> port;
     if (text.startsWith(u'[')) {
@@ -40,14 +54,13 @@ std::optional<SunucuAdresi> sunucuCoz(const QString &text) {
         host = text.section(u':', 0, 0);
         port = text.section(u':', 1);
     }
-    SunucuAdresi adres{host.trimmed()};
-    if (adres.host.isEmpty())
+    SunucuAdresi adres{host.trimmed(), std::nullopt, sifreli};
+    if (adres.host.isEmpty() || adres.host.contains(u'/'))
         return std::nullopt;
     if (port) {
-        const std::optional<int> number = portOf(*port);
-        if (!number)
+        adres.port = portOf(*port);
+        if (!adres.port)
             return std::nullopt;
-        adres.port = *number;
     }
     return adres;
 }
@@ -59,7 +72,7 @@ std::optional<QString> sunucuArgumani(const QStringList &arguments, QString *hat
         const QString &argument = arguments[i];
         if (argument == sunucuSecenegi) {
             if (i + 1 == arguments.size()) {
-                *hata = QString::fromUtf8("--sunucu için HOST[:PORT] gerekli");
+                *hata = QString::fromUtf8("--sunucu için [https://]HOST[:PORT] gerekli");
                 return std::nullopt;
             }
             value = arguments[++i];
@@ -84,23 +97,34 @@ IstemciAyarlari IstemciAyarlari::Oku(const QString &ayarDosyasi, const QStringLi
     sorun.clear();
 
     IstemciAyarlari ayarlar;
+    const auto adresiKullan = [&ayarlar](const SunucuAdresi &adres) {
+        ayarlar.m_sunucu = adres.host;
+        ayarlar.m_port = adres.port.value_or(ayarlar.m_port);
+        ayarlar.m_sifreli = adres.sifreli;
+    };
     QSettings dosya(ayarDosyasi, QSettings::IniFormat);
     dosya.beginGroup(QStringLiteral("Sunucu"));
-    const QString sunucuAdi = dosya.value(QStringLiteral("Adi")).toString().trimmed();
-    if (!sunucuAdi.isEmpty())
-        ayarlar.m_sunucu = sunucuAdi;
     ayarlar.m_port =
         portOf(dosya.value(QStringLiteral("Port")).toString()).value_or(varsayilanPort);
+    const QString sunucuAdi = dosya.value(QStringLiteral("Adi")).toString().trimmed();
+    if (const std::optional<SunucuAdresi> adres = sunucuCoz(sunucuAdi))
+        adresiKullan(*adres);
+    else if (!sunucuAdi.isEmpty())
+        ayarlar.m_sunucu = sunucuAdi;
+    const QString sertifika = dosya.value(QStringLiteral("SertifikaDosyasi")).toString().trimmed();
+    if (!sertifika.isEmpty())
+        ayarlar.m_sertifikaDosyasi =
+            QFileInfo(ayarDosyasi).absoluteDir().absoluteFilePath(sertifika);
     ayarlar.m_kurulumAdresi = dosya.value(QStringLiteral("KurulumAdresi")).toString().trimmed();
 
     const std::optional<QString> sunucu = sunucuArgumani(arguments, &sorun);
     if (!sunucu)
         return ayarlar;
     if (const std::optional<SunucuAdresi> adres = sunucuCoz(*sunucu)) {
-        ayarlar.m_sunucu = adres->host;
-        ayarlar.m_port = adres->port;
+        ayarlar.m_port = varsayilanPort;
+        adresiKullan(*adres);
     } else {
-        sorun = QString::fromUtf8("--sunucu HOST[:PORT] bekler, verilen: ") + *sunucu;
+        sorun = QString::fromUtf8("--sunucu [https://]HOST[:PORT] bekler, verilen: ") + *sunucu;
     }
     return ayarlar;
 }
@@ -115,7 +139,7 @@ void IstemciAyarlari::Kullan(const IstemciAyarlari &ayarlar) {
 
 QString IstemciAyarlari::WebAdresi() const {
     QUrl url;
-    url.setScheme(QStringLiteral("http"));
+    url.setScheme(m_sifreli ? QStringLiteral("https") : QStringLiteral("http"));
     url.setHost(m_sunucu);
     url.setPort(m_port);
     url.setPath(QStringLiteral("/"));
@@ -136,6 +160,12 @@ QString SunucuAdi() {
 }
 int SunucuPortu() {
     return IstemciAyarlari::Gecerli().SunucuPortu();
+}
+bool SunucuSifreli() {
+    return IstemciAyarlari::Gecerli().SunucuSifreli();
+}
+QString SertifikaDosyasi() {
+    return IstemciAyarlari::Gecerli().SertifikaDosyasi();
 }
 QString WebAdresi() {
     return IstemciAyarlari::Gecerli().WebAdresi();

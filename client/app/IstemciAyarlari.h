@@ -3,10 +3,12 @@
 #include <QString>
 #include <QStringList>
 
-// Where the client finds its server: the application server's host and port (the firm's web
-// pages are served from the same address) and the address of the setup download. Read from
-// the client settings file, section [Sunucu] with the keys Adi, Port and KurulumAdresi, then
-// from "--sunucu HOST[:PORT]" (or "--sunucu=HOST[:PORT]") on the command line.
+// Where the client finds its server: the application server's host and port, plain or over
+// TLS (the firm's web pages are served from the same address), the certificate file of a
+// firm's own certificate authority, and the address of the setup download. Read from the
+// client settings file, section [Sunucu] with the keys Adi ([https://]HOST[:PORT]), Port,
+// SertifikaDosyasi and KurulumAdresi, then from "--sunucu [https://]HOST[:PORT]" (or
+// "--sunucu=...") on the command line.
 class IstemciAyarlari {
 public:
     static constexpr int varsayilanPort = 9090;
@@ -22,19 +24,28 @@ public:
 
     QString SunucuAdi() const { return m_sunucu; }
     int SunucuPortu() const { return m_port; }
-    QString WebAdresi() const;   // "http://HOST:PORT/"
+    // The server is reached over TLS (https://).
+    bool SunucuSifreli() const { return m_sifreli; }
+    // PEM file of the certificate authorities to trust instead of the system's; empty: the
+    // system's. A relative name is taken from the settings file's folder.
+    QString SertifikaDosyasi() const { return m_sertifikaDosyasi; }
+    QString WebAdresi() const;   // "http://HOST:PORT/", or https
     QString ResimAdresi() const; // picture address without the stock number
     QString KurulumAdresi() const;
 
 private:
     QString m_sunucu = QStringLiteral("127.0.0.1");
     int m_port = varsayilanPort;
+    bool m_sifreli = false;
+    QString m_sertifikaDosyasi;
     QString m_kurulumAdresi; // empty: below the web root
 };
 
 // The settings in use, as every window reads them.
 QString SunucuAdi();
 int SunucuPortu();
+bool SunucuSifreli();
+QString SertifikaDosyasi();
 QString WebAdresi();
 QString ResimAdresi();
 QString KurulumAdresi();

@@ -12,6 +12,7 @@
 #include "SekmeSayaclari.h"
 #include "Tacilisreklam.h"
 #include "Tgirisform.h"
+#include "TlsGuveni.h"
 
 #include <BadgeTabWidget.h>
 #include <BakiyelerSayfasi.h>
@@ -385,6 +386,9 @@ bool TForm1::FormCreate() {
     sbilgi.BILGISAYARID = BilgisayarIdAl();
     bagc.setHostName(SunucuAdi());
     bagc.setPort(SunucuPortu());
+    bagc.setTls(SunucuSifreli());
+    bagc.setCertificateFile(SertifikaDosyasi());
+    TlsGuveni::uygula(SertifikaDosyasi());
     siteadres1->setText(WebAdresi());
     if (!YetkiAyarla())
         return false;

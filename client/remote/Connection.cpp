@@ -2,16 +2,19 @@
 
 #include "ConnectionError.h"
 #include "HttpTransport.h"
+#include "HttpsTransport.h"
 
 namespace {
 
 const QString hostNameKey = QStringLiteral("HostName");
 const QString portKey = QStringLiteral("Port");
+const QString protocolKey = QStringLiteral("CommunicationProtocol");
+const QString tlsProtocol = QStringLiteral("https");
 
 QMap<QString, QString> defaultParams() {
     return {
         {QStringLiteral("DriverUnit"), QStringLiteral("Data.DBXDataSnap")},
-        {QStringLiteral("CommunicationProtocol"), QStringLiteral("tcp/ip")},
+        {protocolKey, QStringLiteral("tcp/ip")},
         {portKey, QStringLiteral("9090")},
         {hostNameKey, QString()},
         {QStringLiteral("DatasnapContext"), QStringLiteral("datasnap/")},
@@ -42,6 +45,14 @@ void Connection::setPort(int port) {
     Params.insert(portKey, QString::number(port));
 }
 
+bool Connection::tls() const {
+    return Params.value(protocolKey) == tlsProtocol;
+}
+
+void Connection::setTls(bool on) {
+    Params.insert(protocolKey, on ? tlsProtocol : QStringLiteral("tcp/ip"));
+}
+
 QString Connection::address() const {
     return hostName() + QLatin1Char(':') + QString::number(port());
 }
@@ -53,7 +64,12 @@ std::string Connection::restPath() const {
 void Connection::open() {
     if (isOpen())
         return;
-    auto transport = std::make_unique<HttpTransport>(hostName().toStdString(), port());
+    std::unique_ptr<Transport> transport;
+    if (tls())
+        transport =
+            std::make_unique<HttpsTransport>(hostName().toStdString(), port(), m_certificateFile);
+    else
+        transport = std::make_unique<HttpTransport>(hostName().toStdString(), port());
     if (!transport->connectNow())
         throw ConnectionError(transport->connectError());
     m_transport = std::move(transport);
@@ -69,6 +85,7 @@ std::unique_ptr<Connection> Connection::CloneConnection() const {
     clone->DriverName = DriverName;
     clone->LoginPrompt = LoginPrompt;
     clone->Params = Params;
+    clone->m_certificateFile = m_certificateFile;
     return clone;
 }
 
@@ -82,12 +99,10 @@ HttpAnswer Connection::post(const std::string &path, const QByteArray &body,
     };
     if (!session.isEmpty())
         headers.emplace("Pragma", "dssession=" + session.toStdString());
-    const httplib::Result result = m_transport->Post(
+    const httplib::Result result = m_transport->http().Post(
         path, headers, body.constData(), size_t(body.size()), "text/plain;charset=UTF-8");
     if (!result)
-        throw ConnectionError(result.error() == httplib::Error::Connection
-                                  ? m_transport->connectError()
-                                  : QString::fromStdString(httplib::to_string(result.error())));
+        throw ConnectionError(m_transport->failure(result.error()));
     return {result->status, QByteArray::fromStdString(result->body),
             QByteArray::fromStdString(result->get_header_value("Pragma"))};
 }

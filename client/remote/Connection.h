@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-class HttpTransport;
+class Transport;
 
 // What the remote layer needs of one HTTP answer.
 struct HttpAnswer {
@@ -17,8 +17,9 @@ struct HttpAnswer {
 };
 
 // Stand-in for the platform's connection component: a driver configured by a parameter
-// list. open makes the TCP connection that the calls then reuse; close drops it. A
-// connection belongs to one thread; another thread works on its own CloneConnection.
+// list. open makes the TCP connection (and with CommunicationProtocol "https" the TLS
+// handshake) that the calls then reuse; close drops it. A connection belongs to one
+// thread; another thread works on its own CloneConnection.
 class Connection {
 public:
     Connection();
@@ -36,6 +37,12 @@ public:
     void setHostName(const QString &host);
     int port() const;
     void setPort(int port);
+    // CommunicationProtocol "https" instead of "tcp/ip": TLS, the certificate verified.
+    bool tls() const;
+    void setTls(bool on);
+    // PEM file of the certificate authorities to trust instead of the system's.
+    QString certificateFile() const { return m_certificateFile; }
+    void setCertificateFile(const QString &file) { m_certificateFile = file; }
     QString address() const;      // "host:port", the key of the server's session
     std::string restPath() const; // "/" + DatasnapContext + "rest/"
 
@@ -49,5 +56,6 @@ public:
     HttpAnswer post(const std::string &path, const QByteArray &body, const QByteArray &session);
 
 private:
-    std::unique_ptr<HttpTransport> m_transport;
+    QString m_certificateFile;
+    std::unique_ptr<Transport> m_transport;
 };

@@ -1,5 +1,6 @@
 #include "Tdosyaindir.h"
 
+#include "GuvenliBaglantiHatasi.h"
 #include "IstemciAyarlari.h"
 #include "MesajGoster.h"
 #include "MessageBoxes.h"
@@ -133,6 +134,7 @@ void Tdosyaindir::Indir() {
         return;
     }
     cevap = NetHTTPClient1->get(indirmeIstegi(adres));
+    GuvenliBaglantiHatasi::izle(cevap);
     connect(cevap, &QNetworkReply::readyRead, this, &Tdosyaindir::ParcaYaz);
     connect(cevap, &QNetworkReply::finished, this, &Tdosyaindir::IndirmeBitti);
 }
@@ -169,7 +171,7 @@ qint64 Tdosyaindir::IcerikUzunlugu() const {
 void Tdosyaindir::IndirmeBitti() {
     cevap->deleteLater();
     if (cevap->error() != QNetworkReply::NoError) {
-        NetHTTPClient1RequestError(cevap->errorString());
+        NetHTTPClient1RequestError(GuvenliBaglantiHatasi::hataMetni(*cevap));
         return;
     }
     if (const QString hata = durumHatasi(*cevap); !hata.isEmpty()) {

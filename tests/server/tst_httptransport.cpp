@@ -1,6 +1,7 @@
 #include "CallContext.h"
 #include "Dispatcher.h"
 #include "HttpServer.h"
+#include "TestSertifikalari.h"
 #include "WebEndpoints.h"
 
 #include <QElapsedTimer>
@@ -18,6 +19,8 @@
 #include <future>
 #include <mutex>
 #include <thread>
+
+#include <httplib.h>
 
 using namespace std::chrono_literals;
 
@@ -125,9 +128,13 @@ QByteArray post(const char *metot, const QByteArray &govde = {}, const QByteArra
 // own until stop().
 class TestTasima {
 public:
-    explicit TestTasima(const TransportLimits &sinirlar = kisaSinirlar())
+    // With a certificate, the server speaks TLS.
+    explicit TestTasima(const TransportLimits &sinirlar = kisaSinirlar(),
+                        const TestSertifikalari::Sertifika &tls = {})
         : m_sunucu(m_dagitici, m_web, sinirlar) {
         QString hata;
+        if (!tls.sertifika.isEmpty() && !m_sunucu.useTls(tls.sertifika, tls.anahtar, &hata))
+            qFatal("cannot load the certificate: %s", qPrintable(hata));
         if (!m_sunucu.bind(QStringLiteral("127.0.0.1"), 0, -1, &hata))
             qFatal("cannot bind: %s", qPrintable(hata));
         m_bitti = std::async(std::launch::async, [this] { return m_sunucu.run(); });
@@ -227,12 +234,20 @@ private:
     bool m_bagli = false;
 };
 
-// One call of a well-behaved client on a new connection: status and milliseconds.
-QPair<int, qint64> normalCagri(quint16 port, const char *metot = "Hizli") {
+// One call of a well-behaved client on a new connection, over TLS when it is given the
+// authority to trust: status and milliseconds.
+QPair<int, qint64> normalCagri(quint16 port, const QString &kurulus = {}) {
     QElapsedTimer sure;
     sure.start();
+    if (!kurulus.isEmpty()) {
+        httplib::SSLClient tls("127.0.0.1", port);
+        tls.set_ca_cert_path(kurulus.toStdString());
+        tls.enable_server_certificate_verification(true);
+        const httplib::Result cevap = tls.Post(metotYolu("Hizli").toStdString(), "", "text/plain");
+        return {cevap ? cevap->status : 0, sure.elapsed()};
+    }
     HamBaglanti b(port);
-    b.gonder(post(metot, {}, "Connection: close\r\n"));
+    b.gonder(post("Hizli", {}, "Connection: close\r\n"));
     b.kapanmayiBekle(5s);
     return {b.durum(), sure.elapsed()};
 }
@@ -246,6 +261,8 @@ class TestHttpTransport : public QObject {
 
     QTemporaryFile m_gunluk;
     int m_eskiStderr = -1;
+    TestSertifikalari m_sertifikalar;
+    TestSertifikalari::Sertifika m_sertifika;
 
     QString gunluk() {
         std::fflush(stderr);
@@ -256,6 +273,10 @@ class TestHttpTransport : public QObject {
 private Q_SLOTS:
     // The request log goes to stderr; here it goes to a file the tests read.
     void initTestCase() {
+        QVERIFY2(m_sertifikalar.hazirla(), qPrintable(m_sertifikalar.hata()));
+        m_sertifika =
+            m_sertifikalar.olustur(QStringLiteral("yerel"), QStringLiteral("IP:127.0.0.1"));
+        QVERIFY2(!m_sertifika.sertifika.isEmpty(), qPrintable(m_sertifikalar.hata()));
         QVERIFY(m_gunluk.open());
         std::fflush(stderr);
         m_eskiStderr = ::dup(STDERR_FILENO);
@@ -270,6 +291,7 @@ private Q_SLOTS:
     // How the hostile client behaves after its first bytes: "okur" reads what comes,
     // "kaybolur" closes at once, "okumaz" never reads its answer.
     void dusmanca_data() {
+        QTest::addColumn<bool>("tls");         // the server has a certificate
         QTest::addColumn<QByteArray>("ilk");   // sent at once
         QTest::addColumn<QByteArray>("damla"); // then one byte every 100 ms
         QTest::addColumn<QString>("davranis");
@@ -279,37 +301,52 @@ private Q_SLOTS:
 
         const QString okur = QStringLiteral("okur");
         const QByteArray basi = "POST " + metotYolu("Hizli") + " HTTP/1.1\r\nHost: test\r\n";
-        QTest::newRow("yavas baslik") << basi << QByteArray(100, 'a') << okur << 0
+        QTest::newRow("yavas baslik") << false << basi << QByteArray(100, 'a') << okur << 0
                                       << "dropped: request head not complete within 2 s" << 4000;
-        QTest::newRow("bos baglanti") << QByteArray() << QByteArray() << okur << 0
+        QTest::newRow("bos baglanti") << false << QByteArray() << QByteArray() << okur << 0
                                       << "dropped: nothing sent within 2 s" << 4000;
         QTest::newRow("yavas govde")
-            << QByteArray(basi + "Content-Length: 100\r\n\r\n12345") << QByteArray(100, '6') << okur
-            << 0 << "dropped: request body not complete within 2 s" << 4000;
+            << false << QByteArray(basi + "Content-Length: 100\r\n\r\n12345")
+            << QByteArray(100, '6') << okur << 0 << "dropped: request body not complete within 2 s"
+            << 4000;
         QTest::newRow("buyuk baslik")
-            << QByteArray(basi + "X-Dolgu: " + QByteArray(9000, 'a') + "\r\n\r\n") << QByteArray()
-            << okur << 431 << "refused a request with 431" << 2000;
+            << false << QByteArray(basi + "X-Dolgu: " + QByteArray(9000, 'a') + "\r\n\r\n")
+            << QByteArray() << okur << 431 << "refused a request with 431" << 2000;
         QTest::newRow("buyuk govde")
-            << QByteArray(basi + "Content-Length: 1000000\r\n\r\n") << QByteArray() << okur << 413
-            << "refused POST /datasnap/rest/TServerMethods1/%22Hizli%22/ with 413" << 2000;
+            << false << QByteArray(basi + "Content-Length: 1000000\r\n\r\n") << QByteArray() << okur
+            << 413 << "refused POST /datasnap/rest/TServerMethods1/%22Hizli%22/ with 413" << 2000;
         QTest::newRow("buyuk parcali govde")
+            << false
             << QByteArray("POST " + metotYolu("Metin")
                           + " HTTP/1.1\r\nHost: test\r\nTransfer-Encoding: chunked\r\n\r\n"
                           + "8000\r\n\"" + QByteArray(0x7fff, 'a'))
             << QByteArray() << okur << 413 << "%22Metin%22/ with 413" << 2000;
-        QTest::newRow("bozuk istek") << QByteArray("MERHABA DUNYA\r\n\r\n") << QByteArray() << okur
-                                     << 400 << "refused a request with 400" << 2000;
+        QTest::newRow("bozuk istek") << false << QByteArray("MERHABA DUNYA\r\n\r\n") << QByteArray()
+                                     << okur << 400 << "refused a request with 400" << 2000;
         QTest::newRow("yarim istekle kaybolan")
-            << basi << QByteArray() << QStringLiteral("kaybolur") << 0
+            << false << basi << QByteArray() << QStringLiteral("kaybolur") << 0
             << "dropped: connection closed in the middle of a request head" << 2000;
         QTest::newRow("duz portta TLS")
-            << QByteArray::fromHex("16030100a5010000a10303") + QByteArray(40, '\0') << QByteArray()
-            << okur << 0 << "dropped: TLS handshake on a server without a certificate" << 2000;
+            << false << QByteArray::fromHex("16030100a5010000a10303") + QByteArray(40, '\0')
+            << QByteArray() << okur << 0
+            << "dropped: TLS handshake on a server without a certificate" << 2000;
         QTest::newRow("cevabini okumayan")
-            << post("Akis", "8000000") << QByteArray() << QStringLiteral("okumaz") << 0
+            << false << post("Akis", "8000000") << QByteArray() << QStringLiteral("okumaz") << 0
             << "dropped: the client took nothing of its answer for 2 s" << 10000;
+
+        const QByteArray clientHello = QByteArray::fromHex("16030100a5010000a10303");
+        QTest::newRow("TLS portunda sifresiz istek")
+            << true << post("Hizli") << QByteArray() << okur << 400
+            << "refused POST /datasnap/rest/TServerMethods1/%22Hizli%22/ with 400" << 2000;
+        QTest::newRow("yarim TLS el sikismasi")
+            << true << clientHello << QByteArray() << okur << 0
+            << "dropped: TLS handshake not complete within 2 s" << 4000;
+        QTest::newRow("bozuk TLS el sikismasi")
+            << true << clientHello + QByteArray(200, 'x') << QByteArray() << okur << 0
+            << "dropped: TLS handshake failed" << 2000;
     }
     void dusmanca() {
+        QFETCH(bool, tls);
         QFETCH(QByteArray, ilk);
         QFETCH(QByteArray, damla);
         QFETCH(QString, davranis);
@@ -317,8 +354,9 @@ private Q_SLOTS:
         QFETCH(QString, kayit);
         QFETCH(int, enGecMs);
 
-        TestTasima sunucu;
-        QCOMPARE(normalCagri(sunucu.port()).first, 200);
+        TestTasima sunucu(kisaSinirlar(), tls ? m_sertifika : TestSertifikalari::Sertifika());
+        const QString kurulus = tls ? m_sertifikalar.kurulus() : QString();
+        QCOMPARE(normalCagri(sunucu.port(), kurulus).first, 200);
 
         HamBaglanti dusman(sunucu.port());
         QVERIFY(dusman.bagli());
@@ -340,7 +378,7 @@ private Q_SLOTS:
         });
         std::this_thread::sleep_for(200ms);
         for (int i = 0; i < 3; ++i) {
-            const QPair<int, qint64> cagri = normalCagri(sunucu.port());
+            const QPair<int, qint64> cagri = normalCagri(sunucu.port(), kurulus);
             QCOMPARE(cagri.first, 200);
             QVERIFY2(cagri.second < normalCallMs, qPrintable(QString::number(cagri.second)));
         }

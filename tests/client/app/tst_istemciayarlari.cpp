@@ -11,6 +11,7 @@ private Q_SLOTS:
     void oku_data();
     void oku();
     void defaultAddresses();
+    void certificateFile();
     void settingsInUse();
 
 private:
@@ -78,6 +79,23 @@ void IstemciAyarlariTest::oku_data() {
                              << "http://127.0.0.1:9090/" << true;
     QTest::newRow("missing value") << QByteArray() << args("--sunucu") << "127.0.0.1" << 9090
                                    << "http://127.0.0.1:9090/" << true;
+    QTest::newRow("https with a port") << QByteArray() << args("--sunucu", "https://srv:9443")
+                                       << "srv" << 9443 << "https://srv:9443/" << false;
+    QTest::newRow("https takes the default port") << QByteArray() << args("--sunucu=HTTPS://srv/")
+                                                  << "srv" << 9090 << "https://srv:9090/" << false;
+    QTest::newRow("https in the file")
+        << QByteArray("[Sunucu]\nAdi=https://b2b.varnel.local\nPort=8443\n") << none
+        << "b2b.varnel.local" << 8443 << "https://b2b.varnel.local:8443/" << false;
+    QTest::newRow("a plain option over a TLS file")
+        << QByteArray("[Sunucu]\nAdi=https://b2b.varnel.local:8443\n") << args("--sunucu", "srv")
+        << "srv" << 9090 << "http://srv:9090/" << false;
+    QTest::newRow("http named") << QByteArray() << args("--sunucu", "http://srv:9191/") << "srv"
+                                << 9191 << "http://srv:9191/" << false;
+    QTest::newRow("another scheme") << QByteArray() << args("--sunucu", "ftp://srv") << "127.0.0.1"
+                                    << 9090 << "http://127.0.0.1:9090/" << true;
+    QTest::newRow("a path after the host")
+        << QByteArray() << args("--sunucu", "https://srv/b2b") << "127.0.0.1" << 9090
+        << "http://127.0.0.1:9090/" << true;
     QTest::newRow("other arguments are not read") << QByteArray() << args("srv:9191") << "127.0.0.1"
                                                   << 9090 << "http://127.0.0.1:9090/" << false;
 }
@@ -111,6 +129,19 @@ void IstemciAyarlariTest::defaultAddresses() {
     const IstemciAyarlari own = IstemciAyarlari::Oku(
         writeSettings("[Sunucu]\nKurulumAdresi=http://indir.varnel.local/VarnelSetup.exe\n"), none);
     QCOMPARE(own.KurulumAdresi(), QStringLiteral("http://indir.varnel.local/VarnelSetup.exe"));
+}
+
+// A firm's own certificate authority, named beside the settings file or by its full path.
+void IstemciAyarlariTest::certificateFile() {
+    const QStringList none{QStringLiteral("varnelb2b")};
+    QCOMPARE(IstemciAyarlari::Oku(writeSettings({}), none).SertifikaDosyasi(), QString());
+    QCOMPARE(IstemciAyarlari::Oku(writeSettings("[Sunucu]\nSertifikaDosyasi=firma-ca.pem\n"), none)
+                 .SertifikaDosyasi(),
+             m_dir.filePath(QStringLiteral("firma-ca.pem")));
+    QCOMPARE(
+        IstemciAyarlari::Oku(writeSettings("[Sunucu]\nSertifikaDosyasi=/etc/varnel/ca.pem\n"), none)
+            .SertifikaDosyasi(),
+        QStringLiteral("/etc/varnel/ca.pem"));
 }
 
 void IstemciAyarlariTest::settingsInUse() {
