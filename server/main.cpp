@@ -1,98 +1,60 @@
-// varnelb2b-server: the distributor's application server.
-//   init      create or migrate the database, optionally with demo data
-//   register  let a user log in from a computer
-//   serve     answer the client's calls
+// varnelb2b-server: the distributor's application server and the operator's commands.
 
 #include "BilgisayarKaydi.h"
+#include "BilgisayarKomutu.h"
 #include "DemoVeri.h"
+#include "IstekKomutu.h"
+#include "KomutOrtami.h"
+#include "KullaniciKomutu.h"
 #include "MachineIdentity.h"
 #include "SemaGocu.h"
 #include "SunucuKomutu.h"
 #include "Veritabani.h"
 #include "VeritabaniHatasi.h"
+#include "YayinKomutu.h"
 
-#include <QCommandLineParser>
 #include <QGuiApplication>
-#include <QTextStream>
 
-#include <memory>
+using namespace KomutOrtami;
 
 namespace {
 
-constexpr int HataYok = 0;
-constexpr int CalismaHatasi = 1;  // the database or the work failed
-constexpr int KullanimHatasi = 2; // bad command line
-
-const QString kullanim = QStringLiteral(
-    "usage:\n"
-    "  varnelb2b-server init [--db URL] [--demo [--items N] [--seed S]]\n"
-    "  varnelb2b-server register [--db URL] --user NAME (--computer-id ID | --this-computer)\n"
+const QString initKullanim =
+    QStringLiteral("  varnelb2b-server init [--db URL] [--demo [--items N] [--seed S]]\n");
+const QString registerKullanim = QStringLiteral(
+    "  varnelb2b-server register [--db URL] --user NAME (--computer-id ID | --this-computer)\n");
+const QString serveKullanim = QStringLiteral(
     "  varnelb2b-server serve [--db URL] [--listen ADDR] [--port 9090] [--web-port P]\n"
     "                         [--session-timeout MIN] [--session-lifetime MIN] [--row-limit N]\n"
     "                         [--tls-cert FILE --tls-key FILE] [--workers N]\n"
-    "                         [--max-connections N] [--max-connections-per-address N]\n"
-    "URL: sqlite:PATH or postgresql://user:password@host:port/database\n");
-
-QTextStream &cikti() {
-    static QTextStream akis(stdout);
-    return akis;
-}
-
-QTextStream &hata() {
-    static QTextStream akis(stderr);
-    return akis;
-}
-
-int kullanimHatasi(const QString &neden) {
-    hata() << "varnelb2b-server: " << neden << "\n" << kullanim;
-    return KullanimHatasi;
-}
-
-QCommandLineOption dbSecenegi() {
-    return {QStringLiteral("db"), QStringLiteral("The database address."), QStringLiteral("URL"),
-            VeritabaniAdresi::varsayilan()};
-}
-
-// Parses the options after the command word; an empty text when they are fine.
-QString coz(QCommandLineParser &ayristirici, const QStringList &argumanlar) {
-    if (!ayristirici.parse(argumanlar))
-        return ayristirici.errorText();
-    if (!ayristirici.positionalArguments().isEmpty())
-        return QStringLiteral("unexpected argument \"%1\"")
-            .arg(ayristirici.positionalArguments().first());
-    return {};
-}
-
-// A whole number in [enAz, enCok] from an option, or nothing.
-std::optional<qint64> sayi(const QString &metin, qint64 enAz, qint64 enCok) {
-    bool tamam = false;
-    const qint64 deger = metin.toLongLong(&tamam);
-    if (!tamam || deger < enAz || deger > enCok)
-        return std::nullopt;
-    return deger;
-}
+    "                         [--max-connections N] [--max-connections-per-address N]\n");
+const QString adresKullanim =
+    QStringLiteral("URL: sqlite:PATH or postgresql://user:password@host:port/database\n");
 
 int init(const QStringList &argumanlar) {
+    const QString komut = QStringLiteral("init");
     QCommandLineParser a;
-    const QCommandLineOption db = dbSecenegi();
     const QCommandLineOption demo(QStringLiteral("demo"), QStringLiteral("Fill in demo data."));
     const QCommandLineOption adet(QStringLiteral("items"), QStringLiteral("Demo stock items."),
                                   QStringLiteral("N"), QStringLiteral("20000"));
     const QCommandLineOption tohum(QStringLiteral("seed"), QStringLiteral("Demo seed."),
                                    QStringLiteral("S"), QStringLiteral("1"));
-    a.addOptions({db, demo, adet, tohum});
-    if (const QString neden = coz(a, argumanlar); !neden.isEmpty())
-        return kullanimHatasi(neden);
+    a.addOptions({dbSecenegi(), demo, adet, tohum});
+    if (const QString neden = coz(a, argumanlar, 0); !neden.isEmpty())
+        return kullanimHatasi(komut, neden, initKullanim);
     if (!a.isSet(demo) && (a.isSet(adet) || a.isSet(tohum)))
-        return kullanimHatasi(QStringLiteral("--items and --seed go with --demo"));
+        return kullanimHatasi(komut, QStringLiteral("--items and --seed go with --demo"),
+                              initKullanim);
     const auto stokSayisi = sayi(a.value(adet), 1, 10000000);
     if (!stokSayisi)
-        return kullanimHatasi(QStringLiteral("--items takes a whole number from 1 to 10000000"));
+        return kullanimHatasi(
+            komut, QStringLiteral("--items takes a whole number from 1 to 10000000"), initKullanim);
     const auto tohumDegeri = sayi(a.value(tohum), 0, std::numeric_limits<qint64>::max());
     if (!tohumDegeri)
-        return kullanimHatasi(QStringLiteral("--seed takes a whole number of 0 or more"));
+        return kullanimHatasi(komut, QStringLiteral("--seed takes a whole number of 0 or more"),
+                              initKullanim);
 
-    const Veritabani veritabani(a.value(db));
+    const Veritabani veritabani(a.value(QStringLiteral("db")));
     const int surum = SemaGocu::uygula(veritabani);
     cikti() << "database " << veritabani.adres().gorunen() << " at schema version " << surum
             << "\n";
@@ -107,47 +69,67 @@ int init(const QStringList &argumanlar) {
         cikti() << "demo data written; users BAYI, DEPO, KAMPANYASIZ, TEMSILCI, YETKILI "
                    "(password 1234)\n";
     }
-    return HataYok;
+    return Tamam;
 }
 
 int kaydet(const QStringList &argumanlar) {
+    const QString komut = QStringLiteral("register");
     QCommandLineParser a;
-    const QCommandLineOption db = dbSecenegi();
     const QCommandLineOption kullanici(
         QStringLiteral("user"), QStringLiteral("The user's login name."), QStringLiteral("NAME"));
     const QCommandLineOption kimlik(QStringLiteral("computer-id"),
                                     QStringLiteral("The computer ID."), QStringLiteral("ID"));
     const QCommandLineOption buBilgisayar(QStringLiteral("this-computer"),
                                           QStringLiteral("This computer's ID."));
-    a.addOptions({db, kullanici, kimlik, buBilgisayar});
-    if (const QString neden = coz(a, argumanlar); !neden.isEmpty())
-        return kullanimHatasi(neden);
+    a.addOptions({dbSecenegi(), kullanici, kimlik, buBilgisayar});
+    if (const QString neden = coz(a, argumanlar, 0); !neden.isEmpty())
+        return kullanimHatasi(komut, neden, registerKullanim);
     if (a.value(kullanici).isEmpty())
-        return kullanimHatasi(QStringLiteral("register needs --user NAME"));
+        return kullanimHatasi(komut, QStringLiteral("register needs --user NAME"),
+                              registerKullanim);
     if (a.isSet(kimlik) == a.isSet(buBilgisayar))
         return kullanimHatasi(
-            QStringLiteral("register needs either --computer-id ID or --this-computer"));
+            komut, QStringLiteral("register needs either --computer-id ID or --this-computer"),
+            registerKullanim);
     const QString bilgisayarId = a.isSet(kimlik) ? a.value(kimlik).trimmed() : BilgisayarIdAl();
     if (bilgisayarId.isEmpty()) {
-        hata() << "varnelb2b-server: "
-               << (a.isSet(kimlik) ? "the computer ID is empty\n"
-                                   : "this computer's ID could not be read (no disk serial and no "
-                                     "network adapter)\n");
-        return a.isSet(kimlik) ? KullanimHatasi : CalismaHatasi;
+        if (a.isSet(kimlik))
+            return kullanimHatasi(komut, QStringLiteral("the computer ID is empty"),
+                                  registerKullanim);
+        return isHatasi(komut, QStringLiteral("this computer's ID could not be read (no disk "
+                                              "serial and no network adapter)"));
     }
-
-    const Veritabani veritabani(a.value(db));
-    if (veritabani.adres().dosyaYok() || SemaGocu::surum(veritabani) != SemaGocu::guncelSurum()) {
-        hata() << "varnelb2b-server: the database is not initialised; run varnelb2b-server init\n";
-        return CalismaHatasi;
-    }
-    BilgisayarKaydi::kaydet(veritabani, a.value(kullanici), bilgisayarId);
+    const auto vt = hazirVeritabani(a.value(QStringLiteral("db")));
+    BilgisayarKaydi::kaydet(*vt, a.value(kullanici), bilgisayarId);
     cikti() << "computer " << bilgisayarId << " registered for " << a.value(kullanici) << "\n";
-    return HataYok;
+    return Tamam;
 }
 
-int sun(const QStringList &argumanlar) {
-    return SunucuKomutu::calistir(argumanlar);
+struct Komut {
+    QString ad;
+    const QString &kullanim;
+    int (*calistir)(const QStringList &);
+};
+
+const QList<Komut> &komutlar() {
+    static const QList<Komut> liste{
+        {QStringLiteral("init"), initKullanim, init},
+        {QStringLiteral("register"), registerKullanim, kaydet},
+        {QStringLiteral("serve"), serveKullanim, SunucuKomutu::calistir},
+        {QStringLiteral("user"), KullaniciKomutu::kullanim, KullaniciKomutu::calistir},
+        {QStringLiteral("computer"), BilgisayarKomutu::kullanim, BilgisayarKomutu::calistir},
+        {QStringLiteral("requests"), IstekKomutu::kullanim, IstekKomutu::calistir},
+        {QStringLiteral("publish"), YayinKomutu::kullanim, YayinKomutu::yayinla},
+        {QStringLiteral("unpublish"), YayinKomutu::kaldirKullanim, YayinKomutu::kaldir},
+    };
+    return liste;
+}
+
+QString butunKullanim() {
+    QString metin = QStringLiteral("usage:\n");
+    for (const Komut &k : komutlar())
+        metin += k.kullanim;
+    return metin + adresKullanim;
 }
 
 } // namespace
@@ -160,27 +142,31 @@ int main(int argc, char *argv[]) {
     QCoreApplication::setApplicationName(QStringLiteral("varnelb2b-server"));
 
     QStringList argumanlar = QCoreApplication::arguments();
-    if (argumanlar.size() < 2)
-        return kullanimHatasi(QStringLiteral("no command given"));
-    const QString komut = argumanlar.takeAt(1);
-    if (argumanlar.contains(QLatin1String("--help")) || argumanlar.contains(QLatin1String("-h"))) {
-        cikti() << kullanim;
-        return HataYok;
+    if (argumanlar.size() < 2) {
+        hata() << "varnelb2b-server: no command given\n" << butunKullanim();
+        return KullanimHatasi;
+    }
+    const QString ad = argumanlar.takeAt(1);
+    const auto komut = std::find_if(komutlar().cbegin(), komutlar().cend(),
+                                    [&](const Komut &k) { return k.ad == ad; });
+    const bool yardim =
+        argumanlar.contains(QLatin1String("--help")) || argumanlar.contains(QLatin1String("-h"));
+    if (ad == QLatin1String("--help") || ad == QLatin1String("-h") || ad == QLatin1String("help")
+        || (yardim && komut == komutlar().cend())) {
+        cikti() << butunKullanim();
+        return Tamam;
+    }
+    if (komut == komutlar().cend()) {
+        hata() << "varnelb2b-server: unknown command \"" << ad << "\"\n" << butunKullanim();
+        return KullanimHatasi;
+    }
+    if (yardim) {
+        cikti() << "usage:\n" << komut->kullanim << adresKullanim;
+        return Tamam;
     }
     try {
-        if (komut == QLatin1String("init"))
-            return init(argumanlar);
-        if (komut == QLatin1String("register"))
-            return kaydet(argumanlar);
-        if (komut == QLatin1String("serve"))
-            return sun(argumanlar);
-        if (komut == QLatin1String("--help") || komut == QLatin1String("help")) {
-            cikti() << kullanim;
-            return HataYok;
-        }
+        return komut->calistir(argumanlar);
     } catch (const VeritabaniHatasi &h) {
-        hata() << "varnelb2b-server: " << h.metin() << "\n";
-        return CalismaHatasi;
+        return isHatasi(ad, h.metin());
     }
-    return kullanimHatasi(QStringLiteral("unknown command \"%1\"").arg(komut));
 }

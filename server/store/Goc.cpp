@@ -5,6 +5,7 @@
 #include "GocSema3.h"
 #include "GocSema4.h"
 #include "GocSema5.h"
+#include "GocSema6.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ QStringList Goc::ifadeler(VeritabaniAdresi::Tur tur) const {
 
 const QList<Goc> &Goc::hepsi() {
     static const QList<Goc> gocler{GocSema1::goc(), GocSema2::goc(), GocSema3::goc(),
-                                   GocSema4::goc(), GocSema5::goc()};
+                                   GocSema4::goc(), GocSema5::goc(),
+                                   GocSema6::goc()};
     return gocler;
 }
