@@ -27,7 +27,12 @@ const QString serveKullanim = QStringLiteral(
     "  varnelb2b-server serve [--db URL] [--listen ADDR] [--port 9090] [--web-port P]\n"
     "                         [--session-timeout MIN] [--session-lifetime MIN] [--row-limit N]\n"
     "                         [--tls-cert FILE --tls-key FILE] [--workers N]\n"
-    "                         [--max-connections N] [--max-connections-per-address N]\n");
+    "                         [--max-connections N] [--max-connections-per-address N]\n"
+    "                         [--smtp URL --mail-to ADDR [--smtp-user USER]\n"
+    "                          [--smtp-password-file FILE] [--mail-from ADDR] [--mail-retry SEC]]\n"
+    "    --smtp mails every stored request (dealers' mails, password-change and registration\n"
+    "    requests) to the firm's address; without --smtp-password-file the password comes from\n"
+    "    the environment variable VARNEL_SMTP_PASSWORD.\n");
 const QString adresKullanim =
     QStringLiteral("URL: sqlite:PATH or postgresql://user:password@host:port/database\n");
 

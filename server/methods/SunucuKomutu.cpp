@@ -2,6 +2,8 @@
 
 #include "Dispatcher.h"
 #include "HttpServer.h"
+#include "IstekPostasi.h"
+#include "PostaKuyrugu.h"
 #include "SemaGocu.h"
 #include "Sorgu.h"
 #include "TServerMethods1.h"
@@ -10,6 +12,7 @@
 #include "WebEndpoints.h"
 
 #include <QCommandLineParser>
+#include <QFile>
 #include <QTextStream>
 
 #include <algorithm>
@@ -28,6 +31,7 @@ constexpr int KullanimHatasi = 2;
 
 struct Secenekler {
     QString db;
+    PostaAyarlari posta;
     QString adres;
     int port = 9090;
     int webPort = -1;
@@ -53,6 +57,60 @@ std::optional<int> sayi(const QString &metin, int enAz, int enCok) {
     bool tamam = false;
     const int deger = metin.toInt(&tamam);
     return tamam && deger >= enAz && deger <= enCok ? std::optional(deger) : std::nullopt;
+}
+
+QList<QCommandLineOption> postaSecenekleri() {
+    return {
+        {QStringLiteral("smtp"), QStringLiteral("The firm's mail server (smtp:// or smtps://)."),
+         QStringLiteral("URL")},
+        {QStringLiteral("smtp-user"), QStringLiteral("Login at the mail server."),
+         QStringLiteral("USER")},
+        {QStringLiteral("smtp-password-file"),
+         QStringLiteral("File holding the mail server's password (else $VARNEL_SMTP_PASSWORD)."),
+         QStringLiteral("FILE")},
+        {QStringLiteral("mail-to"), QStringLiteral("The firm's address for requests."),
+         QStringLiteral("ADDR")},
+        {QStringLiteral("mail-from"), QStringLiteral("The sender of the requests' mails."),
+         QStringLiteral("ADDR")},
+        {QStringLiteral("mail-retry"),
+         QStringLiteral("Seconds before the first retry of a failed mail."), QStringLiteral("SEC"),
+         QStringLiteral("60")}};
+}
+
+// The mail settings; the reason they are not usable, or an empty text.
+QString postaOku(const QCommandLineParser &a, PostaAyarlari &p) {
+    const bool smtp = a.isSet(QStringLiteral("smtp"));
+    for (const char *ad : {"smtp-user", "smtp-password-file", "mail-to", "mail-from", "mail-retry"})
+        if (!smtp && a.isSet(QLatin1String(ad)))
+            return QStringLiteral("--%1 goes with --smtp").arg(QLatin1String(ad));
+    if (!smtp)
+        return {};
+    p.sunucu = a.value(QStringLiteral("smtp"));
+    if (!p.sunucu.startsWith(QLatin1String("smtp://"))
+        && !p.sunucu.startsWith(QLatin1String("smtps://")))
+        return QStringLiteral("--smtp takes smtp://HOST[:PORT] or smtps://HOST[:PORT]");
+    p.alici = a.value(QStringLiteral("mail-to"));
+    if (!IstekPostasi::adresMi(p.alici))
+        return QStringLiteral("--smtp needs --mail-to with the firm's e-mail address");
+    p.kullanici = a.value(QStringLiteral("smtp-user"));
+    p.gonderen = a.isSet(QStringLiteral("mail-from"))
+                     ? a.value(QStringLiteral("mail-from"))
+                     : (IstekPostasi::adresMi(p.kullanici) ? p.kullanici : p.alici);
+    if (!IstekPostasi::adresMi(p.gonderen))
+        return QStringLiteral("--mail-from takes an e-mail address");
+    const auto bekleme = sayi(a.value(QStringLiteral("mail-retry")), 1, 86400);
+    if (!bekleme)
+        return QStringLiteral("--mail-retry takes seconds from 1 to 86400");
+    p.ilkBeklemeSn = *bekleme;
+    if (a.isSet(QStringLiteral("smtp-password-file"))) {
+        QFile dosya(a.value(QStringLiteral("smtp-password-file")));
+        if (!dosya.open(QIODevice::ReadOnly))
+            return QStringLiteral("cannot read --smtp-password-file: %1").arg(dosya.errorString());
+        p.sifre = QString::fromUtf8(dosya.readLine()).trimmed();
+    } else {
+        p.sifre = qEnvironmentVariable("VARNEL_SMTP_PASSWORD");
+    }
+    return {};
 }
 
 // The options, or the reason they are not usable.
@@ -96,6 +154,7 @@ std::variant<Secenekler, QString> oku(const QStringList &argumanlar) {
         QStringLiteral("256"));
     a.addOptions({db, dinle, port, webPort, sure, omur, limit, sertifika, anahtar, isciler,
                   baglantilar, adresBasina});
+    a.addOptions(postaSecenekleri());
     if (!a.parse(argumanlar))
         return a.errorText();
     if (!a.positionalArguments().isEmpty())
@@ -138,6 +197,8 @@ std::variant<Secenekler, QString> oku(const QStringList &argumanlar) {
     s.oturum.hareketsizlikMs = qint64(*dakika) * 60 * 1000;
     s.oturum.omurMs = qint64(*omurDakika) * 60 * 1000;
     s.satirLimiti = *satir;
+    if (const QString neden = postaOku(a, s.posta); !neden.isEmpty())
+        return neden;
     return s;
 }
 
@@ -199,11 +260,17 @@ int SunucuKomutu::calistir(const QStringList &argumanlar) {
         durdur.join();
         return hata(neden, CalismaHatasi);
     }
+    PostaKuyrugu posta(vt, s.posta);
+    if (s.posta.acikMi())
+        posta.baslat();
     QTextStream out(stdout);
     out << "listening on " << s.adres << ':' << sunucu.port() << (sunucu.tls() ? " with TLS" : "")
         << "\n";
     if (s.webPort >= 0)
         out << "web endpoints also on " << s.adres << ':' << sunucu.webPort() << "\n";
+    out << (s.posta.acikMi() ? QStringLiteral("requests are mailed to %1").arg(s.posta.alici)
+                             : QStringLiteral("requests are kept, not mailed (no --smtp)"))
+        << "\n";
     out.flush();
     const bool hepsiBitti = sunucu.run();
     if (durdur.joinable()) {
