@@ -1,6 +1,8 @@
 #include "BuyukHarfDogrulayici.h"
 
+#include <BuyukHarf.h>
+
 QValidator::State BuyukHarfDogrulayici::validate(QString &input, int &) const {
-    input = input.toUpper();
+    input = BuyukHarfeCevir(input);
     return Acceptable;
 }

@@ -18,8 +18,8 @@ const QString KullaniciKomutu::kullanim = QStringLiteral(
     "Roles: 0 dealer, 3 dealer without order status, 4 dealer without campaigns (these need\n"
     "--customer), 1 sales representative, 2 representative with price rights (these need\n"
     "--rep; --all-customers lets one work for every customer). add and passwd read the\n"
-    "password from standard input. Names and passwords are stored in Turkish upper case, as\n"
-    "the client sends them.\n");
+    "password from standard input. Names and passwords are stored in upper case as the client\n"
+    "sends them (i and ı both as I).\n");
 
 namespace {
 

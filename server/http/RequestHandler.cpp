@@ -32,7 +32,7 @@ std::size_t RequestHandler::bodyLimit(Scope scope, const QByteArray &verb,
                                       const QByteArray &target) const {
     if (isMethodPath(scope, target))
         return m_dispatcher.bodyLimit(verb, target);
-    return BodyLimit::envelope; // the web endpoints take no body
+    return WebEndpoints::bodyLimit(verb, target);
 }
 
 HttpAnswer RequestHandler::answer(Scope scope, const WireRequest &request) const {
@@ -57,10 +57,10 @@ HttpAnswer RequestHandler::callMethod(const WireRequest &request, QString &what,
 HttpAnswer RequestHandler::servePage(const WireRequest &request, QString &what,
                                      QString &fault) const {
     what = QUrl(QString::fromUtf8(request.target)).path();
-    if (request.verb != "GET")
+    if (request.verb != "GET" && request.verb != "POST")
         return notFound();
     try {
-        WebResponse page = m_web.handle(request.target);
+        WebResponse page = m_web.handle({request.verb, request.target, request.body, request.peer});
         return {page.status, std::move(page.contentType), std::move(page.body), {}};
     } catch (const std::exception &e) {
         fault = QString::fromUtf8(e.what());

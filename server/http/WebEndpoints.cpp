@@ -1,10 +1,10 @@
 #include "WebEndpoints.h"
 
+#include "BodyLimit.h"
+#include "KayitFormu.h"
+
 #include <QUrl>
 #include <QUrlQuery>
-
-const char *const WebEndpoints::paths[] = {"/resimgoster\\.ashx", "/exe/VarnelSetup\\.exe",
-                                           "/formmailgonder\\.aspx", nullptr};
 
 namespace {
 
@@ -23,20 +23,27 @@ QByteArray pictureType(const QByteArray &bytes) {
 
 } // namespace
 
-WebEndpoints::WebEndpoints(PictureSource pictures, FileSource setupFile)
+// A handful of registrations an hour from one address is more than any firm sends.
+WebEndpoints::WebEndpoints(PictureSource pictures, FileSource setupFile, const KayitFormu &form)
     : m_pictures(std::move(pictures))
-    , m_setupFile(std::move(setupFile)) {}
+    , m_setupFile(std::move(setupFile))
+    , m_form(form)
+    , m_formLimit(5, 3600 * 1000) {}
 
-WebResponse WebEndpoints::handle(const QByteArray &target) const {
-    const QUrl url(QString::fromUtf8(target));
+WebResponse WebEndpoints::handle(const WebRequest &request) const {
+    const QUrl url(QString::fromUtf8(request.target));
     const QUrlQuery query(url);
     const QString path = url.path();
+    const bool post = request.verb == "POST";
+    if (path == QLatin1String("/formmailgonder.aspx"))
+        return post ? postForm(request)
+                    : m_form.bos(query.queryItemValue(QStringLiteral("id"), QUrl::FullyDecoded));
+    if (post)
+        return {405, "text/plain; charset=utf-8", "method not allowed\n"};
     if (path == QLatin1String("/resimgoster.ashx"))
         return picture(query.queryItemValue(QStringLiteral("id"), QUrl::FullyDecoded));
     if (path == QLatin1String("/exe/VarnelSetup.exe"))
         return setupFile();
-    if (path == QLatin1String("/formmailgonder.aspx"))
-        return requestForm(query.queryItemValue(QStringLiteral("id"), QUrl::FullyDecoded));
     return notFound();
 }
 
@@ -58,15 +65,18 @@ WebResponse WebEndpoints::setupFile() const {
     return {200, "application/octet-stream", bytes};
 }
 
-// Until requests are stored, the form only tells the visitor how to reach the firm.
-WebResponse WebEndpoints::requestForm(const QString &computerId) {
-    const QString page =
-        QStringLiteral("<!DOCTYPE html>\n<html lang=\"tr\"><head><meta charset=\"utf-8\">"
-                       "<title>B2B İstek Formu</title></head><body>"
-                       "<h1>B2B İstek Formu</h1>"
-                       "<p>Bu bilgisayar sistemde kayıtlı değil. Kayıt için lütfen satış "
-                       "temsilcinizle görüşünüz.</p>"
-                       "<p>Bilgisayar kimliği: <b>%1</b></p></body></html>\n")
-            .arg(computerId.toHtmlEscaped());
-    return {200, "text/html; charset=utf-8", page.toUtf8()};
+std::size_t WebEndpoints::bodyLimit(const QByteArray &verb, const QByteArray &target) {
+    const bool form =
+        verb == "POST"
+        && QUrl(QString::fromUtf8(target)).path() == QLatin1String("/formmailgonder.aspx");
+    return form ? BodyLimit::form : BodyLimit::envelope;
+}
+
+WebResponse WebEndpoints::postForm(const WebRequest &request) const {
+    if (!m_formLimit.izinVer(QString::fromLatin1(request.peer)))
+        return {429, "text/plain; charset=utf-8",
+                QStringLiteral("Bu adresten çok fazla başvuru gönderildi. Lütfen bir saat sonra "
+                               "tekrar deneyin.\n")
+                    .toUtf8()};
+    return m_form.gonder(request.body, QString::fromLatin1(request.peer));
 }

@@ -1,9 +1,21 @@
 #pragma once
 
+#include "IstekSiniri.h"
+
 #include <QByteArray>
 #include <QString>
 
+#include <cstddef>
 #include <functional>
+
+class KayitFormu;
+
+struct WebRequest {
+    QByteArray verb;   // GET or POST
+    QByteArray target; // the raw request target, still percent-encoded
+    QByteArray body;
+    QByteArray peer; // the caller's address
+};
 
 struct WebResponse {
     int status = 200;
@@ -12,24 +24,25 @@ struct WebResponse {
 };
 
 // The firm's plain web pages served beside the methods: product pictures, the client's
-// setup file and the new-user request form.
+// setup file and the registration form (which alone takes a POST).
 class WebEndpoints {
 public:
     using PictureSource = std::function<QByteArray(int stokno)>; // empty: no picture
     using FileSource = std::function<QByteArray()>;              // empty: none published
 
-    WebEndpoints(PictureSource pictures, FileSource setupFile);
+    WebEndpoints(PictureSource pictures, FileSource setupFile, const KayitFormu &form);
 
-    // The paths this class answers, as regular expressions for the HTTP router.
-    static const char *const paths[];
-
-    WebResponse handle(const QByteArray &target) const;
+    WebResponse handle(const WebRequest &request) const;
+    // The largest body a request may bring: the registration form's fields, nothing else.
+    static std::size_t bodyLimit(const QByteArray &verb, const QByteArray &target);
 
 private:
     WebResponse picture(const QString &id) const;
     WebResponse setupFile() const;
-    static WebResponse requestForm(const QString &computerId);
+    WebResponse postForm(const WebRequest &request) const;
 
     PictureSource m_pictures;
     FileSource m_setupFile;
+    const KayitFormu &m_form;
+    mutable IstekSiniri m_formLimit; // posts of the form per address
 };

@@ -1,5 +1,7 @@
 #include "IstekPostasi.h"
 
+#include "EpostaAdresi.h"
+
 #include <QLocale>
 #include <QRegularExpression>
 #include <QUuid>
@@ -53,12 +55,6 @@ void firmaAlanlari(QString &g, const IstekPostasi::Istek &i) {
 
 } // namespace
 
-bool IstekPostasi::adresMi(const QString &metin) {
-    static const QRegularExpression bicim(
-        QStringLiteral("^[A-Za-z0-9._%+-]{1,64}@[A-Za-z0-9.-]{1,190}\\.[A-Za-z]{2,24}$"));
-    return bicim.match(metin).hasMatch();
-}
-
 QString IstekPostasi::konuSatiri(const Istek &i) {
     switch (i.tur) {
     case Mail:
@@ -104,7 +100,7 @@ QByteArray IstekPostasi::mesaj(const Istek &i, const QString &gonderen, const QS
     m += "Date: " + QDateTime::currentDateTime().toString(Qt::RFC2822Date).toLatin1() + "\r\n";
     m += "From: <" + baslikDegeri(gonderen) + ">\r\n";
     m += "To: <" + baslikDegeri(alici) + ">\r\n";
-    if (adresMi(i.mail))
+    if (EpostaAdresiMi(i.mail))
         m += "Reply-To: <" + i.mail.toLatin1() + ">\r\n";
     m +=
         "Message-ID: <" + QUuid::createUuid().toByteArray(QUuid::WithoutBraces) + "@varnelb2b>\r\n";

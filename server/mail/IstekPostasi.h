@@ -21,6 +21,4 @@ public:
     static QByteArray mesaj(const Istek &istek, const QString &gonderen, const QString &alici);
     static QString konuSatiri(const Istek &istek);
     static QString govde(const Istek &istek);
-    // A plain e-mail address, or nothing (for Reply-To).
-    static bool adresMi(const QString &metin);
 };

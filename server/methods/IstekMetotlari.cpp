@@ -1,5 +1,6 @@
 #include "IstekMetotlari.h"
 
+#include "BuyukHarf.h"
 #include "CallContext.h"
 #include "CallError.h"
 #include "CommaText.h"
@@ -12,11 +13,10 @@
 #include "Yetki.h"
 
 #include <QDateTime>
-#include <QLocale>
 
 namespace {
 
-enum IstekTuru { Mail = 1, SifreDegistirme = 2 };
+enum IstekTuru { Mail = 1, SifreDegistirme = 2, Kayit = 3 };
 
 // The form fields of a request, each with the column it is stored in, the longest text it
 // takes and its caption in the client's forms; the required ones must not be blank, and a
@@ -53,7 +53,7 @@ const IstekAlani istekAlanlari[] = {
 QString saklanacakSifre(int tur, const QString &sifre) {
     if (tur != SifreDegistirme || sifre.isEmpty())
         return QString();
-    return SifreOzeti::olustur(QLocale(QLocale::Turkish, QLocale::Turkey).toUpper(sifre));
+    return SifreOzeti::olustur(BuyukHarfeCevir(sifre));
 }
 
 constexpr int EnUzunKonu = 4000;
@@ -213,4 +213,26 @@ WireWriter IstekMetotlari::MailGonserCariNormal(CallContext &c) const {
     if (konu.size() > EnUzunKonu)
         throw Mesaj::alanUzun(mailMetni, konu.size(), EnUzunKonu);
     return istekYaz(c, Mail, konu);
+}
+
+void IstekMetotlari::kayitIstegiYaz(const KayitFormu::Alanlar &a, const QString &adres) const {
+    m_vt.islem([&](QSqlDatabase &db) {
+        Sorgu(db, QStringLiteral("INSERT INTO MAIL_ISTEK (TARIH, TUR, BILGISAYARID, BASLIK, KONU, "
+                                 "FIRMAADI, SEHIR, TELEFON, VERGIDAIRESI, VERGINO, YETKILI, MAIL, "
+                                 "ADRES) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"))
+            .bagla(QDateTime::currentDateTime())
+            .bagla(int(Kayit))
+            .bagla(a.bilgisayarId)
+            .bagla(QStringLiteral("Yeni Bayi Başvurusu"))
+            .bagla(a.not_)
+            .bagla(a.firma)
+            .bagla(a.sehir)
+            .bagla(a.telefon)
+            .bagla(a.vergiDairesi)
+            .bagla(a.vergiNo)
+            .bagla(a.yetkili)
+            .bagla(a.mail)
+            .bagla(adres.left(45))
+            .calistir();
+    });
 }

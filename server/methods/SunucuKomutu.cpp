@@ -1,8 +1,9 @@
 #include "SunucuKomutu.h"
 
+#include "Ayar.h"
 #include "Dispatcher.h"
+#include "EpostaAdresi.h"
 #include "HttpServer.h"
-#include "IstekPostasi.h"
 #include "PostaKuyrugu.h"
 #include "SemaGocu.h"
 #include "Sorgu.h"
@@ -90,13 +91,13 @@ QString postaOku(const QCommandLineParser &a, PostaAyarlari &p) {
         && !p.sunucu.startsWith(QLatin1String("smtps://")))
         return QStringLiteral("--smtp takes smtp://HOST[:PORT] or smtps://HOST[:PORT]");
     p.alici = a.value(QStringLiteral("mail-to"));
-    if (!IstekPostasi::adresMi(p.alici))
+    if (!EpostaAdresiMi(p.alici))
         return QStringLiteral("--smtp needs --mail-to with the firm's e-mail address");
     p.kullanici = a.value(QStringLiteral("smtp-user"));
     p.gonderen = a.isSet(QStringLiteral("mail-from"))
                      ? a.value(QStringLiteral("mail-from"))
-                     : (IstekPostasi::adresMi(p.kullanici) ? p.kullanici : p.alici);
-    if (!IstekPostasi::adresMi(p.gonderen))
+                     : (EpostaAdresiMi(p.kullanici) ? p.kullanici : p.alici);
+    if (!EpostaAdresiMi(p.gonderen))
         return QStringLiteral("--mail-from takes an e-mail address");
     const auto bekleme = sayi(a.value(QStringLiteral("mail-retry")), 1, 86400);
     if (!bekleme)
@@ -247,8 +248,14 @@ int SunucuKomutu::calistir(const QStringList &argumanlar) {
     const MethodTable tablo = metotlar.tablo();
     VeritabaniOturumlari oturumlar(vt, s.oturum);
     const Dispatcher dagitici(tablo, oturumlar);
+    const KayitFormu form(
+        [&](const KayitFormu::Alanlar &alanlar, const QString &adres) {
+            metotlar.istek().kayitIstegiYaz(alanlar, adres);
+        },
+        [&] { return firmaOku(vt.baglanti()).ad; });
     const WebEndpoints web([&](int stokno) { return metotlar.katalog().resim(stokno); },
-                           [&] { return yayinDosyasi(vt, QStringLiteral("VarnelSetup.exe")); });
+                           [&] { return yayinDosyasi(vt, QStringLiteral("VarnelSetup.exe")); },
+                           form);
     const sigset_t sinyaller = durdurmaSinyalleri();
     HttpServer sunucu(dagitici, web, s.sinirlar);
     std::thread durdur = durdurucu(sunucu, sinyaller);

@@ -27,6 +27,7 @@ public:
 
     MethodTable tablo() const;
     const KatalogMetotlari &katalog() const { return m_katalog; }
+    const IstekMetotlari &istek() const { return m_istek; }
 
 private:
     GirisMetotlari m_giris;

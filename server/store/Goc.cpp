@@ -34,7 +34,6 @@ QStringList Goc::ifadeler(VeritabaniAdresi::Tur tur) const {
 
 const QList<Goc> &Goc::hepsi() {
     static const QList<Goc> gocler{GocSema1::goc(), GocSema2::goc(), GocSema3::goc(),
-                                   GocSema4::goc(), GocSema5::goc(),
-                                   GocSema6::goc()};
+                                   GocSema4::goc(), GocSema5::goc(), GocSema6::goc()};
     return gocler;
 }

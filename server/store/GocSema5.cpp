@@ -1,9 +1,9 @@
 #include "GocSema5.h"
 
+#include "BuyukHarf.h"
+
 #include "SifreOzeti.h"
 #include "Sorgu.h"
-
-#include <QLocale>
 
 namespace {
 
@@ -57,10 +57,9 @@ void istekSifreleriniOzetle(const QSqlDatabase &db) {
                                  "<> ''"));
     oku.bagla(int(SifreDegistirme)).calistir();
     Sorgu yaz(db, QStringLiteral("UPDATE MAIL_ISTEK SET SIFRE = ? WHERE SIRANO = ?"));
-    const QLocale turkce(QLocale::Turkish, QLocale::Turkey);
     while (oku.sonraki()) {
         if (!SifreOzeti::ozetMi(oku.metin(1)))
-            yaz.bagla(SifreOzeti::olustur(turkce.toUpper(oku.metin(1))))
+            yaz.bagla(SifreOzeti::olustur(BuyukHarfeCevir(oku.metin(1))))
                 .bagla(oku.tamsayi(0))
                 .calistir();
     }

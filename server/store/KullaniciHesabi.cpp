@@ -1,21 +1,16 @@
 #include "KullaniciHesabi.h"
 
 #include "BilgisayarKaydi.h"
+#include "BuyukHarf.h"
 #include "SifreOzeti.h"
 #include "Sorgu.h"
 #include "Veritabani.h"
 #include "VeritabaniHatasi.h"
 
-#include <QLocale>
-
 namespace {
 
 constexpr int EnUzunAd = 40;
 constexpr int EnUzunKimlik = 100;
-
-QString turkceBuyuk(const QString &metin) {
-    return QLocale(QLocale::Turkish, QLocale::Turkey).toUpper(metin);
-}
 
 int cariBul(const QSqlDatabase &db, const QString &kod) {
     Sorgu s(db, QStringLiteral("SELECT CARINO FROM CARI WHERE CARIKOD = ?"));
@@ -49,7 +44,7 @@ void bilgisayarBosMu(const QSqlDatabase &db, const QString &id) {
 } // namespace
 
 QString KullaniciHesabi::saklanacakAd(const QString &ad) {
-    return turkceBuyuk(ad.trimmed());
+    return BuyukHarfeCevir(ad.trimmed());
 }
 
 QString KullaniciHesabi::sifreHatasi(const QString &sifre) {
@@ -83,7 +78,7 @@ QString KullaniciHesabi::ekle(const QSqlDatabase &db, const Yeni &yeni) {
     Sorgu(db, QStringLiteral("INSERT INTO KULLANICI (ADI, SIFRE, MAIL, AKTIF, MUSTERITIPI, CARINO, "
                              "SATICINO, TUMCARILER) VALUES (?, ?, ?, 1, ?, ?, ?, ?)"))
         .bagla(ad)
-        .bagla(SifreOzeti::olustur(turkceBuyuk(yeni.sifre)))
+        .bagla(SifreOzeti::olustur(BuyukHarfeCevir(yeni.sifre)))
         .bagla(yeni.mail.trimmed())
         .bagla(yeni.rol)
         .bagla(cari)
@@ -99,7 +94,7 @@ QString KullaniciHesabi::ekle(const QSqlDatabase &db, const Yeni &yeni) {
 void KullaniciHesabi::sifreDegistir(const Veritabani &vt, const QString &ad, const QString &sifre) {
     if (const QString neden = sifreHatasi(sifre); !neden.isEmpty())
         throw VeritabaniHatasi(neden);
-    const QString ozet = SifreOzeti::olustur(turkceBuyuk(sifre));
+    const QString ozet = SifreOzeti::olustur(BuyukHarfeCevir(sifre));
     vt.islem([&](QSqlDatabase &db) { sifreOzetiYaz(db, siraNo(db, saklanacakAd(ad)), ozet); });
 }
 

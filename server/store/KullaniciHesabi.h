@@ -7,8 +7,8 @@
 class Veritabani;
 
 // The users who log in, as the operator's commands keep them. Names and passwords are stored
-// in Turkish upper case, because the client turns every typed letter into upper case and
-// the login compares exactly; the password only as its hash. Every refusal throws
+// in upper case as the client sends them (BuyukHarfeCevir), because the login compares
+// exactly; the password only as its hash. Every refusal throws
 // VeritabaniHatasi with a text for the operator, and changes nothing.
 class KullaniciHesabi {
 public:

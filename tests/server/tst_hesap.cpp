@@ -314,7 +314,7 @@ private Q_SLOTS:
                                       "KARGOAMBAR FROM MAIL_ISTEK ORDER BY SIRANO DESC")));
         QVERIFY(q.next());
         QCOMPARE(q.value(0).toInt(), 2);
-        QVERIFY(SifreOzeti::dogrula(q.value(2).toString(), QStringLiteral("YENİ-SİFRE")));
+        QVERIFY(SifreOzeti::dogrula(q.value(2).toString(), QStringLiteral("YENI-SIFRE")));
         QVERIFY(!q.value(2).toString().contains(QStringLiteral("yeni")));
         QCOMPARE(q.value(5).toString(), QStringLiteral("Şifre Değiştirme İsteği"));
         QCOMPARE(q.value(7).toString(), QStringLiteral("AMBAR"));

@@ -189,16 +189,34 @@ QString TestSunucusu::veritabaniHazirla() {
 
 // Runs one command of the server program to its end; its output when it fails.
 QString TestSunucusu::komutCalistir(const QStringList &argumanlar) const {
-    QProcess komut;
-    komut.setProcessChannelMode(QProcess::MergedChannels);
-    komut.start(program(), argumanlar);
-    const bool bitti = komut.waitForFinished(KomutSuresiMs);
-    if (bitti && komut.exitStatus() == QProcess::NormalExit && komut.exitCode() == 0)
+    const KomutSonucu sonuc = surecCalistir(argumanlar, {});
+    if (sonuc.cikis == 0)
         return {};
+    return QStringLiteral("varnelb2b-server %1 failed (%2):\n%3")
+        .arg(argumanlar.first())
+        .arg(sonuc.cikis)
+        .arg(sonuc.cikti);
+}
+
+TestSunucusu::KomutSonucu TestSunucusu::komut(QStringList argumanlar,
+                                              const QByteArray &girdi) const {
+    argumanlar << QStringLiteral("--db") << m_adres;
+    return surecCalistir(argumanlar, girdi);
+}
+
+TestSunucusu::KomutSonucu TestSunucusu::surecCalistir(const QStringList &argumanlar,
+                                                 const QByteArray &girdi) {
+    QProcess surec;
+    surec.setProcessChannelMode(QProcess::MergedChannels);
+    surec.start(program(), argumanlar);
+    surec.write(girdi);
+    surec.closeWriteChannel();
+    const bool bitti = surec.waitForFinished(KomutSuresiMs);
     if (!bitti)
-        komut.kill();
-    return QStringLiteral("varnelb2b-server %1 failed: %2\n%3")
-        .arg(argumanlar.first(), komut.errorString(), QString::fromUtf8(komut.readAll()));
+        surec.kill();
+    const bool tamam = bitti && surec.exitStatus() == QProcess::NormalExit;
+    return {tamam ? surec.exitCode() : -1,
+            QString::fromUtf8(surec.readAll()) + (tamam ? QString() : surec.errorString())};
 }
 
 QString TestSunucusu::sunucuyuBaslat() {

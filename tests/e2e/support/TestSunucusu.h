@@ -81,6 +81,14 @@ public:
     // the first value of every row.
     QVariantList sutun(const QString &sorgu, const QVariantList &degerler = {});
 
+    // One command of the server program on this test's database (--db added), with the given
+    // standard input: its exit code (-1 when it did not end) and what it printed.
+    struct KomutSonucu {
+        int cikis = -1;
+        QString cikti;
+    };
+    KomutSonucu komut(QStringList argumanlar, const QByteArray &girdi = {}) const;
+
     // What the server wrote to its standard error: one line per request.
     QString gunluk() const;
     // The requests of this server method in the log so far.
@@ -90,6 +98,7 @@ public:
 private:
     QString veritabaniHazirla();
     QString komutCalistir(const QStringList &argumanlar) const;
+    static KomutSonucu surecCalistir(const QStringList &argumanlar, const QByteArray &girdi);
     QString sunucuyuBaslat();
 
     Ayarlar m_ayarlar;

@@ -1,0 +1,5 @@
+#include "BuyukHarf.h"
+
+QString BuyukHarfeCevir(const QString &metin) {
+    return metin.toUpper();
+}
