@@ -38,13 +38,14 @@ WebResponse WebEndpoints::handle(const WebRequest &request) const {
     if (path == QLatin1String("/formmailgonder.aspx"))
         return post ? postForm(request)
                     : m_form.bos(query.queryItemValue(QStringLiteral("id"), QUrl::FullyDecoded));
+    const bool picturePath = path == QLatin1String("/resimgoster.ashx");
+    const bool setupPath = path == QLatin1String("/exe/VarnelSetup.exe");
+    if (!picturePath && !setupPath)
+        return notFound();
     if (post)
         return {405, "text/plain; charset=utf-8", "method not allowed\n"};
-    if (path == QLatin1String("/resimgoster.ashx"))
-        return picture(query.queryItemValue(QStringLiteral("id"), QUrl::FullyDecoded));
-    if (path == QLatin1String("/exe/VarnelSetup.exe"))
-        return setupFile();
-    return notFound();
+    return picturePath ? picture(query.queryItemValue(QStringLiteral("id"), QUrl::FullyDecoded))
+                       : setupFile();
 }
 
 WebResponse WebEndpoints::picture(const QString &id) const {

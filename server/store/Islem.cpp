@@ -23,8 +23,10 @@ Islem::~Islem() {
     try {
         if (m_seviye == 1)
             Sorgu::yurut(m_db, QStringLiteral("ROLLBACK"));
-        else
+        else { // rolled back and gone, so that failed steps do not pile up savepoints
             Sorgu::yurut(m_db, QStringLiteral("ROLLBACK TO SAVEPOINT ") + kayitNoktasi());
+            Sorgu::yurut(m_db, QStringLiteral("RELEASE SAVEPOINT ") + kayitNoktasi());
+        }
     } catch (...) {
         // The connection is gone; the server drops the open transaction with it.
     }

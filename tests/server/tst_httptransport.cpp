@@ -1,6 +1,7 @@
 #include "CallContext.h"
 #include "Dispatcher.h"
 #include "HttpServer.h"
+#include "KayitFormu.h"
 #include "TestSertifikalari.h"
 #include "WebEndpoints.h"
 
@@ -164,7 +165,9 @@ private:
     OturumYok m_oturumlar;
     MethodTable m_tablo{metotlar(kapi)};
     Dispatcher m_dagitici{m_tablo, m_oturumlar};
-    WebEndpoints m_web{[](int) { return QByteArray(); }, [] { return QByteArray(); }};
+    KayitFormu m_form{[](const KayitFormu::Alanlar &, const QString &) {},
+                      [] { return QStringLiteral("Firma"); }};
+    WebEndpoints m_web{[](int) { return QByteArray(); }, [] { return QByteArray(); }, m_form};
     HttpServer m_sunucu;
     std::future<bool> m_bitti;
     bool m_sonuc = false;
