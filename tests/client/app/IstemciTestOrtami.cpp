@@ -1,10 +1,14 @@
 #include "IstemciTestOrtami.h"
 
+#include <BadgeTabWidget.h>
+#include <CariEkstreSayfasi.h>
 #include <DataGrid.h>
 #include <DataTable.h>
 #include <IstemciAyarlari.h>
 #include <MachineIdentity.h>
 #include <ProgramiSonlandir.h>
+#include <SekmeSayfasi.h>
+#include <TForm1.h>
 #include <TestSunucusu.h>
 #include <UserPaths.h>
 
@@ -78,4 +82,34 @@ int KonsoldaSec(QWidget *seccari, int satir) {
     const int carino = grid->table()->value(satir, u"CARINO").toInt();
     seccari->findChild<QAbstractButton *>(QStringLiteral("Button1"))->click();
     return carino;
+}
+
+void KonsoldaCariSec(QWidget *seccari, int carino) {
+    seccari->findChild<QAbstractButton *>(QStringLiteral("sBitBtn2"))->click();
+    const DataTable &cariler = *seccari->findChild<DataGrid *>(QStringLiteral("cxGrid1"))->table();
+    for (int satir = 0; satir < cariler.rowCount(); ++satir) {
+        if (cariler.value(satir, u"CARINO").toInt() == carino) {
+            KonsoldaSec(seccari, satir);
+            return;
+        }
+    }
+}
+
+void SayfaAc(TForm1 &form, SekmeSayfasi *sayfa) {
+    form.findChild<BadgeTabWidget *>(QStringLiteral("sPageControl1"))->setCurrentWidget(sayfa);
+    QVERIFY(QTest::qWaitFor([sayfa] { return !sayfa->Yukleniyor(); }, 20000));
+    QTest::qWait(50);
+}
+
+void EkstreBelgesiAc(TForm1 &form, const QString &tur) {
+    auto *ekstre = form.findChild<CariEkstreSayfasi *>();
+    SayfaAc(form, ekstre);
+    const DataTable &t = ekstre->Ekstre();
+    for (int r = 0; r < t.rowCount(); ++r) {
+        if (t.value(r, u"TURADI").toString().contains(tur)) {
+            ekstre->cxGrid5->setFocusedRow(r);
+            break;
+        }
+    }
+    ekstre->H1Click();
 }

@@ -10,6 +10,8 @@
 #include <memory>
 
 class QWidget;
+class SekmeSayfasi;
+class TForm1;
 class TestSunucusu;
 
 // What the client's end-to-end tests share: a private data folder for the remember-me and
@@ -55,3 +57,11 @@ void GirisYaz(QWidget *girisform, const QString &ad, const QString &sifre);
 // In an open customer console: lists every customer, focuses row `satir` and presses "Seç".
 // The chosen customer's number.
 int KonsoldaSec(QWidget *seccari, int satir);
+// The same for the customer `carino`.
+void KonsoldaCariSec(QWidget *seccari, int carino);
+
+// Makes `sayfa` the main window's active page and waits for its load.
+void SayfaAc(TForm1 &form, SekmeSayfasi *sayfa);
+// Opens the document of the first account statement row whose kind contains `tur`
+// ("Fatura", "Tahsilat") as "Hareket İncele" does.
+void EkstreBelgesiAc(TForm1 &form, const QString &tur);
