@@ -1,7 +1,6 @@
 #include "CariEkstreSayfasi.h"
 
 #include "EvrakSutunlari.h"
-#include "SutunSigdir.h"
 #include "Tayrinti_fatura.h"
 #include "Tayrinti_tahsilat.h"
 
@@ -83,10 +82,6 @@ void CariEkstreSayfasi::Goster() {
 void CariEkstreSayfasi::sccariekstreShow() {
     // Whatever stops the statement loading, the user reads that the connection failed.
     TabloYukle(*cxGrid5, EKSTRE, &CariEkstreSayfasi::EkstreGetir, CagriHatasi::BaglantiMesaji);
-}
-
-void CariEkstreSayfasi::Yuklendi() {
-    SutunlariSigdir(*cxGrid5);
 }
 
 DataTable CariEkstreSayfasi::EkstreGetir(TServerMethods1Client &vekil, const TSonucBilgisi &bilgi) {

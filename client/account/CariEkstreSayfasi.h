@@ -48,9 +48,6 @@ public:
     QMenu *popekstre;
     QAction *H1;
 
-protected:
-    void Yuklendi() override;
-
 private:
     DataTable EKSTRE;
 };

@@ -48,8 +48,6 @@ QList<GridColumn> OncekiSiparisSutunlari() {
                                                         {"KARGOADI", "Kargo Adı", 354},
                                                         {"VERENINNOTU", "Verenin Notu", 200},
                                                         {"ALANNOTU", "Alanın Notu", 200}});
-    Sutunu(s, u"VERENINNOTU").wordWrap = true;
-    Sutunu(s, u"ALANNOTU").wordWrap = true;
     return s;
 }
 

@@ -4,7 +4,6 @@
 #include "ExcelKaydet.h"
 #include "SiparisDipPaneli.h"
 #include "SiparisSutunlari.h"
-#include "SutunSigdir.h"
 
 #include <DataGrid.h>
 #include <SiparisToplamlari.h>
@@ -61,7 +60,6 @@ void Tayrinti_siparis::DipYaz() {
 
 void Tayrinti_siparis::SutunGenislikAyarla() {
     cxGrid2->applyWeightedWidths();
-    SutunlariSigdir(*cxGrid2);
 }
 
 void Tayrinti_siparis::Button1Click() {

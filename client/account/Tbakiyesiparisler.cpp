@@ -5,7 +5,6 @@
 #include "HataGoster.h"
 #include "SiparisDipPaneli.h"
 #include "SiparisSutunlari.h"
-#include "SutunSigdir.h"
 #include "Tbakiyedegistir.h"
 #include "Tfiyatdegistir.h"
 
@@ -206,7 +205,6 @@ bool Tbakiyesiparisler::eventFilter(QObject *watched, QEvent *event) {
 
 void Tbakiyesiparisler::SutunGenislikAyarla() {
     ::SutunGenislikAyarla(*cxGrid2, cxGrid2->screen()->geometry().width());
-    SutunlariSigdir(*cxGrid2);
 }
 
 void Tbakiyesiparisler::BakiyeAlalim() {

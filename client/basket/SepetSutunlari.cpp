@@ -11,7 +11,6 @@ GridColumn Sutun(const char *alan, const char *baslik, int etiket, int genislik)
     sutun.caption = QString::fromUtf8(baslik);
     sutun.tag = etiket;
     sutun.width = genislik;
-    sutun.wordWrap = true;
     return sutun;
 }
 

@@ -4,8 +4,11 @@
 #include <FormatFloat.h>
 #include <GridCell.h>
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QStringList>
+
+#include <algorithm>
 
 namespace {
 
@@ -13,9 +16,9 @@ QString Para(double deger, const QLocale &locale) {
     return formatFloat(QStringLiteral("#,###,##0.00"), deger, locale);
 }
 
-double Sayi(const GridCell &cell, QStringView alan) {
-    const int c = cell.table ? cell.table->columnIndex(alan) : -1;
-    return c < 0 || cell.row < 0 ? 0.0 : cell.table->real(cell.row, c);
+double Sayi(const DataTable *table, int satir, QStringView alan) {
+    const int c = table ? table->columnIndex(alan) : -1;
+    return c < 0 || satir < 0 ? 0.0 : table->real(satir, c);
 }
 
 } // namespace
@@ -29,9 +32,22 @@ QString FiyatBilgisi::Yazi(const QLocale &locale) const {
     return satirlar.join(u'\n');
 }
 
+FiyatBilgisi FiyatBilgisi::Oku(const DataTable *table, int satir) {
+    return {Sayi(table, satir, u"LISTEFIYAT1"), Sayi(table, satir, u"KAMPFIYAT"),
+            Sayi(table, satir, u"NETFIYAT"), Sayi(table, satir, u"KDVDAHIL")};
+}
+
 FiyatBilgisi FiyatBilgisi::Oku(const GridCell &cell) {
-    return {Sayi(cell, u"LISTEFIYAT1"), Sayi(cell, u"KAMPFIYAT"), Sayi(cell, u"NETFIYAT"),
-            Sayi(cell, u"KDVDAHIL")};
+    return Oku(cell.table, cell.row);
+}
+
+int FiyatBilgisi::Genislik(const DataTable *table, const QFontMetrics &yazi) {
+    int genislik = 0;
+    for (int satir = 0; table && satir < table->rowCount(); ++satir) {
+        for (const QString &s : Oku(table, satir).Yazi(QLocale()).split(u'\n'))
+            genislik = std::max(genislik, yazi.horizontalAdvance(s));
+    }
+    return genislik + 2 * Kenar + 4;
 }
 
 bool FiyatBilgisi::Ciz(const GridCell &cell) {
@@ -39,7 +55,7 @@ bool FiyatBilgisi::Ciz(const GridCell &cell) {
     p.fillRect(cell.rect, cell.background);
     p.setFont(cell.font);
     p.setPen(cell.text);
-    p.drawText(cell.rect.adjusted(10, 0, -10, 0),
+    p.drawText(cell.rect.adjusted(Kenar, 0, -Kenar, 0),
                Qt::AlignRight | Qt::AlignVCenter | Qt::TextWordWrap, Oku(cell).Yazi(QLocale()));
     return true;
 }

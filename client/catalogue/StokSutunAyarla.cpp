@@ -1,5 +1,7 @@
 #include "StokSutunAyarla.h"
 
+#include "FiyatBilgisi.h"
+
 #include <DataGrid.h>
 
 #include <QFontMetrics>
@@ -23,35 +25,23 @@ void Goster(DataGrid &grid, const char *ad, bool goster) {
         grid.setColumnShown(sutun, goster && grid.gridColumn(sutun).offered);
 }
 
-// The drawn price block is as wide as its longest line, so that no price wraps.
+// The drawn price block is as wide as its longest line, of the prices listed or of a
+// six-digit campaign price, so that no price wraps.
 int FiyatBilgisiGenisligiHesapla(const DataGrid &grid) {
-    const int satir = QFontMetrics(grid.font())
-                          .horizontalAdvance(QString::fromUtf8("Kampanyalı Fiyat: 999.999,99"));
-    return std::max(FiyatBilgisiGenisligi, satir + 2 * 10 + 4);
+    const QFontMetrics yazi(grid.font());
+    const int ornek = yazi.horizontalAdvance(QString::fromUtf8("Kampanyalı Fiyat: 999.999,99"))
+                      + 2 * FiyatBilgisi::Kenar + 4;
+    return std::max({FiyatBilgisiGenisligi, ornek, FiyatBilgisi::Genislik(grid.table(), yazi)});
 }
 
 // Narrow: the OEM columns and the price block keep their own widths and the other shown
 // columns share what is left by their weights, so the price block stays in sight.
-void DarGenislikler(DataGrid &grid) {
+QHash<int, int> DarGenislikler(const DataGrid &grid) {
     QHash<int, int> sabit;
     for (const char *oem : {"OEM1", "OEM2", "OEM3"})
         sabit.insert(Sutun(grid, oem), OemGenisligi);
     sabit.insert(Sutun(grid, "FiyatBilgisi"), FiyatBilgisiGenisligiHesapla(grid));
-    int kalan = grid.width();
-    QList<int> paylasan;
-    QList<int> agirliklar;
-    for (const int c : grid.shownColumns()) {
-        if (sabit.contains(c)) {
-            grid.setColumnWidth(c, sabit.value(c));
-            kalan -= sabit.value(c);
-        } else {
-            paylasan << c;
-            agirliklar << grid.gridColumn(c).tag;
-        }
-    }
-    const QList<int> genislikler = DataGrid::weightedWidths(agirliklar, kalan);
-    for (int i = 0; i < genislikler.size(); ++i)
-        grid.setColumnWidth(paylasan.at(i), genislikler.at(i));
+    return sabit;
 }
 
 } // namespace
@@ -62,10 +52,7 @@ void StokSutunAyarla(DataGrid &grid, int pencereGenisligi) {
     for (const char *fiyat : {"KDVDAHIL", "NETFIYAT", "KAMPFIYAT", "LISTEFIYAT1"})
         Goster(grid, fiyat, genis);
     Goster(grid, "FiyatBilgisi", !genis);
-    if (genis)
-        grid.applyWeightedWidths();
-    else
-        DarGenislikler(grid);
+    grid.applyWeightedWidths(genis ? QHash<int, int>() : DarGenislikler(grid));
     grid.setDataRowHeight(genis ? 60 : 100);
     grid.setUpdatesEnabled(true);
 }

@@ -11,7 +11,6 @@ GridColumn Yazi(const QString &ad, const char *alan, const char *baslik, int agi
     sutun.tag = agirlik;
     sutun.width = 64 * agirlik;
     sutun.visible = gorunur;
-    sutun.wordWrap = true;
     return sutun;
 }
 
@@ -26,7 +25,6 @@ GridColumn Resimli(const QString &ad, const char *alan, const char *baslik,
     GridColumn sutun = Yazi(ad, alan, baslik, 1);
     sutun.images = resimler;
     sutun.imageByValue = degerler;
-    sutun.wordWrap = false;
     sutun.incrementalSearch = false;
     return sutun;
 }

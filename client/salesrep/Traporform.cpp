@@ -5,7 +5,6 @@
 #include <DataGrid.h>
 #include <DayCount.h>
 #include <SunucuCagir.h>
-#include <SutunSigdir.h>
 #include <SutunTanimi.h>
 #include <TSonucBilgisi.h>
 
@@ -215,7 +214,6 @@ void Traporform::SiparisRaporuGetir() {
         SayiAlanlariBicimle(siparis);
         cxGrid1->attach();
         cxGrid1->collapseAllGroups();
-        SutunlariSigdir(*cxGrid1); // the totals and headers are not cut
     });
 }
 
@@ -230,6 +228,5 @@ void Traporform::StokRaporuGetir() {
         SayiAlanlariBicimle(stok);
         stok.setCurrentRow(stok.rowCount() > 0 ? 0 : -1);
         cxGrid2->attach();
-        SutunlariSigdir(*cxGrid2);
     });
 }

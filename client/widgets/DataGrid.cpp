@@ -23,6 +23,8 @@ constexpr int WidthRuleMargin = 30;
 constexpr int BestFitSampleRows = 1000;
 constexpr int BestFitPadding = 2 * GridDelegate::TextPadding + 2;
 constexpr int HeaderButtonsWidth = 30;
+// Room beside a caption's word: the header's own padding.
+constexpr int CaptionPadding = 2 * 4 + 2;
 
 int styleIndex(GridStyleSlot slot) {
     return int(slot);
@@ -74,9 +76,13 @@ DataGrid::DataGrid(QWidget *parent)
 
     connect(m_header, &QWidget::customContextMenuRequested, this, &DataGrid::showColumnChooser);
     connect(m_header, &DataGridHeader::filterButtonClicked, this, &DataGrid::showFilterPopup);
+    // A width the user or the page set is what the grid keeps from now on; the widths the
+    // rules give leave the column's own width as it was.
     connect(m_header, &QHeaderView::sectionResized, this, [this](int col, int, int size) {
-        if (col < m_model->columnCount() && size > 0)
+        if (!m_fitting && col < m_model->columnCount() && size > 0) {
             m_model->gridColumn(col).width = size;
+            m_naturalWidths[size_t(col)] = size;
+        }
         m_footer->update();
     });
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, m_footer,
@@ -133,7 +139,7 @@ void DataGrid::setColumnShown(int col, bool shown) {
     m_model->gridColumn(col).visible = shown;
     setColumnHidden(col, !shown);
     updateGroupSpans();
-    fitColumnsToWidth();
+    layoutColumns();
     m_footer->update();
 }
 
@@ -176,13 +182,16 @@ int DataGrid::firstShownColumn() const {
 void DataGrid::applyColumnLayout() {
     const QList<GridColumn> &columns = gridColumns();
     m_naturalWidths.assign(size_t(columns.size()), 0);
+    forgetMinimumWidths();
+    m_fitting = true;
     for (int c = 0; c < columns.size(); ++c) {
         setColumnHidden(c, !columns.at(c).visible);
         setColumnWidth(c, columns.at(c).width);
         m_naturalWidths[size_t(c)] = columns.at(c).width;
     }
+    m_fitting = false;
     updateGroupSpans();
-    fitColumnsToWidth();
+    layoutColumns();
 }
 
 // ---- Data -------------------------------------------------------------------------------
@@ -311,6 +320,7 @@ int DataGrid::headerHeight() const {
 
 void DataGrid::setGridStyle(GridStyleSlot slot, const GridStyle &style) {
     m_styles[styleIndex(slot)] = style;
+    forgetMinimumWidths();
     viewport()->update();
     m_header->viewport()->update();
     m_footer->update();
@@ -359,7 +369,8 @@ int DataGrid::footerHeight() const {
 void DataGrid::updateGeometries() {
     QTableView::updateGeometries();
     // A vertical scroll bar coming or going changes the width the columns share.
-    fitColumnsToWidth();
+    if (m_widthRule != WidthRule::Weighted)
+        layoutColumns();
     // The footer lies over the bottom of the rows, so the rows may scroll past it.
     const QRect area = viewport()->geometry();
     const int height = footerHeight();
@@ -460,6 +471,9 @@ void DataGrid::updateFooter() {
         }
     }
     m_footer->update();
+    // New data or new sums: what numbers and dates need may have changed.
+    forgetMinimumWidths();
+    layoutColumns();
 }
 
 // ---- Groups -----------------------------------------------------------------------------
@@ -549,13 +563,76 @@ bool DataGrid::toggleGroupAt(const QModelIndex &index) {
 
 // ---- Widths -----------------------------------------------------------------------------
 
+bool DataGrid::keepsWhole(int col) const {
+    const GridColumn &column = gridColumn(col);
+    return column.checkBox || column.hasImages() || m_model->isNumeric(col) || m_model->isDate(col);
+}
+
+int DataGrid::minimumWidth(int col) const {
+    if (m_minimumWidths.size() != size_t(gridColumnCount()))
+        m_minimumWidths.assign(size_t(gridColumnCount()), -1);
+    int &known = m_minimumWidths[size_t(col)];
+    if (known < 0)
+        known = measureMinimumWidth(col);
+    return known;
+}
+
+void DataGrid::forgetMinimumWidths() {
+    m_minimumWidths.clear();
+}
+
+// The caption may take the header's two lines, broken between words or, if it must, inside
+// one; the content of a column kept whole fits on one line: every value, the footer, the
+// pictures.
+int DataGrid::measureMinimumWidth(int col) const {
+    const GridColumn &column = gridColumn(col);
+    const QFontMetrics headerMetrics(
+        gridStyle(GridStyleSlot::Header).font.value_or(m_header->font()));
+    int width = (headerMetrics.horizontalAdvance(column.headerCaption()) + 1) / 2 + CaptionPadding;
+    if (!keepsWhole(col))
+        return width;
+    if (column.checkBox)
+        width = std::max(width, GridDelegate::CheckSize + BestFitPadding);
+    for (const QPixmap &image : column.images)
+        width = std::max(width, image.width() + BestFitPadding);
+    const QFontMetrics metrics(gridStyle(GridStyleSlot::Content).font.value_or(font()));
+    const int rows = m_model->rowCount();
+    if (!column.checkBox && !column.hasImages() && rows > 0) {
+        // A sample of the rows for dates and signs; for numbers also the largest and the
+        // smallest value, whose text is the longest, however many rows there are.
+        const int step = std::max(1, rows / BestFitSampleRows);
+        int largest = 0, smallest = 0;
+        for (int r = 0; r < rows; ++r) {
+            if (r % step == 0)
+                width = std::max(width, textWidth(r, col, metrics));
+            if (m_model->number(r, col) > m_model->number(largest, col))
+                largest = r;
+            if (m_model->number(r, col) < m_model->number(smallest, col))
+                smallest = r;
+        }
+        if (m_model->isNumeric(col))
+            width = std::max(
+                {width, textWidth(largest, col, metrics), textWidth(smallest, col, metrics)});
+    }
+    return std::max(width,
+                    QFontMetrics(footerFont()).horizontalAdvance(footerText(col)) + BestFitPadding);
+}
+
+int DataGrid::textWidth(int row, int col, const QFontMetrics &metrics) const {
+    return metrics.horizontalAdvance(m_model->displayText(row, col)) + BestFitPadding;
+}
+
 void DataGrid::bestFit() {
+    m_fitting = true;
     for (const int col : shownColumns()) {
         const int width = bestFitWidth(col);
         setColumnWidth(col, width);
         m_naturalWidths[size_t(col)] = width;
     }
-    fitColumnsToWidth();
+    m_fitting = false;
+    if (m_widthRule == WidthRule::Weighted)
+        m_widthRule = WidthRule::Kept;
+    layoutColumns();
 }
 
 int DataGrid::bestFitWidth(int col) const {
@@ -563,32 +640,31 @@ int DataGrid::bestFitWidth(int col) const {
     const QFont headerFont = gridStyle(GridStyleSlot::Header).font.value_or(m_header->font());
     int width = QFontMetrics(headerFont).horizontalAdvance(column.headerCaption()) + BestFitPadding
                 + HeaderButtonsWidth;
-    if (column.checkBox || column.hasImages()) {
-        for (const QPixmap &image : column.images)
-            width = std::max(width, image.width() + BestFitPadding);
-        return width;
-    }
+    if (column.checkBox || column.hasImages())
+        return std::max(width, minimumWidth(col));
     const QFontMetrics metrics(gridStyle(GridStyleSlot::Content).font.value_or(font()));
     const int rows = m_filter->rowCount();
     // A sample of the rows keeps best fit quick on large tables.
     const int step = std::max(1, rows / BestFitSampleRows);
-    for (int r = 0; r < rows; r += step) {
-        const int row = m_filter->mapToSource(m_filter->index(r, 0)).row();
-        width = std::max(width, metrics.horizontalAdvance(m_model->displayText(row, col))
-                                    + BestFitPadding);
-    }
-    return std::max(width,
-                    QFontMetrics(footerFont()).horizontalAdvance(footerText(col)) + BestFitPadding);
+    for (int r = 0; r < rows; r += step)
+        width = std::max(
+            width, textWidth(m_filter->mapToSource(m_filter->index(r, 0)).row(), col, metrics));
+    width = std::max(width, QFontMetrics(footerFont()).horizontalAdvance(footerText(col))
+                                + BestFitPadding);
+    return keepsWhole(col) ? std::max(width, minimumWidth(col)) : width;
 }
 
-void DataGrid::applyWeightedWidths() {
+void DataGrid::applyWeightedWidths(const QHash<int, int> &held) {
+    m_widthRule = WidthRule::Weighted;
+    m_heldWidths = held;
     const QList<int> shown = shownColumns();
-    QList<int> tags;
-    for (const int col : shown)
-        tags.append(gridColumn(col).tag);
-    const QList<int> widths = weightedWidths(tags, width());
-    for (int i = 0; i < widths.size(); ++i)
-        setColumnWidth(shown.at(i), widths.at(i));
+    QList<int> tags, floors;
+    for (const int col : shown) {
+        const bool kept = held.contains(col);
+        tags.append(kept ? 0 : gridColumn(col).tag);
+        floors.append(kept ? held.value(col) : minimumWidth(col));
+    }
+    setWidths(shown, shareOut(tags, floors, width() - WidthRuleMargin, true));
 }
 
 QList<int> DataGrid::weightedWidths(const QList<int> &tags, int gridWidth) {
@@ -596,44 +672,126 @@ QList<int> DataGrid::weightedWidths(const QList<int> &tags, int gridWidth) {
     // With no weight to share out the widths stay as they are.
     if (sum <= 0)
         return {};
-    const int unit = std::max(0, (gridWidth - WidthRuleMargin) / sum);
+    return shareOut(tags, QList<int>(tags.size(), 0), gridWidth - WidthRuleMargin, true);
+}
+
+QList<int> DataGrid::shareOut(const QList<int> &weights, const QList<int> &floors, int available,
+                              bool wholeUnits) {
+    const qsizetype n = weights.size();
+    std::vector<bool> held(size_t(n), false);
+    qint64 sum = 0, left = 0;
+    const auto share = [&](qsizetype i) -> qint64 {
+        if (sum <= 0)
+            return 0;
+        const qint64 room = std::max<qint64>(left, 0);
+        return wholeUnits ? weights.at(i) * (room / sum) : weights.at(i) * room / sum;
+    };
+    // Holding a share at its floor leaves less for the others, who may then fall below theirs.
+    for (bool more = true; more;) {
+        sum = 0;
+        left = available;
+        for (qsizetype i = 0; i < n; ++i) {
+            if (held[size_t(i)])
+                left -= floors.at(i);
+            else
+                sum += std::max(weights.at(i), 0);
+        }
+        more = false;
+        for (qsizetype i = 0; i < n; ++i) {
+            if (!held[size_t(i)] && share(i) < floors.at(i))
+                more = held[size_t(i)] = true;
+        }
+    }
     QList<int> widths;
-    for (const int tag : tags)
-        widths.append(tag * unit);
+    qint64 used = 0;
+    qsizetype last = -1;
+    for (qsizetype i = 0; i < n; ++i) {
+        widths.append(held[size_t(i)] ? floors.at(i) : int(share(i)));
+        if (!held[size_t(i)]) {
+            used += widths.last();
+            last = i;
+        }
+    }
+    if (!wholeUnits && last >= 0)
+        widths[last] += int(std::max<qint64>(left, 0) - used);
     return widths;
 }
 
 void DataGrid::setColumnAutoWidth(bool on) {
-    m_autoWidth = on;
-    setHorizontalScrollBarPolicy(on ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
-    fitColumnsToWidth();
+    m_widthRule = on ? WidthRule::Auto : WidthRule::Kept;
+    layoutColumns();
 }
 
-void DataGrid::fitColumnsToWidth() {
-    const QList<int> shown = shownColumns();
-    const int available = viewport()->width();
-    if (!m_autoWidth || m_fitting || shown.isEmpty() || available <= 0)
+void DataGrid::layoutColumns() {
+    // Nothing while the columns are being set (the view hears of them before the grid does).
+    if (m_fitting || m_naturalWidths.size() != size_t(gridColumnCount())
+        || shownColumns().isEmpty())
         return;
-    const auto natural = [this](int col) { return std::max(m_naturalWidths[size_t(col)], 1); };
-    qint64 total = 0;
-    for (const int col : shown)
-        total += natural(col);
-    m_fitting = true;
-    int used = 0;
-    for (int i = 0; i < shown.size(); ++i) {
-        const int col = shown.at(i);
-        // The last column takes what rounding left over, so the row ends at the grid's edge.
-        const int width = i + 1 == shown.size() ? available - used
-                                                : int(natural(col) * qint64(available) / total);
-        setColumnWidth(col, std::max(width, 1));
-        used += width;
+    switch (m_widthRule) {
+    case WidthRule::Weighted:
+        applyWeightedWidths(m_heldWidths);
+        break;
+    case WidthRule::Auto:
+        autoWidths();
+        break;
+    case WidthRule::Kept:
+        keepWidths();
+        break;
     }
+}
+
+// The widths kept, the columns kept whole widened to their content; when that is more than
+// the grid shows, the text columns give way in proportion to their widths.
+void DataGrid::keepWidths() {
+    const QList<int> shown = shownColumns();
+    QList<int> wished, floors;
+    qint64 total = 0;
+    for (const int col : shown) {
+        const int natural = std::max(m_naturalWidths[size_t(col)], 1);
+        const int floor =
+            keepsWhole(col) ? minimumWidth(col) : std::min(natural, minimumWidth(col));
+        wished.append(std::max(natural, floor));
+        floors.append(floor);
+        total += wished.last();
+    }
+    const int available = viewport()->width();
+    setWidths(shown, total <= available || available <= 0
+                         ? wished
+                         : shareOut(wished, floors, available, false));
+}
+
+void DataGrid::autoWidths() {
+    const int available = viewport()->width();
+    if (available <= 0)
+        return;
+    const QList<int> shown = shownColumns();
+    QList<int> natural, floors;
+    for (const int col : shown) {
+        natural.append(std::max(m_naturalWidths[size_t(col)], 1));
+        floors.append(keepsWhole(col) ? minimumWidth(col)
+                                      : std::min(natural.last(), minimumWidth(col)));
+    }
+    setWidths(shown, shareOut(natural, floors, available, false));
+}
+
+void DataGrid::setWidths(const QList<int> &cols, const QList<int> &widths) {
+    m_fitting = true;
+    for (qsizetype i = 0; i < widths.size(); ++i)
+        setColumnWidth(cols.at(i), std::max(widths.at(i), 1));
     m_fitting = false;
 }
 
 void DataGrid::resizeEvent(QResizeEvent *event) {
     QTableView::resizeEvent(event);
-    fitColumnsToWidth();
+    layoutColumns();
+}
+
+void DataGrid::changeEvent(QEvent *event) {
+    QTableView::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        forgetMinimumWidths();
+        layoutColumns();
+    }
 }
 
 // ---- Column chooser ---------------------------------------------------------------------

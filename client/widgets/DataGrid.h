@@ -113,16 +113,35 @@ public:
     void collapseAllGroups();
     int groupOfRow(int viewRow) const;
 
-    // Widths
+    // Widths. A column of numbers, dates or pictures is never narrower than its whole content
+    // (minimumWidth): every width rule holds it there and shares out what is left among the
+    // other columns. Text columns give way, down to the longest word of their caption, and
+    // wrap their text. Whatever rule the grid last applied it applies again when its data,
+    // its shown columns or its size change.
+    //
+    // True for a column whose cells are never wrapped, elided or clipped: numbers, dates,
+    // pictures and check boxes.
+    bool keepsWhole(int col) const;
+    int minimumWidth(int col) const;
+    // Each shown column gets its best fit, which the grid keeps; when they do not all fit in
+    // the grid, the text columns give way.
     void bestFit();
     int bestFitWidth(int col) const;
-    // Every shown column gets tag × trunc((grid width − 30) / sum of the shown tags).
-    void applyWeightedWidths();
+    // Every shown column gets tag × trunc((grid width − 30 − what the held columns take) / sum
+    // of the other shown tags). The `held` columns keep the widths given, and a column that
+    // would be narrower than its minimum width is held at it.
+    void applyWeightedWidths(const QHash<int, int> &held = {});
     static QList<int> weightedWidths(const QList<int> &tags, int gridWidth);
-    // Column auto-width: the shown columns always share the grid's whole width, each in
-    // proportion to its designed width, or to its best fit once one was made.
+    // Shares `available` out in proportion to `weights`. A share that would fall below its
+    // floor is held at the floor and the others share what is left. With `wholeUnits` each
+    // share is weight × a whole unit; without, the last share takes what rounding left.
+    static QList<int> shareOut(const QList<int> &weights, const QList<int> &floors, int available,
+                               bool wholeUnits);
+    // Column auto-width: the shown columns share the grid's whole width, each in proportion to
+    // its designed width, or to its best fit once one was made; only columns kept whole that
+    // need more than the grid has make it scroll.
     void setColumnAutoWidth(bool on);
-    bool isColumnAutoWidth() const { return m_autoWidth; }
+    bool isColumnAutoWidth() const { return m_widthRule == WidthRule::Auto; }
 
     // The header's context menu: offered columns to show or hide.
     QMenu *createColumnChooser(QWidget *parent);
@@ -138,6 +157,7 @@ Q_SIGNALS:
 protected:
     void updateGeometries() override;
     void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
@@ -153,7 +173,15 @@ private:
     bool toggleGroupAt(const QModelIndex &index);
     void showColumnChooser(const QPoint &pos);
     int footerHeight() const;
-    void fitColumnsToWidth();
+
+    enum class WidthRule { Kept, Weighted, Auto };
+    void layoutColumns();
+    void keepWidths();
+    void autoWidths();
+    void setWidths(const QList<int> &cols, const QList<int> &widths);
+    int measureMinimumWidth(int col) const;
+    int textWidth(int row, int col, const QFontMetrics &metrics) const;
+    void forgetMinimumWidths();
 
     DataTableModel *m_model;
     GridFilterProxy *m_filter;
@@ -164,10 +192,13 @@ private:
     QPointer<GridFilterPopup> m_filterPopup;
     const DataTable *m_table = nullptr;
     bool m_detached = false;
-    bool m_autoWidth = false;
+    WidthRule m_widthRule = WidthRule::Kept;
+    QHash<int, int> m_heldWidths; // of the weighted rule
     bool m_fitting = false;
-    // What auto-width shares the grid's width by: the designed widths, or the best fit.
+    // What the kept and auto-width rules start from: the designed widths, the best fit, or
+    // what the user or the page set.
     std::vector<int> m_naturalWidths;
+    mutable std::vector<int> m_minimumWidths; // -1: not measured since the data changed
     int m_lastFocusedRow = -1;
     QColor m_gridLineColor = Qt::white;
     std::array<GridStyle, 8> m_styles;

@@ -26,25 +26,22 @@ QRect DataGridHeader::filterButtonRect(int logicalIndex) const {
     return filterButtonRect(section);
 }
 
-QRect DataGridHeader::filterButtonRect(const QRect &section) const
-{
+QRect DataGridHeader::filterButtonRect(const QRect &section) const {
     return QRect(section.right() - ButtonWidth, section.top() + 1, ButtonWidth,
                  section.height() - 2);
 }
 
-void DataGridHeader::paintEvent(QPaintEvent *event)
-{
+void DataGridHeader::paintEvent(QPaintEvent *event) {
     {
         // The strip beyond the last section wears the header's colours too.
-        const GridStyleSlot slot = orientation() == Qt::Horizontal ? GridStyleSlot::Header
-                                                              : GridStyleSlot::Indicator;
+        const GridStyleSlot slot =
+            orientation() == Qt::Horizontal ? GridStyleSlot::Header : GridStyleSlot::Indicator;
         QPainter(viewport()).fillRect(viewport()->rect(), m_grid->gridStyle(slot).background);
     }
     QHeaderView::paintEvent(event);
 }
 
-void DataGridHeader::paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const
-{
+void DataGridHeader::paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const {
     if (orientation() == Qt::Horizontal)
         paintColumnSection(painter, rect, logicalIndex);
     else
@@ -52,8 +49,7 @@ void DataGridHeader::paintSection(QPainter *painter, const QRect &rect, int logi
 }
 
 void DataGridHeader::paintColumnSection(QPainter *painter, const QRect &rect,
-                                        int logicalIndex) const
-{
+                                        int logicalIndex) const {
     const GridStyle &style = m_grid->gridStyle(GridStyleSlot::Header);
     painter->fillRect(rect, style.background);
     painter->setPen(style.background.lighter(160));
@@ -77,31 +73,32 @@ void DataGridHeader::paintColumnSection(QPainter *painter, const QRect &rect,
         paintFilterButton(painter, filterButtonRect(rect), filtered, hovered);
 }
 
+// Between words where they fit, else anywhere, on the lines the header has; only what does
+// not fit even so ends in an ellipsis.
 void DataGridHeader::paintCaption(QPainter *painter, const QRect &rect,
-                                  const QString &caption) const
-{
+                                  const QString &caption) const {
     const QFontMetrics metrics = painter->fontMetrics();
-    const int flags = Qt::AlignCenter | Qt::TextWordWrap;
-    const QRect needed = metrics.boundingRect(rect, flags, caption);
-    if (needed.width() <= rect.width() && needed.height() <= rect.height()) {
-        painter->drawText(rect, flags, caption);
-        return;
+    for (const int wrap : {int(Qt::TextWordWrap), int(Qt::TextWrapAnywhere)}) {
+        const int flags = int(Qt::AlignCenter) | wrap;
+        const QRect needed = metrics.boundingRect(rect, flags, caption);
+        if (needed.width() <= rect.width() && needed.height() <= rect.height()) {
+            painter->drawText(rect, flags, caption);
+            return;
+        }
     }
     painter->drawText(rect, Qt::AlignCenter,
                       metrics.elidedText(caption, Qt::ElideRight, rect.width()));
 }
 
 void DataGridHeader::paintIndicatorSection(QPainter *painter, const QRect &rect,
-                                           int logicalIndex) const
-{
+                                           int logicalIndex) const {
     const GridStyle &style = m_grid->gridStyle(GridStyleSlot::Indicator);
     const bool focused = m_grid->currentIndex().row() == logicalIndex;
     painter->fillRect(rect, focused ? style.background.lighter(250) : style.background);
 }
 
 void DataGridHeader::paintFilterButton(QPainter *painter, const QRect &rect, bool active,
-                                       bool hovered) const
-{
+                                       bool hovered) const {
     const GridStyle &style = m_grid->gridStyle(GridStyleSlot::Header);
     if (hovered)
         painter->fillRect(rect, style.background.lighter(140));
@@ -151,22 +148,19 @@ void DataGridHeader::mousePressEvent(QMouseEvent *event) {
     QHeaderView::mousePressEvent(event);
 }
 
-void DataGridHeader::mouseMoveEvent(QMouseEvent *event)
-{
+void DataGridHeader::mouseMoveEvent(QMouseEvent *event) {
     if (orientation() == Qt::Horizontal)
         setHoveredSection(logicalIndexAt(event->position().toPoint()));
     QHeaderView::mouseMoveEvent(event);
 }
 
-bool DataGridHeader::viewportEvent(QEvent *event)
-{
+bool DataGridHeader::viewportEvent(QEvent *event) {
     if (event->type() == QEvent::Leave)
         setHoveredSection(-1);
     return QHeaderView::viewportEvent(event);
 }
 
-void DataGridHeader::setHoveredSection(int logicalIndex)
-{
+void DataGridHeader::setHoveredSection(int logicalIndex) {
     if (logicalIndex == m_hoveredSection)
         return;
     m_hoveredSection = logicalIndex;

@@ -124,6 +124,11 @@ bool DataTableModel::isNumeric(int col) const {
            && type != DbxType::Boolean;
 }
 
+bool DataTableModel::isDate(int col) const {
+    const int field = fieldOf(col);
+    return field >= 0 && isDateType(typeOf(col));
+}
+
 int DataTableModel::imageIndex(int row, int col) const {
     const GridColumn &column = m_columns.at(col);
     if (!column.hasImages() || isNull(row, col))

@@ -46,6 +46,7 @@ public:
     QString valueKey(int row, int col) const;
     double number(int row, int col) const;
     bool isNumeric(int col) const;
+    bool isDate(int col) const;             // dates, times and timestamps
     int imageIndex(int row, int col) const; // -1 when the value has no picture
     // Orders two rows by one column's raw value, nulls first; text in the user's collation.
     int compare(int rowA, int rowB, int col) const;

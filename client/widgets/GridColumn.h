@@ -22,7 +22,6 @@ struct GridColumn {
     bool visible = true;
     bool offered = true;                    // listed in the column chooser
     std::optional<Qt::Alignment> alignment; // horizontal; numbers right, the rest left
-    bool wordWrap = false;
     bool incrementalSearch = true;
     bool checkBox = false; // ticked when the value is 1
     // Icon per value: the value's text picks an index into images; no text is drawn.

@@ -11,7 +11,6 @@
 
 namespace {
 const QColor checkColour(22, 44, 86);
-constexpr int CheckSize = 16;
 constexpr int ArrowArea = 22;
 } // namespace
 
@@ -75,7 +74,8 @@ void GridDelegate::paintDataCell(QPainter *painter, const QRect &rect, const QMo
         }
         return;
     }
-    paintText(painter, rect, index, style, column.wordWrap);
+    // Text gives way to the numbers and dates beside it: it wraps where they never do.
+    paintText(painter, rect, index, style, !m_grid->keepsWhole(index.column()));
 }
 
 void GridDelegate::paintGroupHeader(QPainter *painter, const QRect &rect, const QModelIndex &index,

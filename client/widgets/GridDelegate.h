@@ -18,6 +18,7 @@ public:
                const QModelIndex &index) const override;
 
     static constexpr int TextPadding = 5;
+    static constexpr int CheckSize = 16;
 
     // The text of a wrapped cell as drawn in `size`: whole when its lines fit, else the lines
     // that fit, separated by line breaks, the last one ending in an ellipsis, so that a row

@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 namespace {
@@ -50,6 +51,7 @@ private Q_SLOTS:
 
     void musterininSiparisleri() {
         Kur("BAYI");
+        ortam->pencere.resize(1600, 800);
         Goster();
         const int carino = ortam->sbilgi.CARINO;
         const int adet = m_sunucu.sayi(
@@ -59,8 +61,15 @@ private Q_SLOTS:
         for (int r = 0; r < adet; ++r)
             QCOMPARE(Deger(r, u"CARINO").toInt(), carino);
         QCOMPARE(sayfa->Yazi(), QString::fromUtf8("Önceki Siparişler"));
+        // The notes are 200 wide, or narrower where the row would run off the grid; it never
+        // does on a desktop's width.
         DataGrid &g = *sayfa->cxGrid3;
-        QCOMPARE(g.columnWidth(g.columnOfField(u"VERENINNOTU")), 200);
+        int toplam = 0;
+        for (const int c : g.shownColumns())
+            toplam += g.columnWidth(c);
+        const int notlar = g.columnWidth(g.columnOfField(u"VERENINNOTU"));
+        QVERIFY(notlar == 200 || (notlar < 200 && toplam == g.viewport()->width()));
+        QVERIFY(!g.horizontalScrollBar()->isVisible());
         QVERIFY(kutular->shown().isEmpty());
     }
 

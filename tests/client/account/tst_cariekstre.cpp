@@ -326,7 +326,7 @@ private Q_SLOTS:
         sunucu->script("FaturaAltGetir", {Cevap(FaturaAlt(satirSayisi > 0))});
         QStringList okunan, okunanToplam;
         QString tutar;
-        int genislik = 0, alan = 0;
+        int genislik = 0, alan = 0, enAz = 0;
         Incele(0, [&](QWidget &w) {
             auto &f = static_cast<Tayrinti_fatura &>(w);
             okunan = {f._tarih->text(), f._evrakcinsi->text(), f._saticiadi->text(),
@@ -336,8 +336,10 @@ private Q_SLOTS:
             if (satirSayisi > 0)
                 tutar = f.cxGrid2->tableModel()->displayText(
                     0, f.cxGrid2->columnOfField(u"STOKHAR_NETTLTUTAR"));
-            for (const int c : f.cxGrid2->shownColumns())
+            for (const int c : f.cxGrid2->shownColumns()) {
                 genislik += f.cxGrid2->columnWidth(c);
+                enAz += f.cxGrid2->minimumWidth(c);
+            }
             alan = f.cxGrid2->viewport()->width();
             f.Kapat->click();
         });
@@ -345,8 +347,11 @@ private Q_SLOTS:
         QCOMPARE(okunanToplam, toplamlar);
         if (satirSayisi > 0)
             QCOMPARE(tutar, QStringLiteral("1.500,25"));
-        // The columns fill the grid's width.
-        QCOMPARE(genislik, alan);
+        // The columns fill the grid's width, unless their numbers and words need more.
+        if (enAz <= alan)
+            QCOMPARE(genislik, alan);
+        else
+            QVERIFY(genislik >= alan);
     }
 
     void faturaBaglantiYoksaAcilmaz() {

@@ -23,6 +23,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <climits>
+
 #include <thread>
 
 using namespace HesapTablolari;
@@ -115,6 +117,7 @@ private Q_SLOTS:
     void cleanup() { Kaldir(); }
 
     void listeYuklenir() {
+        ortam->pencere.resize(1600, 700);
         Yukle(2);
         QCOMPARE(sayfa->Oncekiler().rowCount(), 2);
         QCOMPARE(Cagrilar(*sunucu, "OncekiSiparisler"), QList<QJsonArray>{QJsonArray{1001}});
@@ -125,9 +128,22 @@ private Q_SLOTS:
         DataGrid &grid = *sayfa->cxGrid3;
         QCOMPARE(grid.tableModel()->displayText(0, grid.columnOfField(u"NETTUTAR")),
                  QStringLiteral("1.234,50"));
-        // Whatever the best fit chose, the two notes are 200 wide.
+        // Whatever the best fit chose, the two notes are 200 wide where the row has room for
+        // them; in a narrow window they give way as the other texts do, and the numbers and
+        // dates keep their whole content.
         for (const auto alan : {u"VERENINNOTU", u"ALANNOTU"})
             QCOMPARE(grid.columnWidth(grid.columnOfField(alan)), 200);
+        ortam->pencere.resize(900, 700);
+        QTest::qWait(20);
+        int toplam = 0, enAz = 0;
+        for (const int c : grid.shownColumns()) {
+            toplam += grid.columnWidth(c);
+            enAz += grid.minimumWidth(c);
+            if (grid.keepsWhole(c))
+                QVERIFY(grid.columnWidth(c) >= grid.minimumWidth(c));
+        }
+        QVERIFY(grid.columnWidth(grid.columnOfField(u"VERENINNOTU")) < 200);
+        QCOMPARE(toplam, std::max(enAz, grid.viewport()->width()));
         QVERIFY(kutular->shown().isEmpty());
     }
 
@@ -326,8 +342,10 @@ private Q_SLOTS:
         QVERIFY(kutular->shown().isEmpty());
     }
 
-    // Each column its weight's share of the grid, or its best fit where the share would cut
-    // it; at a width of 5000 the shares hold all.
+    // Each column its weight's share of the grid, one unit for all; a column whose share would
+    // cut it keeps its whole content (a text column its caption's longest word), and the
+    // others share what is left, so the row stays within the grid as far as it can. At a width
+    // of 5000 the shares hold all.
     void ayrintiSutunGenislikleri_data() {
         QTest::addColumn<int>("genislik");
         QTest::newRow("dar") << 1000;
@@ -336,27 +354,39 @@ private Q_SLOTS:
     void ayrintiSutunGenislikleri() {
         QFETCH(int, genislik);
         Yukle(1);
-        sunucu->script("SiparisAyrintisi2", {Cevap(SiparisSatirlari({{12345.5, 0, 2}}))});
-        QList<int> okunan, beklenen, paylar;
+        sunucu->script("SiparisAyrintisi2", {Cevap(SiparisSatirlari({{1234567.5, 0, 2}}))});
+        QList<int> okunan, paylar, tutulanlar;
+        int toplam = 0, sinir = 0, enAz = 0, birim = INT_MAX;
         Incele([&](Tayrinti_siparis &d) {
             d.resize(genislik, 600);
             QTest::qWait(20);
             DataGrid &g = *d.cxGrid2;
+            sinir = g.width() - 30;
             int etiketler = 0;
             for (const int c : g.shownColumns())
                 etiketler += g.gridColumn(c).tag;
-            const int birim = (g.width() - 30) / etiketler;
             for (const int c : g.shownColumns()) {
                 okunan << g.columnWidth(c);
-                paylar << g.gridColumn(c).tag * birim;
-                beklenen << qMax(paylar.back(), g.bestFitWidth(c));
+                paylar << g.gridColumn(c).tag * (sinir / etiketler);
+                toplam += g.columnWidth(c);
+                enAz += g.minimumWidth(c);
+                if (g.columnWidth(c) > g.minimumWidth(c))
+                    birim = std::min(birim, g.columnWidth(c) / g.gridColumn(c).tag);
+                else
+                    tutulanlar << c;
+                QVERIFY(g.columnWidth(c) >= g.minimumWidth(c));
+            }
+            for (const int c : g.shownColumns()) {
+                if (!tutulanlar.contains(c))
+                    QCOMPARE(g.columnWidth(c), g.gridColumn(c).tag * birim);
             }
         });
-        QCOMPARE(okunan, beklenen);
+        // Beyond the grid only when even the narrowest columns would not fit.
+        QVERIFY(toplam <= std::max(sinir, enAz));
         if (genislik == 5000)
             QCOMPARE(okunan, paylar);
         else
-            QVERIFY(okunan != paylar);
+            QVERIFY(!tutulanlar.isEmpty());
     }
 
     void tumSiparislerHepsiIcin() {

@@ -16,6 +16,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <climits>
+
 #include <atomic>
 #include <thread>
 
@@ -300,22 +302,24 @@ private Q_SLOTS:
             QCOMPARE(gorunur(fiyat), genis);
         QCOMPARE(gorunur("FiyatBilgisi"), !genis);
         QCOMPARE(grid.dataRowHeight(), genis ? 60 : 100);
-        // The shown columns share the grid's width by their weights; in the narrow layout
-        // the price block keeps its own width, and nothing runs off the grid.
-        int agirlik = 0;
-        int sabit = 0;
+        // The shown columns share the grid's width by their weights, one unit for all; in the
+        // narrow layout the price block keeps its own width, a column whose share is too narrow
+        // for its content (a text column: for its caption's longest word) keeps that, and
+        // nothing runs off the grid.
         const int fiyatBilgisi = grid.columnOfName(u"cxGrid1DBTableView1FiyatBilgisi");
+        const auto paylasan = [&](int c) {
+            return c != fiyatBilgisi && grid.columnWidth(c) > grid.minimumWidth(c);
+        };
+        int birim = INT_MAX;
         for (const int c : grid.shownColumns()) {
-            if (c == fiyatBilgisi)
-                sabit += grid.columnWidth(c);
-            else
-                agirlik += grid.gridColumn(c).tag;
+            if (paylasan(c))
+                birim = std::min(birim, grid.columnWidth(c) / grid.gridColumn(c).tag);
         }
-        const int birim = (1030 - sabit - 30) / agirlik;
         int toplam = 0;
         for (const int c : grid.shownColumns()) {
             toplam += grid.columnWidth(c);
-            if (c != fiyatBilgisi)
+            QVERIFY(grid.columnWidth(c) >= grid.minimumWidth(c));
+            if (paylasan(c))
                 QCOMPARE(grid.columnWidth(c), grid.gridColumn(c).tag * birim);
         }
         QVERIFY(toplam <= 1030 - 30);

@@ -1,5 +1,6 @@
 #include "DataGrid.h"
 #include "DataGridHeader.h"
+#include "DataTableModel.h"
 #include "GridDelegate.h"
 #include "GridFilterPopup.h"
 #include "GridFixture.h"
@@ -8,6 +9,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -33,6 +35,8 @@ private Q_SLOTS:
     void bestFitKeepsTheBoldFooterWhole_data();
     void bestFitKeepsTheBoldFooterWhole();
     void autoWidthFillsTheGrid();
+    void numbersAndDatesAreNeverCut_data();
+    void numbersAndDatesAreNeverCut();
     void columnChooserOffersOnlyOfferedColumns();
     void columnChooserKeepsOneColumnShown();
     void filterKeepsPickedValues();
@@ -126,8 +130,18 @@ void DataGridTest::widthRuleByScreenWidth() {
                                      m_grid->bestFitWidth(4)}));
         QVERIFY(widths != QList<int>({200, 300, 100}));
     }
-    m_grid->setColumnShown(7, true); // a hidden column keeps its own width
-    QCOMPARE(m_grid->columnWidth(7), columns[7].width);
+    // A column shown later takes its share by the rule the grid applied, and the row still
+    // fits the grid.
+    m_grid->setColumnShown(7, true);
+    int total = 0;
+    for (const int col : m_grid->shownColumns())
+        total += m_grid->columnWidth(col);
+    if (proportional) {
+        QCOMPARE(m_grid->columnWidth(7), 5 * (m_grid->columnWidth(3) / 3));
+        QVERIFY(total <= 630 - 30);
+    } else {
+        QCOMPARE(m_grid->columnWidth(7), columns[7].width);
+    }
 }
 
 void DataGridTest::bestFitCoversTheLongestText() {
@@ -216,6 +230,93 @@ void DataGridTest::autoWidthFillsTheGrid() {
     const int total = sum(fits);
     for (int i = 0; i + 1 < widths.size(); ++i)
         QCOMPARE(widths.at(i), int(qint64(fits.at(i)) * available900 / total));
+}
+
+void DataGridTest::numbersAndDatesAreNeverCut_data() {
+    QTest::addColumn<QString>("rule");
+    QTest::addColumn<int>("gridWidth");
+    QTest::addColumn<bool>("fits"); // everything fits without a horizontal scroll bar
+    for (const char *rule : {"weighted", "designed", "best fit", "auto width"}) {
+        QTest::addRow("%s, 700 px", rule) << QString::fromLatin1(rule) << 700 << true;
+        QTest::addRow("%s, 1200 px", rule) << QString::fromLatin1(rule) << 1200 << true;
+    }
+    QTest::newRow("designed, 330 px: numbers before the row's width")
+        << QStringLiteral("designed") << 330 << false;
+}
+
+// Amounts of seven digits, dates and a long description under each width rule: every number
+// and date, in its cells and its footer, is drawn whole on one line, and the description gives
+// way instead.
+void DataGridTest::numbersAndDatesAreNeverCut() {
+    QFETCH(QString, rule);
+    QFETCH(int, gridWidth);
+    QFETCH(bool, fits);
+    DataTable table(
+        {{QStringLiteral("TARIH"), DbxType::Date},
+         {QStringLiteral("ACIKLAMA"), DbxType::WideString},
+         {QStringLiteral("MIKTAR"), DbxType::Int32},
+         {QStringLiteral("TUTAR"), DbxType::Double, 0, true, QStringLiteral("#,###,##0.00")},
+         {QStringLiteral("KDV"), DbxType::Double, 0, true, QStringLiteral("#,###,##0.00")}});
+    for (int r = 0; r < 40; ++r) {
+        table.appendRow();
+        table.setValue(r, 0, QDate(2026, 12, 1 + r % 28));
+        table.setValue(r, 1,
+                       QStringLiteral("Ön fren balatası takımı, seramik, sensörlü %1").arg(r));
+        table.setValue(r, 2, 100 + r);
+        table.setValue(r, 3, r == 17 ? 1286.52 : 3381111.11 + r);
+        table.setValue(r, 4, 608222.2 + r);
+    }
+    const auto column = [](const char *field, const char *caption, int tag, int width) {
+        GridColumn c;
+        c.field = QString::fromLatin1(field);
+        c.name = c.field;
+        c.caption = QString::fromUtf8(caption);
+        c.tag = tag;
+        c.width = width;
+        return c;
+    };
+    QList<GridColumn> columns{column("TARIH", "Sipariş Tarihi", 1, 50),
+                              column("ACIKLAMA", "Stok Açıklama", 3, 400),
+                              column("MIKTAR", "Miktar", 1, 40), column("TUTAR", "Tutar", 1, 60),
+                              column("KDV", "Vergi Tutarı", 1, 60)};
+    for (GridColumn &c : columns)
+        c.footerSummary = c.field == u"TARIH" ? GridSummary::Count : GridSummary::Sum;
+    columns[1].footerSummary = GridSummary::None;
+    DataGrid grid;
+    grid.setColumns(columns);
+    grid.setTable(&table);
+    grid.setFooterVisible(true);
+    grid.resize(gridWidth, 400);
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    if (rule == u"weighted")
+        grid.applyWeightedWidths();
+    else if (rule == u"best fit")
+        grid.bestFit();
+    else if (rule == u"auto width")
+        grid.setColumnAutoWidth(true);
+    QTest::qWait(20);
+
+    const QFontMetrics cells(grid.font());
+    const QFontMetrics footer(grid.footerFont());
+    const auto room = [&grid](int col) {
+        return grid.columnWidth(col) - 1 - 2 * GridDelegate::TextPadding;
+    };
+    for (const int col : {0, 2, 3, 4}) {
+        QVERIFY(grid.keepsWhole(col));
+        for (int r = 0; r < table.rowCount(); ++r) {
+            const QString text = grid.tableModel()->displayText(r, col);
+            QVERIFY2(
+                cells.horizontalAdvance(text) <= room(col),
+                qPrintable(QStringLiteral("%1 in %2 px").arg(text).arg(grid.columnWidth(col))));
+        }
+        QVERIFY2(footer.horizontalAdvance(grid.footerText(col)) <= room(col),
+                 qPrintable(grid.footerText(col)));
+    }
+    QVERIFY(!grid.keepsWhole(1));
+    QCOMPARE(!grid.horizontalScrollBar()->isVisible(), fits);
+    if (fits)
+        QVERIFY(grid.columnWidth(1) < 400 || gridWidth >= 1200);
 }
 
 void DataGridTest::columnChooserOffersOnlyOfferedColumns() {
