@@ -32,10 +32,12 @@ QList<QPixmap> DurumResimleri::Liste() {
     return liste;
 }
 
+// Besides the designed values, 5 (supply in progress), which the server sends as the basket
+// and the legend know it.
 QHash<QString, int> DurumResimleri::StokDegerleri() {
     return {{QStringLiteral("0"), 4},  {QStringLiteral("4"), 1}, {QStringLiteral("3"), 2},
             {QStringLiteral("10"), 3}, {QStringLiteral("1"), 0}, {QStringLiteral("6"), 10},
-            {QStringLiteral("2"), 8}};
+            {QStringLiteral("2"), 8},  {QStringLiteral("5"), 5}};
 }
 
 QHash<QString, int> DurumResimleri::SepetDegerleri() {

@@ -5,6 +5,8 @@
 #include "SatirBul.h"
 
 #include <DataGrid.h>
+#include <DataTableModel.h>
+#include <DurumResimleri.h>
 #include <ImageBox.h>
 #include <SepetSayfasi.h>
 #include <StokListesiSayfasi.h>
@@ -16,7 +18,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QSqlQuery>
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -148,6 +153,44 @@ private Q_SLOTS:
         QCOMPARE(sepet->Sepet().rowCount(), satirlar + 1);
         const int ayni = SepettekiSatir(stokno);
         QCOMPARE(sepet->Sepet().real(ayni, sepet->Sepet().columnIndex(u"MIKTAR")), 5.0);
+    }
+
+    // Every availability the server's schema lets an item have shows its picture of the
+    // status legend under the tabs, found by trying each value on one item.
+    void herDurumLejanttakiResmiyleGorunur() {
+        const QHash<int, int> lejant{{0, 4}, {1, 0}, {2, 8}, {3, 2}, {4, 1}, {5, 5}};
+        const int stokno = m_sunucu.sayi(QStringLiteral("SELECT MIN(STOKNO) FROM STOK WHERE "
+                                                        "AKTIF = 1 AND ADI LIKE '%FREN%'"));
+        QVERIFY(stokno > 0);
+        QList<int> izinliler;
+        for (int durum = -2; durum <= 12; ++durum) {
+            QSqlQuery q(m_sunucu.veritabani());
+            q.prepare(QStringLiteral("UPDATE STOK SET DURUM = ? WHERE STOKNO = ?"));
+            q.addBindValue(durum);
+            q.addBindValue(stokno);
+            if (q.exec())
+                izinliler << durum;
+        }
+        QList<int> lejanttakiler = lejant.keys();
+        std::sort(lejanttakiler.begin(), lejanttakiler.end());
+        QCOMPARE(izinliler, lejanttakiler);
+        const QList<QPixmap> resimler = DurumResimleri::Liste();
+        for (const int durum : izinliler) {
+            QSqlQuery q(m_sunucu.veritabani());
+            q.prepare(QStringLiteral("UPDATE STOK SET DURUM = ? WHERE STOKNO = ?"));
+            q.addBindValue(durum);
+            q.addBindValue(stokno);
+            QVERIFY(q.exec());
+            Ara(QStringLiteral("FREN"));
+            const int satir = SatirBul(stok->Stok(), u"STOK_STOKNO", stokno);
+            QVERIFY(satir >= 0);
+            const DataTableModel *model = stok->cxGrid1->tableModel();
+            const QVariant resim = model->data(
+                model->index(satir, stok->cxGrid1->columnOfField(u"DURUM")), Qt::DecorationRole);
+            QVERIFY2(resim.canConvert<QPixmap>(), qPrintable(QString::number(durum)));
+            QVERIFY2(resim.value<QPixmap>().toImage() == resimler.at(lejant.value(durum)).toImage(),
+                     qPrintable(QString::number(durum)));
+        }
     }
 
     void sunucuYokkenListeBosalir() {
