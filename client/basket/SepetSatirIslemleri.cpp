@@ -6,13 +6,13 @@
 
 #include <CurrencyEdit.h>
 #include <DataTable.h>
+#include <IntegerEdit.h>
 #include <MusteriTipi.h>
 #include <ResimGetir.h>
 #include <SayfaBaglami.h>
 #include <SunucuCagir.h>
 
 #include <QLabel>
-#include <QSpinBox>
 
 #include <cmath>
 

@@ -2,6 +2,7 @@
 
 #include <CurrencyEdit.h>
 #include <ImageBox.h>
+#include <IntegerEdit.h>
 #include <IstemciAyarlari.h>
 #include <MesajGoster.h>
 #include <TAsyncResim.h>
@@ -11,7 +12,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QStackedLayout>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -75,7 +75,7 @@ Tstokayarinti::Tstokayarinti(QWidget *owner)
     duzen->addWidget(ResimAlaniKur(), 1);
     duzen->addWidget(AltPanelKur());
 
-    connect(adet, &QSpinBox::textChanged, this, &Tstokayarinti::Hesapla);
+    connect(adet, &QLineEdit::textChanged, this, &Tstokayarinti::Hesapla);
     connect(ParcaliTus1, &QPushButton::clicked, this, &Tstokayarinti::ParcaliTus1Click);
     connect(ParcaliTus2, &QPushButton::clicked, this, &Tstokayarinti::reject);
     adet->installEventFilter(this);
@@ -197,11 +197,10 @@ QWidget *Tstokayarinti::TutarPaneliKur() {
     Label3->setObjectName(QStringLiteral("Label3"));
     sLabel6->setObjectName(QStringLiteral("sLabel6"));
 
-    adet = new QSpinBox(panel);
+    adet = new IntegerEdit(panel);
     adet->setObjectName(QStringLiteral("adet"));
     adet->setRange(1, 10000);
     adet->setValue(1);
-    adet->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     birimfiyat = ParaAlani(QStringLiteral("birimfiyat"));
     indtutar = ParaAlani(QStringLiteral("indtutar"));
     kdvdahiltutar = ParaAlani(QStringLiteral("kdvdahiltutar"));
@@ -264,11 +263,7 @@ SatirHesabi::Oranlar Tstokayarinti::Oranlar() const {
 }
 
 std::optional<int> Tstokayarinti::Miktar() const {
-    bool ok = false;
-    const int miktar = adet->cleanText().trimmed().toInt(&ok);
-    if (!ok || miktar < adet->minimum() || miktar > adet->maximum())
-        return std::nullopt;
-    return miktar;
+    return adet->value();
 }
 
 bool Tstokayarinti::IndirimVarMi() const {
@@ -276,11 +271,13 @@ bool Tstokayarinti::IndirimVarMi() const {
 }
 
 void Tstokayarinti::Hesapla() {
-    // The preview follows whatever whole number is being typed; anything else counts as 1.
-    bool sayi = false;
-    const int q = adet->cleanText().trimmed().toInt(&sayi);
-    const SatirHesabi sonuc =
-        SatirHesabi::Hesapla(sayi ? q : 1, birimfiyat->value(), Oranlar(), kdvoran);
+    const std::optional<int> q = Miktar();
+    if (!q) {
+        for (CurrencyEdit *alan : {indtutar, kdvdahiltutar, geneltutar})
+            alan->clear();
+        return;
+    }
+    const SatirHesabi sonuc = SatirHesabi::Hesapla(*q, birimfiyat->value(), Oranlar(), kdvoran);
     indtutar->setValue(sonuc.indirim);
     kdvdahiltutar->setValue(sonuc.kdvDahil);
     geneltutar->setValue(sonuc.tutar);
@@ -303,6 +300,7 @@ void Tstokayarinti::ParcaliTus1Click() {
     if (!Miktar()) {
         MesajGoster(QString::fromUtf8("Lütfen 1 ile 10000 arasında bir adet giriniz !"),
                     MsgDlgType::Warning, {MsgDlgBtn::OK}, 0, MsgDlgBtn::OK);
+        // What was refused stays in the field, selected to be typed over.
         adet->setFocus();
         adet->selectAll();
         return;

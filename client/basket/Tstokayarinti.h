@@ -9,9 +9,9 @@
 
 class CurrencyEdit;
 class ImageBox;
+class IntegerEdit;
 class QLabel;
 class QPushButton;
-class QSpinBox;
 class TAsyncResim;
 
 // The line dialog "Sepete Ekle": one product with its picture, the quantity and, for sales
@@ -34,6 +34,7 @@ public:
     // only where the path offers them.
     void FiyatlariAc(bool oranlarGorunsun);
 
+    // The preview of what the quantity field shows: none while it holds no valid quantity.
     void Hesapla();
     bool IndirimVarMi() const;
     void KdvCikar();
@@ -59,7 +60,7 @@ public:
     QLabel *indirimoran;
     QLabel *Label3;
     QLabel *sLabel6;
-    QSpinBox *adet;
+    IntegerEdit *adet;
     CurrencyEdit *birimfiyat;
     CurrencyEdit *indtutar;
     CurrencyEdit *kdvdahiltutar;

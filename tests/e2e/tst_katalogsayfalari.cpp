@@ -7,6 +7,7 @@
 
 #include <DataGrid.h>
 #include <DuyurularSayfasi.h>
+#include <IntegerEdit.h>
 #include <KampanyaliStoklarSayfasi.h>
 #include <SepetSayfasi.h>
 #include <StokListesiSayfasi.h>
@@ -16,7 +17,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QSpinBox>
 #include <QTest>
 
 class KatalogSayfalariE2eTest : public QObject, private GercekSunucuDuzenegi {

@@ -7,6 +7,7 @@
 #include <CurrencyEdit.h>
 #include <DataGrid.h>
 #include <FormatFloat.h>
+#include <IntegerEdit.h>
 #include <RadioGroup.h>
 #include <SepetSayfasi.h>
 #include <StokListesiSayfasi.h>
@@ -20,7 +21,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QTest>
 
 class SepetSayfasiE2eTest : public QObject, private GercekSunucuDuzenegi {

@@ -8,6 +8,7 @@
 #include <DataTableModel.h>
 #include <DurumResimleri.h>
 #include <ImageBox.h>
+#include <IntegerEdit.h>
 #include <SepetSayfasi.h>
 #include <StokListesiSayfasi.h>
 #include <TAsyncResim.h>
@@ -17,7 +18,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QSqlQuery>
 #include <QTest>
 
@@ -143,7 +143,7 @@ private Q_SLOTS:
         // The same product again opens its line with the basket's quantity.
         int acilanAdet = 0;
         Acilinca<Tstokayarinti>([&](Tstokayarinti &d) {
-            acilanAdet = d.adet->value();
+            acilanAdet = d.adet->value().value_or(0);
             d.adet->setValue(5);
             d.ParcaliTus1->click();
         });

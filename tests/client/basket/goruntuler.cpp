@@ -11,6 +11,7 @@
 #include <DurumResimleri.h>
 #include <EklemeYolu.h>
 #include <ImageBox.h>
+#include <IntegerEdit.h>
 #include <RadioGroup.h>
 #include <ResimGetir.h>
 #include <ScriptedMessageBoxes.h>
@@ -27,7 +28,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QTest>
 
 namespace {

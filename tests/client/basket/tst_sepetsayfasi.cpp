@@ -7,6 +7,7 @@
 
 #include <CurrencyEdit.h>
 #include <DataGrid.h>
+#include <IntegerEdit.h>
 #include <RadioGroup.h>
 #include <ScriptedFileDialog.h>
 #include <SepetSayfasi.h>
@@ -20,7 +21,6 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -523,7 +523,7 @@ private Q_SLOTS:
         double acilanFiyat = 0;
         int stokno = 0;
         Acilinca<Tstokayarinti>([&](Tstokayarinti &d) {
-            acilanAdet = d.adet->value();
+            acilanAdet = d.adet->value().value_or(0);
             acilanFiyat = d.birimfiyat->value();
             stokno = d.stokno;
             d.adet->setValue(7);

@@ -4,6 +4,7 @@
 
 #include <CurrencyEdit.h>
 #include <EklemeYolu.h>
+#include <IntegerEdit.h>
 #include <IstemciAyarlari.h>
 #include <ScriptedMessageBoxes.h>
 #include <TAsyncResim.h>
@@ -13,7 +14,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QTest>
 
 using Oranlar = SatirHesabi::Oranlar;
@@ -168,26 +168,50 @@ private Q_SLOTS:
         QCOMPARE(dialog->result(), int(Tstokayarinti::Vazgecildi));
     }
 
+    // A quantity that cannot be ordered is refused and stays as typed, also once the warning
+    // has taken the focus away and brought it back; the preview shows no amounts meanwhile.
     void gecersizAdetOnaylanmaz_data() {
         QTest::addColumn<QString>("yazi");
         QTest::newRow("boşaltılmış") << QString();
         QTest::newRow("sıfır") << QStringLiteral("0");
+        QTest::newRow("10000'den büyük") << QStringLiteral("10001");
+        QTest::newRow("çok büyük") << QStringLiteral("250000");
     }
     void gecersizAdetOnaylanmaz() {
         QFETCH(QString, yazi);
+        Doldur(10, 3, {}, 20);
         Goster();
+        QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+        QCOMPARE(dialog->geneltutar->text(), QStringLiteral("36,00"));
         // As the dealer does it: everything selected and deleted, then typed.
         QTest::keyClick(dialog->adet, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(dialog->adet, Qt::Key_Backspace);
         QTest::keyClicks(dialog->adet, yazi);
+        QCOMPARE(dialog->adet->text(), yazi);
+        for (CurrencyEdit *alan : {dialog->indtutar, dialog->kdvdahiltutar, dialog->geneltutar})
+            QVERIFY2(alan->text().isEmpty(), qPrintable(alan->text()));
+
         dialog->ParcaliTus1->click();
+        // The warning box takes the focus while it is shown.
+        dialog->birimfiyat->setFocus();
+        QTRY_VERIFY(dialog->birimfiyat->hasFocus());
+        dialog->adet->setFocus();
+        QTRY_VERIFY(dialog->adet->hasFocus());
+        QCOMPARE(dialog->adet->text(), yazi);
+        QVERIFY(dialog->geneltutar->text().isEmpty());
         QTest::keyClick(dialog->adet, Qt::Key_Return);
         QVERIFY(dialog->isVisible());
         QVERIFY(!dialog->Miktar());
+        QCOMPARE(dialog->adet->text(), yazi);
         QCOMPARE(kutular->shown().size(), 2);
         QCOMPARE(kutular->shown().front().text,
                  QString::fromUtf8("Lütfen 1 ile 10000 arasında bir adet giriniz !"));
         QCOMPARE(kutular->shown().front().type, MsgDlgType::Warning);
+
+        // A valid quantity typed over it brings the amounts back.
+        QTest::keyClick(dialog->adet, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(dialog->adet, QStringLiteral("2"));
+        QCOMPARE(dialog->geneltutar->text(), QStringLiteral("24,00"));
     }
 
     void resimAdresiStokNumarasiyla() {
