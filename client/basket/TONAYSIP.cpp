@@ -3,6 +3,7 @@
 #include "RadioGroup.h"
 
 #include <MesajGoster.h>
+#include <SiparisMesaji.h>
 #include <SunucuCagir.h>
 
 #include <QComboBox>
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextCursor>
 #include <QVBoxLayout>
 
 namespace {
@@ -27,6 +29,7 @@ const char *gorunum = R"(
 #Label3 { color: #d00000; }
 #Label1 { font-size: 20px; font-weight: bold; color: #162c56; }
 #aciklamagir { font-size: 11px; font-weight: bold; background: rgb(246, 248, 251); }
+#mesajsayaci { font-size: 11px; color: #434c58; }
 #uyarikargo { color: #b35c00; }
 #Button1, #Button2 { font-size: 16px; font-weight: bold; min-height: 40px; }
 #Button1 { background: #162c56; border: 1px solid #162c56; color: #ffffff; }
@@ -121,7 +124,15 @@ QWidget *TONAYSIP::UstPanelKur() {
     auto *mesajDuzeni = new QVBoxLayout(mesaj);
     aciklamagir = new QPlainTextEdit(mesaj);
     aciklamagir->setObjectName(QStringLiteral("aciklamagir"));
-    mesajDuzeni->addWidget(aciklamagir);
+    mesajsayaci = new QLabel(mesaj);
+    mesajsayaci->setObjectName(QStringLiteral("mesajsayaci"));
+    mesajsayaci->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    mesajDuzeni->setContentsMargins(6, 4, 6, 2);
+    mesajDuzeni->setSpacing(2);
+    mesajDuzeni->addWidget(aciklamagir, 1);
+    mesajDuzeni->addWidget(mesajsayaci);
+    connect(aciklamagir, &QPlainTextEdit::textChanged, this, &TONAYSIP::aciklamagirChange);
+    aciklamagirChange();
     duzen->addWidget(teslimbox);
     duzen->addWidget(boxkargo);
     duzen->addWidget(KargoKutusuKur());
@@ -208,6 +219,23 @@ void TONAYSIP::kargocomboChange() {
     const int satir = KargoSatiri(kargo, kargocombo->currentText());
     const int uyari = kargo.columnIndex(u"UYARI");
     uyarikargo->setText(satir >= 0 && uyari >= 0 ? kargo.text(satir, uyari) : QString());
+}
+
+void TONAYSIP::aciklamagirChange() {
+    const QString yazi = aciklamagir->toPlainText();
+    if (yazi.size() > SiparisMesajiEnUzun) {
+        // What went over the limit goes; a letter made of two units is not split.
+        int kes = SiparisMesajiEnUzun;
+        if (yazi.at(kes - 1).isHighSurrogate())
+            --kes;
+        QTextCursor imlec = aciklamagir->textCursor();
+        imlec.setPosition(kes);
+        imlec.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+        imlec.removeSelectedText(); // changes the text again, which writes the count
+        aciklamagir->setTextCursor(imlec);
+        return;
+    }
+    mesajsayaci->setText(QStringLiteral("%1 / %2").arg(yazi.size()).arg(SiparisMesajiEnUzun));
 }
 
 void TONAYSIP::Uyar(const char *mesaj) {

@@ -31,6 +31,8 @@ public:
     void KargolariDoldur(int gn);
     void boxkargoClick();
     void kargocomboChange();
+    // Keeps the message within what the server takes and writes its count.
+    void aciklamagirChange();
     void Button1Click(); // "Evet"
     QString Aciklama() const;
 
@@ -47,6 +49,7 @@ public:
     QComboBox *kargocombo;
     QLabel *uyarikargo;
     QPlainTextEdit *aciklamagir;
+    QLabel *mesajsayaci; // "12 / 1000"
     QLabel *Label1;
     QLabel *Label2;
     QLabel *Label3;

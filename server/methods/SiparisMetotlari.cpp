@@ -4,6 +4,7 @@
 #include "FiyatHesabi.h"
 #include "Mesajlar.h"
 #include "SatirTablosu.h"
+#include "SiparisMesaji.h"
 #include "SiparisSatirlari.h"
 #include "Sorgu.h"
 #include "TSiparisDipAyrinti.h"
@@ -14,8 +15,6 @@
 #include <algorithm>
 
 namespace {
-
-constexpr int EnUzunMesaj = 1000;
 
 const QString satirSutunlari = QStringLiteral(
     "SIRANO, STOKNO, BARKOD, STOKADI, MIKTAR, BIRIMFIYAT, INDIRIMORANI1, INDIRIMORANI2, "
@@ -174,8 +173,8 @@ WireWriter SiparisMetotlari::SiparisKaydet(CallContext &c) const {
     const int teslim = a.integer("_teslim"), kargo = a.integer("_kargo"),
               firma = a.integer("_kargoyeni");
     const QString mesaj = a.string("_aciklama");
-    if (mesaj.size() > EnUzunMesaj)
-        throw Mesaj::siparisMesajiUzun(mesaj.size(), EnUzunMesaj);
+    if (mesaj.size() > SiparisMesajiEnUzun)
+        throw Mesaj::siparisMesajiUzun(mesaj.size(), SiparisMesajiEnUzun);
     const bool kaydedildi = m_vt.islem([&](QSqlDatabase &db) {
         Yetki(db, kullanici).cari(carino);
         if (!secimlerGecerliMi(db, teslim, kargo, firma))

@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
+
 namespace {
 
 // A list of delivery or cargo types: the id in column 0, the name in column 1.
@@ -185,6 +187,36 @@ private Q_SLOTS:
         d->show();
         d->Button2->click();
         QCOMPARE(d->result(), int(TONAYSIP::Hayir));
+    }
+
+    // The message takes no more than the server does, whether typed or pasted, and its count
+    // shows while it is written; a line break counts one, as on the server.
+    void mesajSiniri_data() {
+        QTest::addColumn<QString>("yapistirilan");
+        QTest::addColumn<int>("kalan");
+        const QString a = QStringLiteral("a");
+        QTest::newRow("kısa") << QString::fromUtf8("Öğleden sonra teslim") << 20;
+        QTest::newRow("tam sınırda") << a.repeated(1000) << 1000;
+        QTest::newRow("sınırın bir fazlası") << a.repeated(1001) << 1000;
+        QTest::newRow("çok uzun") << a.repeated(5000) << 1000;
+        QTest::newRow("satır sonlarıyla") << QStringLiteral("ab\n").repeated(400) << 1000;
+        QTest::newRow("iki birimlik harf sınırda bölünmez")
+            << a.repeated(999) + QString::fromUtf8("😀") << 999;
+    }
+    void mesajSiniri() {
+        QFETCH(QString, yapistirilan);
+        QFETCH(int, kalan);
+        const auto d = Ac();
+        d->show();
+        QCOMPARE(d->mesajsayaci->text(), QStringLiteral("0 / 1000"));
+        d->aciklamagir->insertPlainText(yapistirilan);
+        QCOMPARE(d->Aciklama(), yapistirilan.left(kalan));
+        QCOMPARE(d->mesajsayaci->text(), QStringLiteral("%1 / 1000").arg(kalan));
+        // One more letter typed at the end is not taken once the limit is reached.
+        QTest::keyClicks(d->aciklamagir, QStringLiteral("z"));
+        const int sonra = std::min(kalan + 1, 1000);
+        QCOMPARE(d->Aciklama().size(), sonra);
+        QCOMPARE(d->mesajsayaci->text(), QStringLiteral("%1 / 1000").arg(sonra));
     }
 
     void baglantiYoksaListelerBosGelir() {
