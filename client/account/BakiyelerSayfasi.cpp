@@ -20,6 +20,7 @@ void BakiyelerSayfasi::Goster() {
     auto *pencere = new Tbakiyesiparisler(this, baglam.bagc, baglam.sbilgi);
     benimbakiyesiparisler = pencere;
     pencere->YetkiUygula(Tbakiyesiparisler::Yetkiler::Sekme(baglam.sbilgi.MusteriTipi));
+    connect(pencere, &Tbakiyesiparisler::degisti, this, [this] { baglam.BalonlariYenile(); });
     pencere->Gom(this);
     layout()->addWidget(pencere);
     pencere->show();

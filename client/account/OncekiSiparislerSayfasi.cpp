@@ -121,7 +121,8 @@ bool OncekiSiparislerSayfasi::SiparisDipGetir(TSiparisDipAyrinti &hedef, int idn
 }
 
 void OncekiSiparislerSayfasi::SipariBakiyeleriniz1Click() {
-    Tbakiyesiparisler::PencereAc(window(), baglam.bagc, baglam.sbilgi);
+    Tbakiyesiparisler::PencereAc(window(), baglam.bagc, baglam.sbilgi,
+                                 [this] { baglam.BalonlariYenile(); });
 }
 
 void OncekiSiparislerSayfasi::T1Click() {

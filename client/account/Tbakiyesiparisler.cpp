@@ -147,8 +147,10 @@ QWidget *Tbakiyesiparisler::DurumAciklamasiKur() {
     return serit;
 }
 
-void Tbakiyesiparisler::PencereAc(QWidget *AOwner, Connection &bagc, const TSonucBilgisi &sbilgi) {
+void Tbakiyesiparisler::PencereAc(QWidget *AOwner, Connection &bagc, const TSonucBilgisi &sbilgi,
+                                  const std::function<void()> &degisince) {
     Tbakiyesiparisler pencere(AOwner, bagc, sbilgi);
+    connect(&pencere, &Tbakiyesiparisler::degisti, &pencere, degisince);
     pencere.YetkiUygula(Yetkiler::Pencere(sbilgi.MusteriTipi));
     pencere.BakiyeAlalim();
     pencere.Goster();
@@ -279,6 +281,7 @@ template <class F> void Tbakiyesiparisler::Degistir(F &&cagri) {
     const TSonucBilgisi kopya = bilgi;
     AcikBaglantiylaCagir(bagim, [&](TServerMethods1Client &vekil) { cagri(vekil, kopya); });
     BakiyeAlalim();
+    Q_EMIT degisti();
 }
 
 void Tbakiyesiparisler::B1Click() {

@@ -6,6 +6,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class Connection;
 class DataGrid;
 class QAction;
@@ -41,8 +43,10 @@ public:
     // change.
     Tbakiyesiparisler(QWidget *owner, Connection &bagim, const TSonucBilgisi &bilgi);
 
-    // "Sipariş Bakiyeleriniz": the session customer's balances, modal, sized from the screen.
-    static void PencereAc(QWidget *AOwner, Connection &bagc, const TSonucBilgisi &sbilgi);
+    // "Sipariş Bakiyeleriniz": the session customer's balances, modal, sized from the screen;
+    // `degisince` runs after each change made in it.
+    static void PencereAc(QWidget *AOwner, Connection &bagc, const TSonucBilgisi &sbilgi,
+                          const std::function<void()> &degisince);
     // The console's "Bakiyelerini Göster": the balances of the customer `carino` in a maximised
     // modal window; the console's own session record keeps its customer.
     static void KonsoldanAc(QWidget *AOwner, Connection &bag, const TSonucBilgisi &bilgi,
@@ -79,6 +83,10 @@ public:
 
 public Q_SLOTS:
     void reject() override;
+
+Q_SIGNALS:
+    // A balance was deleted or changed on the server (and the list loaded again).
+    void degisti();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -29,7 +29,7 @@ void Yaz(const QPointer<SekmeSayfasi> &sayfa, const QString &yazi) {
 
 namespace SekmeSayaclari {
 
-int AcilisReklamAdetAl(const Connection &bagc, const QPointer<SekmeSayfasi> &sTabSheetduyuru) {
+int AcilisReklamAdetAl(const Connection &bagc) {
     int adet = 0;
     try {
         if (!KopyaIleCagir(bagc, 1,
@@ -38,31 +38,37 @@ int AcilisReklamAdetAl(const Connection &bagc, const QPointer<SekmeSayfasi> &sTa
     } catch (const std::exception &) {
         return 0;
     }
-    ArayuzdeCalistir([sTabSheetduyuru, adet] {
-        Yaz(sTabSheetduyuru, QString::number(adet) + QStringLiteral("=Duyurular"));
-    });
     return adet;
 }
 
-void BalonYaz(const Connection &bagc, const TSonucBilgisi &bilgi, const BalonSayfalari &sayfalar) {
+std::optional<QList<QStringList>> BalonlariOku(const Connection &bagc, const TSonucBilgisi &bilgi) {
     DataTable balonlar;
     if (!KopyaIleCagir(bagc, 1,
                        [&](TServerMethods1Client &vekil) { balonlar = vekil.BalonGetir(bilgi); }))
-        return;
+        return std::nullopt;
     QList<QStringList> satirlar;
     for (int satir = 0; satir < balonlar.rowCount(); ++satir) {
         const QStringList yazilar = BalonYazilari(balonlar, satir);
         if (!yazilar.isEmpty())
             satirlar.append(yazilar);
     }
-    ArayuzdeCalistir([sayfalar, satirlar] {
-        for (const QStringList &yazilar : satirlar) {
-            Yaz(sayfalar.ssepet, yazilar.at(0));
-            Yaz(sayfalar.syeniler, yazilar.at(1));
-            Yaz(sayfalar.skampanyali, yazilar.at(2));
-            Yaz(sayfalar.sTabbakiyeler, yazilar.at(3));
-        }
-    });
+    return satirlar;
+}
+
+void BalonlariYaz(const BalonSayfalari &sayfalar, const QList<QStringList> &satirlar) {
+    for (const QStringList &yazilar : satirlar) {
+        Yaz(sayfalar.ssepet, yazilar.at(0));
+        Yaz(sayfalar.syeniler, yazilar.at(1));
+        Yaz(sayfalar.skampanyali, yazilar.at(2));
+        Yaz(sayfalar.sTabSheetduyuru, yazilar.at(3));
+        Yaz(sayfalar.sTabbakiyeler, yazilar.at(4));
+    }
+}
+
+void BalonYaz(const Connection &bagc, const TSonucBilgisi &bilgi, const BalonSayfalari &sayfalar) {
+    const std::optional<QList<QStringList>> satirlar = BalonlariOku(bagc, bilgi);
+    if (satirlar)
+        ArayuzdeCalistir([&] { BalonlariYaz(sayfalar, *satirlar); });
 }
 
 QStringList BalonYazilari(const DataTable &balonlar, int satir) {
@@ -71,6 +77,7 @@ QStringList BalonYazilari(const DataTable &balonlar, int satir) {
     return {GenelSayi(balonlar.real(satir, 0)) + QStringLiteral("=Sepet"),
             QString::number(balonlar.integer(satir, 1)) + QStringLiteral("=Yeni Stoklar"),
             QString::number(balonlar.integer(satir, 2)) + QString::fromUtf8("=Kampanyalı"),
+            QString::number(balonlar.integer(satir, 3)) + QStringLiteral("=Duyurular"),
             GenelSayi(balonlar.real(satir, 4)) + QStringLiteral("=Bakiyeler")};
 }
 

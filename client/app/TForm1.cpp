@@ -113,6 +113,7 @@ TForm1::TForm1(QWidget *parent)
     : QMainWindow(parent)
     , baglam(std::make_unique<SayfaBaglami>(sbilgi, bagc)) {
     setObjectName(QStringLiteral("Form1"));
+    baglam->balonlariYenile = [this] { BalonlariYenile(); };
     MenuleriKur();
 
     auto *govde = new QWidget(this);
@@ -447,18 +448,15 @@ void TForm1::BaslangicIsi() {
     const QPointer<Vitrin> v(vitrin);
     const std::shared_ptr<const Connection> kaynak = bagc.CloneConnection();
     const TSonucBilgisi bilgi = sbilgi;
-    const QPointer<SekmeSayfasi> duyurular = sayfa(QStringLiteral("sTabSheetduyuru"));
-    const BalonSayfalari balonlar{
-        sayfa(QStringLiteral("ssepet")), sayfa(QStringLiteral("syeniler")),
-        sayfa(QStringLiteral("skampanyali")), sayfa(QStringLiteral("sTabbakiyeler"))};
+    const BalonSayfalari balonlar = Balonlar();
     baslangicSuruyor = true;
-    ArkaPlan([pencere, v, kaynak, bilgi, duyurular, balonlar] {
+    ArkaPlan([pencere, v, kaynak, bilgi, balonlar] {
         AnaBilgiAl(pencere);
         Vitrin::KayanYaziAl(v, *kaynak);
         Vitrin::BannerREsimAl(v, *kaynak);
         Vitrin::BannerREsimAlUst(v, *kaynak);
         Vitrin::BannerREsimAlAlt(v, *kaynak);
-        const int adet = SekmeSayaclari::AcilisReklamAdetAl(*kaynak, duyurular);
+        const int adet = SekmeSayaclari::AcilisReklamAdetAl(*kaynak);
         ArayuzdeCalistir([pencere, adet] {
             if (pencere)
                 pencere->_acilisadet = adet;
@@ -469,6 +467,31 @@ void TForm1::BaslangicIsi() {
             return;
         pencere->baslangicSuruyor = false;
         pencere->AcilisReklamGoster();
+    });
+}
+
+BalonSayfalari TForm1::Balonlar() const {
+    return {sayfa(QStringLiteral("ssepet")), sayfa(QStringLiteral("syeniler")),
+            sayfa(QStringLiteral("skampanyali")), sayfa(QStringLiteral("sTabSheetduyuru")),
+            sayfa(QStringLiteral("sTabbakiyeler"))};
+}
+
+// A failed renewal leaves the badges as they were: the change it follows has been shown.
+void TForm1::BalonlariYenile() {
+    const QPointer<TForm1> pencere(this);
+    const std::shared_ptr<const Connection> kaynak = bagc.CloneConnection();
+    const TSonucBilgisi bilgi = sbilgi;
+    const int sira = ++balonSirasi;
+    auto satirlar = std::make_shared<std::optional<QList<QStringList>>>();
+    ArkaPlan([kaynak, bilgi, satirlar] {
+        try {
+            *satirlar = SekmeSayaclari::BalonlariOku(*kaynak, bilgi);
+        } catch (const std::exception &) {
+        }
+    })->Await([pencere, sira, bilgi, satirlar] {
+        if (pencere && *satirlar && sira == pencere->balonSirasi
+            && bilgi.CARINO == pencere->sbilgi.CARINO)
+            SekmeSayaclari::BalonlariYaz(pencere->Balonlar(), **satirlar);
     });
 }
 
@@ -554,6 +577,7 @@ void TForm1::CariSecimAc() {
     BasliklariYaz();
     for (SekmeSayfasi *s : baglam->sayfalar)
         s->CariDegisti();
+    BalonlariYenile();
     SekmeSayfasi *stoklistesi = sayfa(QStringLiteral("sstoklistesi"));
     stoklistesi->BaslikYaz(QStringLiteral("0=Stok Listesi"));
     stoklistesi->AktifYap();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SekmeSayaclari.h"
+
 #include <Connection.h>
 #include <TSonucBilgisi.h>
 
@@ -71,6 +73,10 @@ private:
     void RolUygula();
     void SutunYetkisi(const char *sutunAdi, bool goster);
     void BaslangicIsi();
+    BalonSayfalari Balonlar() const;
+    // The badges as the server counts them now; of several renewals only the latest lands,
+    // and only while the session works for the customer it was counted for.
+    void BalonlariYenile();
     // On the start-up job's pool thread: has the header written on the user-interface
     // thread and waits for it.
     static void AnaBilgiAl(const QPointer<TForm1> &pencere);
@@ -101,4 +107,5 @@ private:
     QAction *R1 = nullptr;
     int aktifSayfa = -1;
     bool baslangicSuruyor = false;
+    int balonSirasi = 0;
 };

@@ -207,6 +207,9 @@ bool SepetSayfasi::SepetGetir() {
     SepetYerlestir(std::move(*yeni));
     cxGrid2->attach();
     Yuklendi();
+    // Each change of the basket ends in this reload; the other badges may have moved with it
+    // (a sent order opens balances).
+    baglam.BalonlariYenile();
     return true;
 }
 

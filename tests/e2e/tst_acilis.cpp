@@ -148,9 +148,11 @@ private Q_SLOTS:
         QCOMPARE(Sayfa("ssepet")->Yazi(), u"%1=Sepet"_s.arg(sepet));
         QCOMPARE(Sayfa("syeniler")->Yazi(), u"%1=Yeni Stoklar"_s.arg(yeni));
         QVERIFY(Sayfa("skampanyali")->Yazi().endsWith(u"=Kampanyalı"_s));
-        QCOMPARE(Sayfa("sTabSheetduyuru")->Yazi(), u"%1=Duyurular"_s.arg(reklamlar));
         QVERIFY(Sayfa("sTabbakiyeler")->Yazi().endsWith(u"=Bakiyeler"_s));
         QCOMPARE(form->_acilisadet, reklamlar);
+        // The announcements' badge counts the announcements the page lists, not the
+        // advertisements.
+        const QString duyuruRozeti = Sayfa("sTabSheetduyuru")->Yazi();
 
         // The first advertisement came once, on its first page.
         QSqlQuery ilk(m_sunucu.veritabani());
@@ -161,6 +163,12 @@ private Q_SLOTS:
         QCOMPARE(reklamSayfasi, u"1 / %1"_s.arg(reklamlar));
         QVERIFY(form->_acilisgoruldu);
         QCOMPARE(Sekmeler()->currentWidget(), Sayfa("sstoklistesi"));
+
+        Sekmeler()->setCurrentWidget(Sayfa("sTabSheetduyuru"));
+        QTRY_VERIFY_WITH_TIMEOUT(!Sayfa("sTabSheetduyuru")->Yukleniyor(), 20000);
+        const int listelenen = Bul<DataGrid>("cxGridduyuru")->recordCount();
+        QVERIFY(listelenen != reklamlar);
+        QCOMPARE(duyuruRozeti, u"%1=Duyurular"_s.arg(listelenen));
         QCOMPARE(Mesajlar(), QStringList());
     }
 

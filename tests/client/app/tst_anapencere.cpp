@@ -5,18 +5,24 @@
 #include "IstemciTestOrtami.h"
 
 #include <BadgeTabWidget.h>
+#include <BakiyelerSayfasi.h>
 #include <DataGrid.h>
 #include <DataTable.h>
 #include <IstemciAyarlari.h>
 #include <MessageBoxes.h>
+#include <RadioGroup.h>
 #include <SanalPosSayfasi.h>
 #include <SekmeSayfasi.h>
+#include <SepetSayfasi.h>
 #include <TForm1.h>
+#include <TONAYSIP.h>
+#include <Tbakiyesiparisler.h>
 #include <TestSunucusu.h>
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -65,6 +71,8 @@ private Q_SLOTS:
     void siteAdresi();
     void baskaCariSec_data();
     void baskaCariSec();
+    void rozetlerGuncelKalir_data();
+    void rozetlerGuncelKalir();
     void genelMenuPencereleri_data();
     void genelMenuPencereleri();
     void stokMenusu();
@@ -83,6 +91,10 @@ private:
     // returned.
     bool pencereAcar(QAction *eylem, const QString &pencere, std::function<void(QWidget *)> adim);
     int sayiSor(const QString &sorgu, int deger);
+    // The basket and balances badges as written, and as the server counts them for the
+    // session's customer.
+    QStringList rozetler() const;
+    QStringList sunucununRozetleri();
 
     IstemciTestOrtami ortam;
     TestSunucusu sunucu{sunucuAyarlari()};
@@ -352,6 +364,79 @@ void AnaPencereTest::baskaCariSec() {
     QCOMPARE(sekmeler()->tabText(0), u"0=Stok Listesi"_s);
     QCOMPARE(form->focusWidget(), form->findChild<QLineEdit *>(QStringLiteral("araedit")));
     QCOMPARE(ortam.sonlandirma, 0);
+}
+
+QStringList AnaPencereTest::rozetler() const {
+    return {sayfa("ssepet")->Yazi(), sayfa("sTabbakiyeler")->Yazi()};
+}
+
+QStringList AnaPencereTest::sunucununRozetleri() {
+    const int carino = form->sbilgi.CARINO;
+    return {u"%1=Sepet"_s.arg(sayiSor(u"SELECT COUNT(*) FROM SEPET WHERE CARINO = ?"_s, carino)),
+            u"%1=Bakiyeler"_s.arg(
+                sayiSor(u"SELECT COUNT(*) FROM SIPARIS_SATIR ss JOIN SIPARIS sp ON sp.IDNO = "
+                        "ss.IDNO WHERE sp.CARINO = ? AND ss.MIKTAR - ss.TESLIMEDILEN - "
+                        "ss.IPTALEDILEN > 0"_s,
+                        carino))};
+}
+
+void AnaPencereTest::rozetlerGuncelKalir_data() {
+    QTest::addColumn<QString>("kullanici");
+    QTest::addColumn<QString>("degisiklik");
+    QTest::newRow("başka cari seçilince") << u"TEMSILCI"_s << u"cari"_s;
+    QTest::newRow("sepet satırı silinince") << u"BAYI"_s << u"satır"_s;
+    QTest::newRow("bakiye silinince") << u"BAYI"_s << u"bakiye"_s;
+    QTest::newRow("sipariş gönderilince") << u"BAYI"_s << u"sipariş"_s;
+}
+
+// The basket and balances badges show the current customer's current counts after another
+// customer is chosen and after every change the client makes.
+void AnaPencereTest::rozetlerGuncelKalir() {
+    QFETCH(QString, kullanici);
+    QFETCH(QString, degisiklik);
+    QVERIFY(girisYap(kullanici));
+    QVERIFY(QTest::qWaitFor([this] { return !form->BaslangicSuruyor(); }, 20000));
+    QCOMPARE(rozetler(), sunucununRozetleri());
+    const QStringList once = rozetler();
+
+    if (degisiklik == u"cari") {
+        // The customer at the end of the list, whose counts are not those of the first.
+        ModalAdim(QStringLiteral("seccari"), [&](QWidget *konsol) {
+            konsol->findChild<QAbstractButton *>(QStringLiteral("sBitBtn2"))->click();
+            const int son =
+                konsol->findChild<DataGrid *>(QStringLiteral("cxGrid1"))->table()->rowCount();
+            KonsoldaSec(konsol, son - 1);
+        });
+        form->findChild<QAbstractButton *>(QStringLiteral("musteritus"))->click();
+    } else if (degisiklik == u"satır") {
+        auto *sepet = qobject_cast<SepetSayfasi *>(sayfa("ssepet"));
+        sekmeler()->setCurrentWidget(sepet);
+        QTRY_VERIFY_WITH_TIMEOUT(!sepet->Yukleniyor(), 20000);
+        ortam.kutular->answerNext(mrYes);
+        sepet->SatrSil1Click();
+    } else if (degisiklik == u"bakiye") {
+        auto *bakiyeler = qobject_cast<BakiyelerSayfasi *>(sayfa("sTabbakiyeler"));
+        sekmeler()->setCurrentWidget(bakiyeler);
+        QVERIFY(bakiyeler->benimbakiyesiparisler);
+        ortam.kutular->answerNext(mrYes);
+        bakiyeler->benimbakiyesiparisler->B1Click();
+    } else {
+        auto *sepet = qobject_cast<SepetSayfasi *>(sayfa("ssepet"));
+        sekmeler()->setCurrentWidget(sepet);
+        QTRY_VERIFY_WITH_TIMEOUT(!sepet->Yukleniyor(), 20000);
+        sepet->Button4Click();
+        Acilinca<TONAYSIP>([](TONAYSIP &d) {
+            d.boxkargo->setItemIndex(0);
+            d.boxkargoClick();
+            d.kargocombo->setCurrentIndex(1);
+            d.kargocomboChange();
+            d.Button1Click();
+        });
+        sepet->Button1Click();
+        QCOMPARE(mesajlar().last(), u"Siparişiniz Gönderildi !"_s);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(rozetler(), sunucununRozetleri(), 20000);
+    QVERIFY(rozetler() != once);
 }
 
 void AnaPencereTest::genelMenuPencereleri_data() {

@@ -1,6 +1,7 @@
-// The counts the start-up job writes on the tab captions, against a scripted server: the
-// advertisement count on the announcements tab and BalonGetir's counters on four tabs, with
-// the general number format, the last row winning, no rows and failures.
+// The counts on the tab captions, against a scripted server: BalonGetir's counters on the
+// basket, new, campaign, announcements and balances tabs, with the general number format, the
+// last row winning, no rows and failures; the number of opening advertisements, which is not
+// the announcements' badge.
 #include "ScriptedServer.h"
 #include "SunucuDuzenegi.h"
 
@@ -52,7 +53,6 @@ class SekmeSayaclariTest : public QObject, private SunucuDuzenegi {
     std::unique_ptr<SayfaBaglami> baglam;
     std::unique_ptr<QWidget> pencere;
     BalonSayfalari sayfalar;
-    QPointer<SekmeSayfasi> duyurular;
 
     SekmeSayfasi *Sayfa(const char *ad, const char *baslik) {
         return new SekmeSayfasi(*baglam, {QLatin1String(ad), QString::fromUtf8(baslik), 0, {}},
@@ -61,7 +61,7 @@ class SekmeSayaclariTest : public QObject, private SunucuDuzenegi {
 
     QStringList Basliklar() const {
         return {sayfalar.ssepet->Yazi(), sayfalar.syeniler->Yazi(), sayfalar.skampanyali->Yazi(),
-                sayfalar.sTabbakiyeler->Yazi()};
+                sayfalar.sTabSheetduyuru->Yazi(), sayfalar.sTabbakiyeler->Yazi()};
     }
 
 private Q_SLOTS:
@@ -74,8 +74,7 @@ private Q_SLOTS:
         pencere = std::make_unique<QWidget>();
         sayfalar = {Sayfa("ssepet", "Sepet"), Sayfa("syeniler", "Yeni Stoklar"),
                     Sayfa("skampanyali", "Kampanyalı Stoklar"),
-                    Sayfa("sTabbakiyeler", "Bakiyeler")};
-        duyurular = Sayfa("sTabSheetduyuru", "Duyurular");
+                    Sayfa("sTabSheetduyuru", "Duyurular"), Sayfa("sTabbakiyeler", "Bakiyeler")};
     }
 
     void cleanup() {
@@ -88,12 +87,13 @@ private Q_SLOTS:
         QTest::addColumn<QList<double>>("satir");
         QTest::addColumn<int>("sutunSayisi");
         QTest::addColumn<QStringList>("yazilar");
-        QTest::newRow("whole counts")
-            << QList<double>{3, 10, 19, 4, 22} << 5
-            << Yazilar({"3=Sepet", "10=Yeni Stoklar", "19=Kampanyalı", "22=Bakiyeler"});
+        QTest::newRow("whole counts") << QList<double>{3, 10, 19, 4, 22} << 5
+                                      << Yazilar({"3=Sepet", "10=Yeni Stoklar", "19=Kampanyalı",
+                                                  "4=Duyurular", "22=Bakiyeler"});
         QTest::newRow("balances: shortest form, decimal comma, no thousands separator")
             << QList<double>{1200, 0, 0, 0, 1234.5} << 5
-            << Yazilar({"1200=Sepet", "0=Yeni Stoklar", "0=Kampanyalı", "1234,5=Bakiyeler"});
+            << Yazilar({"1200=Sepet", "0=Yeni Stoklar", "0=Kampanyalı", "0=Duyurular",
+                        "1234,5=Bakiyeler"});
         QTest::newRow("fewer than five columns") << QList<double>{1, 2, 3, 4} << 4 << QStringList();
     }
     void balonYazilari() {
@@ -106,13 +106,14 @@ private Q_SLOTS:
         QTest::addColumn<QList<QList<double>>>("satirlar");
         QTest::addColumn<QStringList>("basliklar");
         const QStringList tasarim =
-            Yazilar({"Sepet", "Yeni Stoklar", "Kampanyalı Stoklar", "Bakiyeler"});
+            Yazilar({"Sepet", "Yeni Stoklar", "Kampanyalı Stoklar", "Duyurular", "Bakiyeler"});
         QTest::newRow("one row") << QList<QList<double>>{{4, 10, 19, 3, 22}}
                                  << Yazilar({"4=Sepet", "10=Yeni Stoklar", "19=Kampanyalı",
-                                             "22=Bakiyeler"});
+                                             "3=Duyurular", "22=Bakiyeler"});
         QTest::newRow("the last row wins")
             << QList<QList<double>>{{4, 10, 19, 3, 22}, {1, 2, 0, 0, 2.5}}
-            << Yazilar({"1=Sepet", "2=Yeni Stoklar", "0=Kampanyalı", "2,5=Bakiyeler"});
+            << Yazilar(
+                   {"1=Sepet", "2=Yeni Stoklar", "0=Kampanyalı", "0=Duyurular", "2,5=Bakiyeler"});
         QTest::newRow("no rows: unchanged") << QList<QList<double>>{} << tasarim;
     }
     void balonYaz() {
@@ -124,7 +125,6 @@ private Q_SLOTS:
         QCOMPARE(istekler.size(), size_t(1));
         QVERIFY2(istekler.front().body.contains("\"FCARINO\":1001"),
                  istekler.front().body.constData());
-        QCOMPARE(duyurular->Yazi(), QStringLiteral("Duyurular")); // column 3 names no tab
         QVERIFY(kutular->shown().isEmpty());
     }
 
@@ -135,32 +135,30 @@ private Q_SLOTS:
         QCOMPARE(sayfalar.ssepet->Yazi(), QStringLiteral("Sepet"));
     }
 
+    // The advertisements are counted for the opening window only: the announcements tab
+    // keeps what BalonGetir counts.
     void acilisReklamAdetAl_data() {
         QTest::addColumn<ScriptedServer::Reply>("cevap");
         QTest::addColumn<int>("adet");
-        QTest::addColumn<QString>("baslik");
-        QTest::newRow("three") << ScriptedServer::Reply{200, WireWriter().add(3).resultBody()} << 3
-                               << "3=Duyurular";
-        QTest::newRow("none: 0 on the tab")
-            << ScriptedServer::Reply{200, WireWriter().add(0).resultBody()} << 0 << "0=Duyurular";
-        QTest::newRow("the call fails: 0, the tab unchanged")
-            << ScriptedServer::error(500, "tablo yok") << 0 << "Duyurular";
+        QTest::newRow("three") << ScriptedServer::Reply{200, WireWriter().add(3).resultBody()} << 3;
+        QTest::newRow("none") << ScriptedServer::Reply{200, WireWriter().add(0).resultBody()} << 0;
+        QTest::newRow("the call fails: 0") << ScriptedServer::error(500, "tablo yok") << 0;
     }
     void acilisReklamAdetAl() {
         QFETCH(ScriptedServer::Reply, cevap);
         sunucu->script("AcilisReklamAdet", {cevap});
-        QTEST(SekmeSayaclari::AcilisReklamAdetAl(bagc, duyurular), "adet");
-        QTEST(duyurular->Yazi(), "baslik");
+        QTEST(SekmeSayaclari::AcilisReklamAdetAl(bagc), "adet");
+        QCOMPARE(sayfalar.sTabSheetduyuru->Yazi(), QStringLiteral("Duyurular"));
         QVERIFY(kutular->shown().isEmpty());
     }
 
     void baglantiYoksaAdimAtlanir() {
         sunucu.reset();
-        QCOMPARE(SekmeSayaclari::AcilisReklamAdetAl(bagc, duyurular), 0);
+        QCOMPARE(SekmeSayaclari::AcilisReklamAdetAl(bagc), 0);
         SekmeSayaclari::BalonYaz(bagc, sbilgi, sayfalar);
         QCOMPARE(kutular->shown().size(), 2 * 12);
         QCOMPARE(kutular->shown().last().text, hata);
-        QCOMPARE(duyurular->Yazi(), QStringLiteral("Duyurular"));
+        QCOMPARE(sayfalar.sTabSheetduyuru->Yazi(), QStringLiteral("Duyurular"));
         QCOMPARE(sayfalar.ssepet->Yazi(), QStringLiteral("Sepet"));
     }
 };
