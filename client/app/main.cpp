@@ -4,6 +4,7 @@
 #include "ErrorReportingApplication.h"
 #include "IstemciAyarlari.h"
 #include "MessageBoxes.h"
+#include "QtCevirileri.h"
 #include "StilUygula.h"
 #include "TForm1.h"
 
@@ -17,6 +18,7 @@ int main(int argc, char *argv[]) {
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     ErrorReportingApplication uygulama(argc, argv);
     QApplication::setApplicationName(QStringLiteral("varnelb2b"));
+    QtCevirileriniYukle(uygulama);
     if (!StilUygula(uygulama))
         MessageBoxes::showError(QStringLiteral("tunakar: stil okunamadı"));
 

@@ -1,5 +1,7 @@
 #include "TcpConnect.h"
 
+#include <QCoreApplication>
+
 #include <netdb.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -9,10 +11,23 @@
 #include <cerrno>
 #include <memory>
 #include <system_error>
+#include <utility>
 
 namespace {
 
+// A failure to reach the server in the user's language where Qt's own socket messages have
+// it (through the translations loaded for the application), else in the system's words.
 QString systemText(int code) {
+    static const std::pair<int, const char *> qtMessages[] = {
+        {ECONNREFUSED, "Connection refused"},
+        {ETIMEDOUT, "Connection timed out"},
+        {ENETUNREACH, "Network unreachable"},
+        {EHOSTUNREACH, "Host unreachable"},
+    };
+    for (const auto &[known, message] : qtMessages) {
+        if (code == known)
+            return QCoreApplication::translate("QNativeSocketEngine", message);
+    }
     return QString::fromStdString(std::error_code(code, std::generic_category()).message());
 }
 

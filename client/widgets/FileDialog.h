@@ -11,7 +11,7 @@ public:
     virtual ~FileDialog() = default;
 
     // The chosen file, or an empty string when the user cancels. The filter is in Qt's form,
-    // e.g. "Excel (*.xls*)".
+    // e.g. "Excel Dosyası (*.xlsx)".
     virtual QString getSaveFileName(QWidget *parent, const QString &filter) = 0;
 
     static FileDialog &current();

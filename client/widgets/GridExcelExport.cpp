@@ -97,7 +97,7 @@ ExcelExportResult failure(const QString &path, const QString &why) {
 } // namespace
 
 QString GridExcelExport::dialogFilter() {
-    return QStringLiteral("Excel (*.xls*)");
+    return QString::fromUtf8("Excel Dosyası (*.xlsx)");
 }
 
 ExcelExportResult GridExcelExport::save(const DataGrid &grid, QWidget *parent) {

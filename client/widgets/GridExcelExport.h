@@ -10,7 +10,7 @@ class QWidget;
 // dates as dates.
 class GridExcelExport {
 public:
-    static QString dialogFilter(); // "Excel (*.xls*)"
+    static QString dialogFilter(); // "Excel Dosyası (*.xlsx)", the kind of file written
 
     // Asks for the file through FileDialog::current(); cancelling writes nothing.
     static ExcelExportResult save(const DataGrid &grid, QWidget *parent);

@@ -1,7 +1,9 @@
 #include "SystemFileDialog.h"
 
+#include <UserPaths.h>
+
 #include <QFileDialog>
 
 QString SystemFileDialog::getSaveFileName(QWidget *parent, const QString &filter) {
-    return QFileDialog::getSaveFileName(parent, QString(), QString(), filter);
+    return QFileDialog::getSaveFileName(parent, QString(), BelgelerKlasoru(), filter);
 }

@@ -8,8 +8,10 @@
 #include <SunucuCagir.h>
 
 #include <QGuiApplication>
+#include <QLibraryInfo>
 #include <QTest>
 #include <QThread>
+#include <QTranslator>
 
 #include <atomic>
 #include <mutex>
@@ -116,6 +118,30 @@ private Q_SLOTS:
             QCOMPARE(last.text, finalMessage);
             QCOMPARE(last.buttons, MsgDlgButtons({MsgDlgBtn::OK}));
         }
+    }
+
+    // The transport's words for a refused connection come from Qt's translations when the
+    // application has loaded them for the user's language.
+    void refusalInTheUsersLanguage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("no translations") << QString() << QStringLiteral("Connection refused");
+        QTest::newRow("Turkish") << QStringLiteral("tr_TR")
+                                 << QString::fromUtf8("Bağlantı reddedildi");
+    }
+    void refusalInTheUsersLanguage() {
+        QFETCH(QString, language);
+        QFETCH(QString, text);
+        QTranslator translations;
+        if (!language.isEmpty()) {
+            QVERIFY(translations.load(QLocale(language), QStringLiteral("qtbase"),
+                                      QStringLiteral("_"),
+                                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+            QCoreApplication::installTranslator(&translations);
+        }
+        QVERIFY(!BaglantiKontrol(*bagc, 0));
+        QCOMPARE(boxes->shown().size(), 11);
+        QCOMPARE(boxes->shown().first().text, text);
     }
 
     void openServerAnswersAtTheFirstTryWithoutMessages() {

@@ -117,7 +117,7 @@ void GridExcelExportTest::dialogAsksForExcelFiles() {
     ScriptedFileDialog dialog;
     dialog.setNextFileName(m_dir.filePath(QStringLiteral("sepet.xls")));
     const ExcelExportResult result = GridExcelExport::save(*m_grid, nullptr);
-    QCOMPARE(dialog.askedFilters(), QStringList({QStringLiteral("Excel (*.xls*)")}));
+    QCOMPARE(dialog.askedFilters(), QStringList({QString::fromUtf8("Excel Dosyası (*.xlsx)")}));
     QCOMPARE(result.status, ExcelExportResult::Status::Written);
     QCOMPARE(result.path, m_dir.filePath(QStringLiteral("sepet.xlsx")));
     QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files), GridFixture::strings({"sepet.xlsx"}));
