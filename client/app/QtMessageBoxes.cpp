@@ -1,6 +1,7 @@
 #include "QtMessageBoxes.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QHash>
 #include <QMessageBox>
 #include <QPushButton>
@@ -30,6 +31,22 @@ std::optional<MsgDlgBtn> escapeButtonOf(MsgDlgButtons buttons) {
             return button;
     }
     return std::nullopt;
+}
+
+// Room a title bar takes beside its caption: the window's icon and its buttons.
+constexpr int TitleBarRoom = 150;
+
+// A box only as wide as a short message would have its caption cut in the title bar: it is
+// made wide enough for the caption.
+void KeepCaptionWhole(QMessageBox &box) {
+    auto *grid = qobject_cast<QGridLayout *>(box.layout());
+    if (!grid)
+        return;
+    QFont font = box.font();
+    font.setPointSize(QtMessageBoxes::fontPointSize);
+    const int width = QFontMetrics(font).horizontalAdvance(box.windowTitle()) + TitleBarRoom;
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                  grid->rowCount(), 0, 1, grid->columnCount());
 }
 
 } // namespace
@@ -74,9 +91,9 @@ int QtMessageBoxes::show(const MessageBoxRequest &request) {
     }
     QMessageBox box(iconOf(request.type), request.caption, request.text, QMessageBox::NoButton,
                     owner);
-    QFont font = box.font();
-    font.setPointSize(fontPointSize);
-    box.setFont(font);
+    // The box's own sheet: an application style sheet that gives every widget its face
+    // would otherwise set the message's size as well.
+    box.setStyleSheet(QStringLiteral("* { font-size: %1pt; }").arg(fontPointSize));
 
     const std::optional<MsgDlgBtn> escape = escapeButtonOf(request.buttons);
     QHash<const QAbstractButton *, int> results;
@@ -92,6 +109,7 @@ int QtMessageBoxes::show(const MessageBoxRequest &request) {
         if (escape == button)
             box.setEscapeButton(pushButton);
     }
+    KeepCaptionWhole(box);
     if (request.type != MsgDlgType::Custom)
         QApplication::beep();
     box.exec();

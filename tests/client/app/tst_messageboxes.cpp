@@ -4,6 +4,7 @@
 #include "ScriptedMessageBoxes.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -27,10 +28,14 @@ struct OpenBox {
     QStringList buttonTexts; // left to right
     QString defaultText;
     QString focusedText;
-    int fontPointSize = 0;
+    int fontPointSize = 0; // of the message as drawn
+    bool captionFits = false;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     bool hasOwner = false;
 };
+
+// Room a title bar takes beside its caption: the window's icon and its buttons.
+constexpr int titleBarRoom = 100;
 
 // Reads the box that opens next and closes it with `key`.
 void readAndClose(OpenBox &seen, Qt::Key key) {
@@ -49,7 +54,10 @@ void readAndClose(OpenBox &seen, Qt::Key key) {
         seen.defaultText = box->defaultButton() ? box->defaultButton()->text() : QString();
         auto *focused = qobject_cast<QAbstractButton *>(box->focusWidget());
         seen.focusedText = focused ? focused->text() : QString();
-        seen.fontPointSize = box->font().pointSize();
+        const QFont message = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))->font();
+        seen.fontPointSize = QFontInfo(message).pointSize();
+        seen.captionFits =
+            box->width() >= QFontMetrics(message).horizontalAdvance(seen.caption) + titleBarRoom;
         seen.icon = box->icon();
         seen.hasOwner = box->parentWidget() != nullptr;
         QTest::keyClick(box, key);
@@ -89,6 +97,8 @@ private Q_SLOTS:
 
 void MessageBoxesTest::initTestCase() {
     QApplication::setApplicationDisplayName(appTitle);
+    // As the firm's style sheet does: every widget's face set in pixels.
+    qApp->setStyleSheet(QStringLiteral("QWidget { font-size: 13px; }"));
 }
 
 void MessageBoxesTest::cleanup() {
@@ -174,6 +184,7 @@ void MessageBoxesTest::realDialog() {
     QCOMPARE(seen.focusedText, defaultText);
     QCOMPARE(seen.icon, icon);
     QCOMPARE(seen.fontPointSize, QtMessageBoxes::fontPointSize);
+    QVERIFY(seen.captionFits);
     QCOMPARE(result, enterResult);
 }
 
@@ -209,6 +220,8 @@ void MessageBoxesTest::realPlainAndErrorBoxes() {
     QCOMPARE(plain.buttonTexts, QStringList{QStringLiteral("Tamam")});
     QCOMPARE(plain.icon, QMessageBox::NoIcon);
     QVERIFY2(!plain.hasOwner, "the plain box is centred on the screen, not on a window");
+    QVERIFY2(plain.captionFits, "a short text does not squeeze the application title");
+    QCOMPARE(plain.fontPointSize, QtMessageBoxes::fontPointSize);
 
     OpenBox error;
     readAndClose(error, Qt::Key_Return);
