@@ -53,6 +53,9 @@ QByteArray CariAlisSatisTablosu::pdf(const Bilgi &b) {
             satirlar << BelgeCizici::Satir{{QStringLiteral("Satış Temsilcisi: ") + c.satici},
                                            T::Grup};
         satirlar << BelgeCizici::Satir{{c.cariKod + QStringLiteral("  ") + c.cariAdi}, T::Grup};
+        // The first month's balance starts from here, not from zero.
+        satirlar << BelgeCizici::Satir{{QStringLiteral("Devir"), QString(), QString(), QString(),
+                                        QString(), QString(), B::sayi(c.devir)}};
         Toplam cari;
         for (const Ay &a : c.aylar) {
             Toplam ay;

@@ -9,8 +9,8 @@
 #include <QString>
 
 // What customers bought and paid in a period, month by month, grouped by sales
-// representative: sales and return invoices, payments received and made, and the balance at
-// each month's end.
+// representative: the balance carried from before the period ("Devir"), then sales and return
+// invoices, payments received and made, and the balance at each month's end.
 class CariAlisSatisTablosu {
 public:
     struct Ay {
@@ -21,6 +21,7 @@ public:
     struct Cari {
         QString satici, cariKod, cariAdi;
         QList<Ay> aylar;
+        Kurus devir = 0; // the balance carried from before the period
     };
     struct Bilgi {
         FirmaBilgisi firma;

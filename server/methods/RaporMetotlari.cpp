@@ -13,6 +13,7 @@
 #include "Sorgu.h"
 #include "TabloYazici.h"
 #include "TopluAlacakVadeleri.h"
+#include "TurkceSira.h"
 #include "Veritabani.h"
 #include "Yetki.h"
 
@@ -107,16 +108,18 @@ struct KapsamCarisi {
     QString satici, cariKod, cariAdi;
 };
 
-// The customers meeting the condition, by representative, then by name.
+// The customers meeting the condition, by representative, then by name, in the Turkish
+// alphabet's order as the console lists them.
 QList<KapsamCarisi> kapsamCarileri(const QSqlDatabase &db, const Yetki::Kosul &kosul) {
     Sorgu s(db, QStringLiteral("SELECT c.CARINO, COALESCE(sa.ADI, ''), c.CARIKOD, c.CARIADI "
                                "FROM CARI c LEFT JOIN SATICI sa ON sa.SATICINO = c.SATICINO "
                                "WHERE ")
-                    + kosul.sql + QStringLiteral(" ORDER BY 2, c.CARIADI, c.CARINO"));
+                    + kosul.sql + QStringLiteral(" ORDER BY c.CARINO"));
     s.hepsiniBagla(kosul.degerler).calistir();
     QList<KapsamCarisi> cariler;
-    while (s.sonraki())
-        cariler << KapsamCarisi{int(s.tamsayi(0)), s.metin(1), s.metin(2), s.metin(3)};
+    for (const QVariantList &r : turkceSirala(s, {1, 3}))
+        cariler << KapsamCarisi{r.at(0).toInt(), r.at(1).toString(), r.at(2).toString(),
+                                r.at(3).toString()};
     return cariler;
 }
 
@@ -311,6 +314,8 @@ QByteArray RaporMetotlari::cariAlisSatisTablosu(const QSqlDatabase &db, const Ye
     QHash<int, Kurus> bakiyeler;
     for (const DefterSatiri &d : defter(db, kapsam, bitis)) {
         Kurus &bakiye = bakiyeler[d.carino];
+        if (d.tarih >= baslangic && !cariler.contains(d.carino))
+            cariler[d.carino].devir = bakiye;
         bakiye += d.borc - d.alacak;
         if (d.tarih < baslangic)
             continue;

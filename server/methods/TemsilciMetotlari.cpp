@@ -8,14 +8,11 @@
 #include "Sorgu.h"
 #include "TTusSonuclari.h"
 #include "TabloYazici.h"
+#include "TurkceSira.h"
 #include "Veritabani.h"
 #include "Yetki.h"
 
-#include <QCollator>
 #include <QHash>
-#include <QLocale>
-
-#include <algorithm>
 
 namespace {
 
@@ -50,24 +47,6 @@ QHash<int, IndirimOranlari> genelIndirimler(const QSqlDatabase &db, const Yetki:
     while (s.sonraki())
         oranlar.insert(int(s.tamsayi(0)), s.oranlar(1));
     return oranlar;
-}
-
-// The rows of the query in Turkish alphabetical order of the name (column 2: C Ç ... I İ ...
-// O Ö ... S Ş ... U Ü), which neither database gives by itself; equal names keep their order.
-QList<QVariantList> turkceSirala(Sorgu &s) {
-    QCollator harfSirasi{QLocale(QLocale::Turkish, QLocale::Turkey)};
-    QList<std::pair<QCollatorSortKey, QVariantList>> satirlar;
-    while (s.sonraki()) {
-        QVariantList r = s.satir();
-        satirlar.emplace_back(harfSirasi.sortKey(r.at(2).toString()), std::move(r));
-    }
-    std::stable_sort(satirlar.begin(), satirlar.end(),
-                     [](const auto &a, const auto &b) { return a.first.compare(b.first) < 0; });
-    QList<QVariantList> sirali;
-    sirali.reserve(satirlar.size());
-    for (auto &satir : satirlar)
-        sirali << std::move(satir.second);
-    return sirali;
 }
 
 QString bakiyeDurumu(Kurus bakiye) {
@@ -142,7 +121,7 @@ WireWriter TemsilciMetotlari::cariler(CallContext &c, const QString &kosul,
                    T::tamsayi("GORULDU"),
                    T::tamsayi("HAZIRLANDI"),
                    T::tamsayi("PARCALIHAZIRLANDI")});
-    for (const QVariantList &r : turkceSirala(s)) {
+    for (const QVariantList &r : turkceSirala(s, {2})) {
         const int carino = r.at(0).toInt();
         const Kurus bakiye = r.at(4).toLongLong();
         t.satir() << qint64(carino) << r.at(1).toString() << r.at(2).toString()

@@ -5,11 +5,10 @@
 #include "CariAlisSatisTablosu.h"
 #include "CariOzeti.h"
 #include "OdemeMakbuzu.h"
+#include "PdfMetni.h"
 #include "TopluAlacakVadeleri.h"
 
-#include <QProcess>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -18,24 +17,6 @@ FirmaBilgisi firma() {
     return {QStringLiteral("MELVOR OTOMOTİV"), QStringLiteral("Ostim / Ankara"),
             QStringLiteral("Tel: 0312 555 01 23"), QStringLiteral("Ostim V.D. 6120451873"),
             QString()};
-}
-
-// The text of some pages of a PDF document, its layout kept; empty when it cannot be read.
-QString pdfMetni(const QByteArray &pdf, int ilkSayfa = 1, int sonSayfa = 0) {
-    QTemporaryDir klasor;
-    const QString dosya = klasor.filePath(QStringLiteral("belge.pdf"));
-    QFile f(dosya);
-    if (!f.open(QIODevice::WriteOnly) || f.write(pdf) != pdf.size())
-        return {};
-    f.close();
-    QStringList argumanlar{QStringLiteral("-layout"), QStringLiteral("-f"),
-                           QString::number(ilkSayfa)};
-    if (sonSayfa > 0)
-        argumanlar << QStringLiteral("-l") << QString::number(sonSayfa);
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), argumanlar << dosya << QStringLiteral("-"));
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 int sayfaSayisi(const QString &ilkSayfadanSonra) {
@@ -211,16 +192,30 @@ private Q_SLOTS:
         b.cariler = {{QStringLiteral("AHMET YILMAZ"),
                       QStringLiteral("120.01.001"),
                       QStringLiteral("ÖZKAN OTO"),
-                      {{QDate(2026, 1, 1), 500000, 20000, 100000, 0, 380000},
-                       {QDate(2026, 2, 1), 100000, 0, 0, 5000, 485000}}}};
+                      {{QDate(2026, 1, 1), 500000, 20000, 100000, 0, 480000},
+                       {QDate(2026, 2, 1), 100000, 0, 0, 5000, 585000}},
+                      100000}};
         const QString metin = pdfMetni(CariAlisSatisTablosu::pdf(b));
         for (const QString &beklenen :
              {QStringLiteral("CARİ ALIŞ SATIŞ TABLOSU (SATICILI)"),
               QStringLiteral("01.01.2026 - 28.02.2026"), QStringLiteral("Ocak 2026"),
               QStringLiteral("Şubat 2026"), QStringLiteral("Satış Temsilcisi: AHMET YILMAZ"),
-              QStringLiteral("5.800,00"), QStringLiteral("4.850,00")})
+              QStringLiteral("5.800,00"), QStringLiteral("5.850,00")})
             QVERIFY2(metin.contains(beklenen),
                      qPrintable(beklenen + QStringLiteral(" in:\n") + metin));
+        // The balance carried in comes before the first month, on a line of its own.
+        const QStringList satirlar = metin.split(u'\n');
+        const auto satiri = [&](const QString &basi) {
+            for (int i = 0; i < satirlar.size(); ++i) {
+                if (satirlar.at(i).trimmed().startsWith(basi))
+                    return i;
+            }
+            return -1;
+        };
+        const int devir = satiri(QStringLiteral("Devir"));
+        QVERIFY2(devir >= 0, qPrintable(metin));
+        QVERIFY(devir < satiri(QStringLiteral("Ocak 2026")));
+        QCOMPARE(satirlar.at(devir).simplified(), QStringLiteral("Devir 1.000,00"));
     }
 };
 
