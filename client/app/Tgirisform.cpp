@@ -2,6 +2,7 @@
 
 #include "ArkaPlan.h"
 #include "BuyukHarfDogrulayici.h"
+#include "FirmaKimligi.h"
 #include "IniFile.h"
 #include "IstemciAyarlari.h"
 #include "MesajGoster.h"
@@ -74,9 +75,9 @@ Tgirisform::Tgirisform(Connection &bagim, TSonucBilgisi &Bilgim)
 
     RxLabel1->setObjectName(QStringLiteral("RxLabel1"));
     RxLabel1->setAlignment(Qt::AlignCenter);
-    RxLabel1->setText(QString::fromUtf8("Varnel Otomotiv San. ve Tic. A.Ş.\n"
-                                        "Organize Sanayi Bölgesi Mavi Cad. No: 14 Nilüfer / Bursa\n"
-                                        "siparis@varnelotomotiv.com.tr  ·  0532 418 27 60"));
+    const FirmaKimligi &firma = FirmaKimligi::Oku();
+    RxLabel1->setText(firma.unvan + u'\n' + firma.adres + u'\n' + firma.eposta
+                      + QString::fromUtf8("  ·  ") + firma.telefon);
 
     auto *duzen = new QVBoxLayout(this);
     duzen->setContentsMargins(24, 40, 24, 14);
@@ -395,7 +396,7 @@ void Tgirisform::GuncellemeAc() {
 
 void Tgirisform::IstekFormuAc(const QString &adres) {
     auto pencere = Tformistekyeni::Ac(this);
-    pencere->setWindowTitle(QString::fromUtf8("Melvor Otomotiv B2B İstek Formu"));
+    pencere->setWindowTitle(FirmaKimligi::Oku().ad + QString::fromUtf8(" B2B İstek Formu"));
     pencere->Git(QUrl(adres + QStringLiteral("formmailgonder.aspx?carino=0&kullanici= &id=")
                       + BilgisayarIdAl()));
     pencere->exec();

@@ -1,5 +1,6 @@
 #include "Tdosyaindir.h"
 
+#include "FirmaKimligi.h"
 #include "GuvenliBaglantiHatasi.h"
 #include "IstemciAyarlari.h"
 #include "MesajGoster.h"
@@ -82,9 +83,10 @@ Tdosyaindir::~Tdosyaindir() = default;
 
 std::unique_ptr<Tdosyaindir> Tdosyaindir::Yeni(QWidget *AOwner, int _y) {
     std::unique_ptr<Tdosyaindir> pencere(new Tdosyaindir(AOwner));
-    pencere->sLabel1->setText(QString::fromUtf8("Melvor Otomotiv B2B Programının\n"
-                                                "Yeni versiyonu indirilecektir\n"
-                                                "Lütfen Bekleyiniz...!\nVersion: ")
+    pencere->sLabel1->setText(FirmaKimligi::Oku().ad
+                              + QString::fromUtf8(" B2B Programının\n"
+                                                  "Yeni versiyonu indirilecektir\n"
+                                                  "Lütfen Bekleyiniz...!\nVersion: ")
                               + QString::number(_y) + QLatin1Char('-')
                               + QString::number(ProgramVersiyonu));
     pencere->adres = QUrl(KurulumAdresi());

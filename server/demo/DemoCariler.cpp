@@ -59,7 +59,7 @@ void DemoCariler::saticilariYaz(const QSqlDatabase &db) const {
             .bagla(adlar.at(i))
             .bagla(telefon(r, QStringLiteral("0532")))
             .bagla(postaAdi(adlar.at(i).section(u' ', 0, 0))
-                   + QStringLiteral("@melvorotomotiv.example"))
+                   + QStringLiteral("@varnelotomotiv.example"))
             .calistir();
 }
 

@@ -8,7 +8,10 @@
 
 namespace {
 
-const QString firma = QStringLiteral("MELVOR OTOMOTİV");
+// The firm the client is built for (client/resources/firma.ini): its name on the banner, its
+// full trade name on the documents.
+const QString firma = QStringLiteral("VARNEL OTOMOTİV");
+const QString firmaUnvani = QStringLiteral("VARNEL OTOMOTİV SAN. VE TİC. A.Ş.");
 
 struct Duyuru {
     int tur; // 1 announcement, 2 opening advertisement
@@ -52,7 +55,7 @@ void DemoIcerik::duyurulariYaz(const QSqlDatabase &db) const {
         {2, QStringLiteral("Amortisörde Yeni Stok"),
          QStringLiteral("Amortisör çeşitlerimiz yenilendi."), QStringLiteral("AMORTİSÖR"),
          QColor(120, 60, 160), B::Jpeg},
-        {2, QStringLiteral("Melvor Otomotiv B2B"),
+        {2, QStringLiteral("Varnel Otomotiv B2B"),
          QStringLiteral("Siparişleriniz 14:00'e kadar aynı gün kargoda."), QString(),
          QColor(20, 70, 140), B::Jpeg},
     };
@@ -96,16 +99,16 @@ void DemoIcerik::bannerlariYaz(const QSqlDatabase &db) const {
 void DemoIcerik::ayarlariYaz(const QSqlDatabase &db) const {
     Sorgu firmaBilgisi(db, QStringLiteral("UPDATE AYAR SET DEGER = ? WHERE ANAHTAR = ?"));
     const QList<QPair<const char *, QString>> firmaAyarlari{
-        {"FIRMAADI", firma},
-        {"FIRMAADRESI", QStringLiteral("Oto Sanayi Sitesi 12. Blok No: 7, Ostim / Ankara")},
-        {"FIRMATELEFON", QStringLiteral("Tel: 0312 555 01 23")},
-        {"FIRMAVERGI", QStringLiteral("Ostim V.D. 6120451873")},
-        {"FIRMAWEB", QStringLiteral("www.melvorotomotiv.example")},
+        {"FIRMAADI", firmaUnvani},
+        {"FIRMAADRESI", QStringLiteral("Organize Sanayi Bölgesi Mavi Cad. No: 14 Nilüfer / Bursa")},
+        {"FIRMATELEFON", QStringLiteral("Tel: 0224 411 27 60")},
+        {"FIRMAVERGI", QStringLiteral("Nilüfer V.D. 9250417386")},
+        {"FIRMAWEB", QStringLiteral("www.varnelotomotiv.example")},
     };
     for (const auto &[anahtar, deger] : firmaAyarlari)
         firmaBilgisi.bagla(deger).bagla(QString::fromLatin1(anahtar)).calistir();
     Sorgu(db, QStringLiteral("UPDATE AYAR SET DEGER = ? WHERE ANAHTAR = 'KAYANYAZI'"))
-        .bagla(QStringLiteral("<b>Melvor Otomotiv</b> B2B sistemine hoş geldiniz. Kampanyalı "
+        .bagla(QStringLiteral("<b>Varnel Otomotiv</b> B2B sistemine hoş geldiniz. Kampanyalı "
                               "ürünlerimiz için <font color=\"red\">Kampanyalı Stoklar</font> "
                               "sekmesine bakınız. Saat 14:00'e kadar verilen siparişler aynı gün "
                               "kargoda!"))

@@ -14,8 +14,8 @@
 namespace {
 
 FirmaBilgisi firma() {
-    return {QStringLiteral("MELVOR OTOMOTİV"), QStringLiteral("Ostim / Ankara"),
-            QStringLiteral("Tel: 0312 555 01 23"), QStringLiteral("Ostim V.D. 6120451873"),
+    return {QStringLiteral("VARNEL OTOMOTİV"), QStringLiteral("Nilüfer / Bursa"),
+            QStringLiteral("Tel: 0224 411 27 60"), QStringLiteral("Nilüfer V.D. 9250417386"),
             QString()};
 }
 
@@ -125,7 +125,7 @@ private Q_SLOTS:
         QVERIFY(pdf.startsWith("%PDF-"));
         const QString metin = pdfMetni(pdf);
         for (const QString &beklenen :
-             {QStringLiteral("MELVOR OTOMOTİV"), QStringLiteral("ÖDEME MAKBUZU"),
+             {QStringLiteral("VARNEL OTOMOTİV"), QStringLiteral("ÖDEME MAKBUZU"),
               QStringLiteral("06.03.2026 14:05"), QStringLiteral("ÖZKAN OTO YEDEK PARÇA"),
               QStringLiteral("ŞÜKRÜ ÇAĞLAR"), QStringLiteral("5400 **** **** 8616"),
               QStringLiteral("3 taksit"), QStringLiteral("1.500,25 TL"),

@@ -6,6 +6,7 @@
 
 #include <BadgeTabWidget.h>
 #include <DataGrid.h>
+#include <FirmaKimligi.h>
 #include <IstemciAyarlari.h>
 #include <StilUygula.h>
 #include <TForm1.h>
@@ -183,7 +184,7 @@ void EkranGoruntuleri::indirme() {
 // embedded one.
 void EkranGoruntuleri::istekFormu() {
     auto pencere = Tformistekyeni::Ac(nullptr);
-    pencere->setWindowTitle(QString::fromUtf8("Melvor Otomotiv B2B İstek Formu"));
+    pencere->setWindowTitle(FirmaKimligi::Oku().ad + QString::fromUtf8(" B2B İstek Formu"));
     pencere->Git(QUrl(WebAdresi() + QStringLiteral("formmailgonder.aspx?carino=0&kullanici= &id=")
                       + TestSunucusu::bilgisayarId(QStringLiteral("YENI"))));
     pencere->show();

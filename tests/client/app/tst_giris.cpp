@@ -5,6 +5,7 @@
 
 #include <BaglantiKontrol.h>
 #include <Connection.h>
+#include <FirmaKimligi.h>
 #include <IstemciAyarlari.h>
 #include <MachineIdentity.h>
 #include <TSonucBilgisi.h>
@@ -68,6 +69,7 @@ private Q_SLOTS:
     void sunucuyaUlasilamaz();
     void kilitliBilgisayar();
     void vazgecSonlandirir();
+    void tekFirma();
 
 private:
     Tgirisform *girisAc();
@@ -447,6 +449,28 @@ void GirisTest::vazgecSonlandirir() {
     girisAc();
     pencere->findChild<QAbstractButton *>(QStringLiteral("Button2"))->click();
     QCOMPARE(ortam.sonlandirma, 1);
+}
+
+// The login's contact block names the firm the client is built for, and the server's firm
+// settings, which the documents, banners and running text show, name the same firm.
+void GirisTest::tekFirma() {
+    girisAc();
+    const QStringList blok =
+        pencere->findChild<QLabel *>(QStringLiteral("RxLabel1"))->text().split(u'\n');
+    QCOMPARE(blok.size(), 3);
+    const auto ayar = [this](const char *anahtar) {
+        QSqlQuery q(sunucu.veritabani());
+        q.prepare(QStringLiteral("SELECT DEGER FROM AYAR WHERE ANAHTAR = ?"));
+        q.addBindValue(QLatin1String(anahtar));
+        return q.exec() && q.next() ? q.value(0).toString() : QString();
+    };
+    const QLocale turkce(QLocale::Turkish, QLocale::Turkey);
+    QCOMPARE(turkce.toUpper(blok.at(0)), ayar("FIRMAADI"));
+    QCOMPARE(blok.at(1), ayar("FIRMAADRESI"));
+    QVERIFY2(ayar("FIRMATELEFON").endsWith(blok.at(2).section(QString::fromUtf8("  ·  "), 1)),
+             qPrintable(blok.at(2)));
+    QVERIFY(ayar("FIRMAWEB").endsWith(blok.at(2).section(u'@', 1).section(u' ', 0, 0)));
+    QVERIFY(ayar("KAYANYAZI").contains(FirmaKimligi::Oku().ad));
 }
 
 QTEST_MAIN(GirisTest)
