@@ -23,8 +23,10 @@ constexpr int WidthRuleMargin = 30;
 constexpr int BestFitSampleRows = 1000;
 constexpr int BestFitPadding = 2 * GridDelegate::TextPadding + 2;
 constexpr int HeaderButtonsWidth = 30;
-// Room beside a caption's word: the header's own padding.
+// Room beside a caption's word: the header's own padding. A word wider than LongCaptionWord
+// may be broken in two.
 constexpr int CaptionPadding = 2 * 4 + 2;
+constexpr int LongCaptionWord = 90;
 
 int styleIndex(GridStyleSlot slot) {
     return int(slot);
@@ -581,16 +583,21 @@ void DataGrid::forgetMinimumWidths() {
     m_minimumWidths.clear();
 }
 
-// The caption may take the header's two lines, broken between words or, if it must, inside
-// one; the content of a column kept whole fits on one line: every value, the footer, the
-// pictures.
+// A text column gives way down to half its caption, which then takes the header's two lines
+// broken anywhere. A column kept whole keeps its caption's words, only a long one (a field
+// name) broken in two, and its content on one line: every value, the footer, the pictures.
 int DataGrid::measureMinimumWidth(int col) const {
     const GridColumn &column = gridColumn(col);
     const QFontMetrics headerMetrics(
         gridStyle(GridStyleSlot::Header).font.value_or(m_header->font()));
-    int width = (headerMetrics.horizontalAdvance(column.headerCaption()) + 1) / 2 + CaptionPadding;
     if (!keepsWhole(col))
-        return width;
+        return (headerMetrics.horizontalAdvance(column.headerCaption()) + 1) / 2 + CaptionPadding;
+    int width = 0;
+    for (const QString &word : column.headerCaption().split(u' ', Qt::SkipEmptyParts)) {
+        const int wordWidth = headerMetrics.horizontalAdvance(word);
+        width = std::max(width, (wordWidth > LongCaptionWord ? (wordWidth + 1) / 2 : wordWidth)
+                                    + CaptionPadding);
+    }
     if (column.checkBox)
         width = std::max(width, GridDelegate::CheckSize + BestFitPadding);
     for (const QPixmap &image : column.images)

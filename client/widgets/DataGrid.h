@@ -115,9 +115,9 @@ public:
 
     // Widths. A column of numbers, dates or pictures is never narrower than its whole content
     // (minimumWidth): every width rule holds it there and shares out what is left among the
-    // other columns. Text columns give way, down to the longest word of their caption, and
-    // wrap their text. Whatever rule the grid last applied it applies again when its data,
-    // its shown columns or its size change.
+    // other columns. Text columns give way, down to half their caption, and wrap their text.
+    // Whatever rule the grid last applied it applies again when its data, its shown columns or its
+    // size change.
     //
     // True for a column whose cells are never wrapped, elided or clipped: numbers, dates,
     // pictures and check boxes.
