@@ -66,7 +66,7 @@ class TestTemsilci : public QObject {
     // RaporGetir's PDF for every customer of TEMSILCI over the period, as text.
     QString rapor(int raporno, QDate t1, QDate t2) {
         WireClient c(m_ortam);
-        if (!c.login(TestSunucusu::bilgisayarId(QStringLiteral("TEMSILCI"))))
+        if (!c.login(QStringLiteral("TEMSILCI")))
             return {};
         const WireAnswer cevap = c.call(QStringLiteral("RaporGetir"),
                                         QStringLiteral(R"({"_parameters":[%1,%1,0,0,".",%2,%3]})")
