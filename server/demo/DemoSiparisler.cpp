@@ -269,7 +269,7 @@ void DemoSiparisler::siparisleriYaz(const QSqlDatabase &db, const QList<DemoCari
             const int faturaNo = int(fatura.satirlar.size()) + 1;
             const QDateTime faturaTarihi =
                 qMin(tarih.addDays(r.aralik(1, 2)), QDateTime(m_bugun, QTime(17, 0)));
-            const QString evrak = QStringLiteral("MLV%1%2")
+            const QString evrak = QStringLiteral("VRN%1%2")
                                       .arg(faturaTarihi.date().year())
                                       .arg(faturaNo, 6, 10, QLatin1Char('0'));
             SatirTutari ft;
@@ -300,7 +300,7 @@ void DemoSiparisler::siparisleriYaz(const QSqlDatabase &db, const QList<DemoCari
                                                      faturaTarihi,
                                                      QStringLiteral("Satış Faturası"),
                                                      -1,
-                                                     QStringLiteral("MLV"),
+                                                     QStringLiteral("VRN"),
                                                      evrak,
                                                      t.miktar,
                                                      t.stok->listeFiyat,
@@ -323,7 +323,7 @@ void DemoSiparisler::siparisleriYaz(const QSqlDatabase &db, const QList<DemoCari
                 c.carino,
                 1,
                 QStringLiteral("Satış Faturası"),
-                QStringLiteral("MLV"),
+                QStringLiteral("VRN"),
                 evrak,
                 faturaTarihi,
                 c.vade,

@@ -221,7 +221,7 @@ void hesap() {
          tablo
              + QStringLiteral(R"("OEMNO",.*\["STOKHAR_MIKTAR",.*\["STOKHAR_NETTLTUTAR",7,.*)"
                               R"(\["STOKHAR_HAREKETTARIHI",2,.*\["STOKHAR_VADE",.*)"
-                              R"("EVRAKNO":\["MLV)"));
+                              R"("EVRAKNO":\["VRN)"));
     bayi("fatura dip", "FaturaAltGetir", "{FATURA}", 200,
          tablo
              + QStringLiteral(R"("TOPLAM",7,.*\["TOPLAMINDIRIM",7,.*\["MATRAH",7,.*)"
