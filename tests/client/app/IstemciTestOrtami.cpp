@@ -16,6 +16,8 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QSettings>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTest>
 
 IstemciTestOrtami::IstemciTestOrtami() {
@@ -93,6 +95,37 @@ void KonsoldaCariSec(QWidget *seccari, int carino) {
             return;
         }
     }
+}
+
+bool TutarlariBuyut(TestSunucusu &sunucu) {
+    const char *const buyutmeler[] = {
+        "UPDATE STOK SET LISTEFIYAT1 = LISTEFIYAT1 * 1000",
+        "UPDATE SEPET SET BIRIMFIYAT = BIRIMFIYAT * 1000",
+        "UPDATE SIPARIS SET TUTAR = TUTAR * 1000, INDIRIMTUTAR = INDIRIMTUTAR * 1000, "
+        "NETTUTAR = NETTUTAR * 1000, VERGI = VERGI * 1000",
+        "UPDATE SIPARIS_SATIR SET BIRIMFIYAT = BIRIMFIYAT * 1000, ILKFIYAT = ILKFIYAT * 1000, "
+        "TUTAR = TUTAR * 1000, INDIRIMTUTAR = INDIRIMTUTAR * 1000, NETTUTAR = NETTUTAR * 1000, "
+        "VERGITUTARI = VERGITUTARI * 1000, NETBIRIMFIYAT = NETBIRIMFIYAT * 1000",
+        "UPDATE FATURA SET TOPLAM = TOPLAM * 1000, TOPLAMINDIRIM = TOPLAMINDIRIM * 1000, "
+        "TOPLAMMASRAF = TOPLAMMASRAF * 1000, MATRAH = MATRAH * 1000, "
+        "KDVTUTAR = KDVTUTAR * 1000, KDVDAHIL = KDVDAHIL * 1000",
+        "UPDATE FATURA_SATIR SET BIRIMFIYAT = BIRIMFIYAT * 1000, TUTAR = TUTAR * 1000, "
+        "TOPLAMINDIRIM = TOPLAMINDIRIM * 1000, TOPLAMMASRAF = TOPLAMMASRAF * 1000, "
+        "NETBIRIMFIYAT = NETBIRIMFIYAT * 1000, NETTUTAR = NETTUTAR * 1000, VERGI = VERGI * 1000",
+        "UPDATE TAHSILAT SET TUTAR = TUTAR * 1000, DOVIZTUTAR = DOVIZTUTAR * 1000",
+        "UPDATE SANALPOS_ODEME SET TUTAR = TUTAR * 1000",
+        "UPDATE CARI_HAREKET SET BORC = BORC * 1000, ALACAK = ALACAK * 1000",
+        "UPDATE STOK_HAREKET SET BIRIMFIYAT = BIRIMFIYAT * 1000, TOPLAMINDIRIM = TOPLAMINDIRIM "
+        "* 1000, TOPLAMMASRAF = TOPLAMMASRAF * 1000, VERGI = VERGI * 1000, TUTAR = TUTAR * 1000",
+    };
+    for (const char *buyut : buyutmeler) {
+        QSqlQuery q(sunucu.veritabani());
+        if (!q.exec(QLatin1String(buyut))) {
+            qWarning("%s", qPrintable(q.lastError().text()));
+            return false;
+        }
+    }
+    return true;
 }
 
 void SayfaAc(TForm1 &form, SekmeSayfasi *sayfa) {

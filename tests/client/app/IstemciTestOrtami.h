@@ -60,6 +60,10 @@ int KonsoldaSec(QWidget *seccari, int satir);
 // The same for the customer `carino`.
 void KonsoldaCariSec(QWidget *seccari, int carino);
 
+// Every money column of the demo's documents a thousand times larger: amounts from a few
+// thousand lira to millions, as a big dealer's are. False when the database refused.
+bool TutarlariBuyut(TestSunucusu &sunucu);
+
 // Makes `sayfa` the main window's active page and waits for its load.
 void SayfaAc(TForm1 &form, SekmeSayfasi *sayfa);
 // Opens the document of the first account statement row whose kind contains `tur`

@@ -30,7 +30,6 @@
 #include <QLineEdit>
 #include <QScreen>
 #include <QScrollBar>
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -41,29 +40,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Every money column of the demo's documents, a thousand times larger: amounts from a few
-// thousand lira to millions, as a big dealer's are.
-const char *const buyutmeler[] = {
-    "UPDATE STOK SET LISTEFIYAT1 = LISTEFIYAT1 * 1000",
-    "UPDATE SEPET SET BIRIMFIYAT = BIRIMFIYAT * 1000",
-    "UPDATE SIPARIS SET TUTAR = TUTAR * 1000, INDIRIMTUTAR = INDIRIMTUTAR * 1000, "
-    "NETTUTAR = NETTUTAR * 1000, VERGI = VERGI * 1000",
-    "UPDATE SIPARIS_SATIR SET BIRIMFIYAT = BIRIMFIYAT * 1000, ILKFIYAT = ILKFIYAT * 1000, "
-    "TUTAR = TUTAR * 1000, INDIRIMTUTAR = INDIRIMTUTAR * 1000, NETTUTAR = NETTUTAR * 1000, "
-    "VERGITUTARI = VERGITUTARI * 1000, NETBIRIMFIYAT = NETBIRIMFIYAT * 1000",
-    "UPDATE FATURA SET TOPLAM = TOPLAM * 1000, TOPLAMINDIRIM = TOPLAMINDIRIM * 1000, "
-    "TOPLAMMASRAF = TOPLAMMASRAF * 1000, MATRAH = MATRAH * 1000, KDVTUTAR = KDVTUTAR * 1000, "
-    "KDVDAHIL = KDVDAHIL * 1000",
-    "UPDATE FATURA_SATIR SET BIRIMFIYAT = BIRIMFIYAT * 1000, TUTAR = TUTAR * 1000, "
-    "TOPLAMINDIRIM = TOPLAMINDIRIM * 1000, TOPLAMMASRAF = TOPLAMMASRAF * 1000, "
-    "NETBIRIMFIYAT = NETBIRIMFIYAT * 1000, NETTUTAR = NETTUTAR * 1000, VERGI = VERGI * 1000",
-    "UPDATE TAHSILAT SET TUTAR = TUTAR * 1000, DOVIZTUTAR = DOVIZTUTAR * 1000",
-    "UPDATE SANALPOS_ODEME SET TUTAR = TUTAR * 1000",
-    "UPDATE CARI_HAREKET SET BORC = BORC * 1000, ALACAK = ALACAK * 1000",
-    "UPDATE STOK_HAREKET SET BIRIMFIYAT = BIRIMFIYAT * 1000, TOPLAMINDIRIM = TOPLAMINDIRIM * "
-    "1000, TOPLAMMASRAF = TOPLAMMASRAF * 1000, VERGI = VERGI * 1000, TUTAR = TUTAR * 1000",
-};
 
 // What of a grid's numbers and dates is cut: each cell, footer or group footer text wider
 // than its column, and a horizontal scroll bar where there must be none.
@@ -165,10 +141,7 @@ private Q_SLOTS:
             QSKIP("this machine has no computer ID to stand for a registered one");
         if (!sunucu.baslat())
             return;
-        for (const char *buyut : buyutmeler) {
-            QSqlQuery q(sunucu.veritabani());
-            QVERIFY2(q.exec(QLatin1String(buyut)), qPrintable(q.lastError().text()));
-        }
+        QVERIFY(TutarlariBuyut(sunucu));
         IstemciTestOrtami::sunucuyaBagla(sunucu);
         ortam.sifirla();
         form = std::make_unique<TForm1>();
