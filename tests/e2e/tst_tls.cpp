@@ -9,6 +9,7 @@
 
 #include <BaglantiKontrol.h>
 #include <DataGrid.h>
+#include <IntegerEdit.h>
 #include <IstemciAyarlari.h>
 #include <ProgramiSonlandir.h>
 #include <RadioGroup.h>
@@ -28,7 +29,6 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QTest>
 
 namespace {
