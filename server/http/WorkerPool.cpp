@@ -20,13 +20,17 @@ WorkerPool::~WorkerPool() {
 }
 
 bool WorkerPool::tryPost(Job job) {
+    bool wake = false;
     {
         std::lock_guard lock(m_mutex);
         if (m_stopping || m_queue.size() >= m_queueLimit)
             return false;
         m_queue.push_back(std::move(job));
+        // A busy thread takes the job when it is done; only a sleeping one needs waking.
+        wake = m_sleeping > m_queue.size() - 1;
     }
-    m_wake.notify_one();
+    if (wake)
+        m_wake.notify_one();
     return true;
 }
 
@@ -48,7 +52,9 @@ bool WorkerPool::stop(std::chrono::milliseconds grace) {
 void WorkerPool::work() {
     std::unique_lock lock(m_mutex);
     for (;;) {
+        ++m_sleeping;
         m_wake.wait(lock, [this] { return m_stopping || !m_queue.empty(); });
+        --m_sleeping;
         if (m_queue.empty()) {
             m_idle.notify_all();
             return;

@@ -35,6 +35,7 @@ private:
     std::condition_variable m_idle;
     std::deque<Job> m_queue;
     std::size_t m_running = 0;
+    std::size_t m_sleeping = 0; // threads waiting for a job
     bool m_stopping = false;
     std::vector<std::thread> m_threads;
 };
