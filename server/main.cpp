@@ -3,6 +3,8 @@
 #include "BilgisayarKaydi.h"
 #include "BilgisayarKomutu.h"
 #include "DemoVeri.h"
+#include "DisaAktarmaKomutu.h"
+#include "IceAktarmaKomutu.h"
 #include "IstekKomutu.h"
 #include "KomutOrtami.h"
 #include "KullaniciKomutu.h"
@@ -126,6 +128,8 @@ const QList<Komut> &komutlar() {
         {QStringLiteral("requests"), IstekKomutu::kullanim, IstekKomutu::calistir},
         {QStringLiteral("publish"), YayinKomutu::kullanim, YayinKomutu::yayinla},
         {QStringLiteral("unpublish"), YayinKomutu::kaldirKullanim, YayinKomutu::kaldir},
+        {QStringLiteral("import"), IceAktarmaKomutu::kullanim, IceAktarmaKomutu::calistir},
+        {QStringLiteral("export"), DisaAktarmaKomutu::kullanim, DisaAktarmaKomutu::calistir},
     };
     return liste;
 }

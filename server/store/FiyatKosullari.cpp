@@ -6,10 +6,11 @@ bool FiyatKosullari::Kosul::uyarMi(qint64 no, const QByteArray &m, const QByteAr
     return (stokNo == 0 || stokNo == no) && (!marka || *marka == m) && (!anaGrup || *anaGrup == g);
 }
 
+// What a condition is for counts first; between two for the same, the customer's own wins
+// over its price class's.
 int FiyatKosullari::Kosul::ozgulluk() const {
-    if (stokNo != 0)
-        return 4;
-    return (marka ? 2 : 0) + (anaGrup ? 1 : 0);
+    const int hedef = stokNo != 0 ? 4 : (marka ? 2 : 0) + (anaGrup ? 1 : 0);
+    return hedef * 2 + (sinif ? 0 : 1);
 }
 
 FiyatKosullari FiyatKosullari::yukle(const QSqlDatabase &db, int carino, QDate gun) {
@@ -18,11 +19,16 @@ FiyatKosullari FiyatKosullari::yukle(const QSqlDatabase &db, int carino, QDate g
         return sonuc;
     Sorgu sorgu(db,
                 QStringLiteral(
-                    "SELECT COALESCE(STOKNO, 0), MARKA, ANAGRUP, IND1, IND2, IND3, IND4 "
+                    "SELECT COALESCE(STOKNO, 0), MARKA, ANAGRUP, IND1, IND2, IND3, IND4, 1, SIRANO "
+                    "FROM CARI_SINIF_ISKONTO WHERE SINIF = (SELECT FIYATSINIFI FROM CARI WHERE "
+                    "CARINO = ?) AND SINIF <> '' "
+                    "AND (BASLANGIC IS NULL OR BASLANGIC <= ?) AND (BITIS IS NULL OR BITIS >= ?) "
+                    "UNION ALL "
+                    "SELECT COALESCE(STOKNO, 0), MARKA, ANAGRUP, IND1, IND2, IND3, IND4, 0, SIRANO "
                     "FROM CARI_ISKONTO WHERE CARINO = ? "
                     "AND (BASLANGIC IS NULL OR BASLANGIC <= ?) AND (BITIS IS NULL OR BITIS >= ?) "
-                    "ORDER BY SIRANO"));
-    sorgu.bagla(carino).bagla(gun).bagla(gun).calistir();
+                    "ORDER BY 8 DESC, 9"));
+    sorgu.bagla(carino).bagla(gun).bagla(gun).bagla(carino).bagla(gun).bagla(gun).calistir();
     while (sorgu.sonraki()) {
         Kosul kosul;
         kosul.stokNo = sorgu.tamsayi(0);
@@ -31,6 +37,7 @@ FiyatKosullari FiyatKosullari::yukle(const QSqlDatabase &db, int carino, QDate g
         if (!sorgu.bosMu(2))
             kosul.anaGrup = sorgu.metin(2).toUtf8();
         kosul.oranlar = sorgu.oranlar(3);
+        kosul.sinif = sorgu.tamsayi(7) == 1;
         sonuc.m_kosullar << kosul;
     }
     return sonuc;

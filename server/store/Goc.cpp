@@ -6,6 +6,7 @@
 #include "GocSema4.h"
 #include "GocSema5.h"
 #include "GocSema6.h"
+#include "GocSema7.h"
 
 namespace {
 
@@ -34,6 +35,7 @@ QStringList Goc::ifadeler(VeritabaniAdresi::Tur tur) const {
 
 const QList<Goc> &Goc::hepsi() {
     static const QList<Goc> gocler{GocSema1::goc(), GocSema2::goc(), GocSema3::goc(),
-                                   GocSema4::goc(), GocSema5::goc(), GocSema6::goc()};
+                                   GocSema4::goc(), GocSema5::goc(), GocSema6::goc(),
+                                   GocSema7::goc()};
     return gocler;
 }
