@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -35,7 +36,10 @@ QString DegerCozucu::metin(const Hucre &h, int enUzun) const {
     const QString s = h.metin.trimmed();
     if (s.size() > enUzun)
         throw DegerHatasi{QStringLiteral("longer than %1 characters").arg(enUzun)};
-    if (s.contains(QRegularExpression(QStringLiteral("[\\x00-\\x08\\x0B\\x0C\\x0E-\\x1F]"))))
+    const bool kontrol = std::any_of(s.cbegin(), s.cend(), [](QChar c) {
+        return c.unicode() < 0x20 && c != u'\t' && c != u'\n' && c != u'\r';
+    });
+    if (kontrol)
         throw DegerHatasi{QStringLiteral("holds control characters")};
     return s;
 }

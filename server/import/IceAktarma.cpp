@@ -97,13 +97,19 @@ IceAktarma::Rapor IceAktarma::calistir(const Veritabani &vt, AktarimTuru &tur,
         }
     }
 
+    // A record that fails is undone alone where the good ones are kept, and on PostgreSQL,
+    // whose transaction stops at a failed statement; otherwise a bad row discards the whole
+    // file anyway, and a savepoint per record would only cost time.
+    const bool kayitNoktali = s.hatalilariAtla || vt.tur() == Veritabani::Tur::PostgreSQL;
     try {
         vt.islem([&](QSqlDatabase &db) {
             qsizetype bitti = 0;
             for (const Kayit &kayit : std::as_const(kayitlar)) {
                 try {
                     const AktarimTuru::Sonuc sonuc =
-                        vt.islem([&](QSqlDatabase &) { return tur.yaz(db, kayit.satirlar); });
+                        kayitNoktali
+                            ? vt.islem([&](QSqlDatabase &) { return tur.yaz(db, kayit.satirlar); })
+                            : tur.yaz(db, kayit.satirlar);
                     (sonuc == AktarimTuru::Sonuc::Yeni      ? rapor.yeni
                      : sonuc == AktarimTuru::Sonuc::Degisti ? rapor.degisen
                                                             : rapor.ayni) += kayit.satirlar.size();

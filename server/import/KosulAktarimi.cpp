@@ -47,8 +47,9 @@ QVariant stokNo(const QSqlDatabase &db, const AktarimSatiri &s) {
     return st.tamsayi(0);
 }
 
+// An empty text is no condition on it: NULL, as Sorgu binds an invalid value.
 QVariant bosIseNull(const QString &metin) {
-    return metin.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(metin);
+    return metin.isEmpty() ? QVariant() : QVariant(metin);
 }
 
 QVariant tarih(const AktarimSatiri &s, const QString &anahtar) {

@@ -114,7 +114,8 @@ QStringList TabloAktarimi::yazilanSutunlar() const {
 }
 
 void TabloAktarimi::hazirla(const QSqlDatabase &db) {
-    const QStringList sutunlar = yazilanSutunlar();
+    m_sutunlar = yazilanSutunlar();
+    const QStringList &sutunlar = m_sutunlar;
     const QString kimlik = kimlikSutunu().isEmpty() ? m_tanim.anahtar.sutun : kimlikSutunu();
     m_bul = std::make_unique<Sorgu>(db, QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 = ?")
                                             .arg(kimlik, sutunlar.join(QStringLiteral(", ")),
@@ -138,7 +139,7 @@ AktarimTuru::Sonuc TabloAktarimi::yaz(const QSqlDatabase &db,
     if (!m_bul)
         hazirla(db);
     const AktarimSatiri &satir = satirlar.first();
-    const QStringList sutunlar = yazilanSutunlar();
+    const QStringList &sutunlar = m_sutunlar;
 
     const QVariant anahtarDegeri = this->anahtarDegeri(satir);
     QVariantMap kayit;

@@ -80,12 +80,12 @@ protected:
 
     // The field's value from the row, in the table's type (references looked up in db).
     static QVariant oku(const QSqlDatabase &db, const AktarimSatiri &satir, const Alan &alan);
-    const Tanim &tanim() const { return m_tanim; }
 
 private:
     QStringList yazilanSutunlar() const;
     void hazirla(const QSqlDatabase &db);
 
     Tanim m_tanim;
+    QStringList m_sutunlar; // written columns, found on the first row
     std::unique_ptr<Sorgu> m_bul, m_ekle, m_guncelle;
 };
