@@ -10,6 +10,8 @@
 #include <boost/asio/dispatch.hpp>
 #include <boost/asio/post.hpp>
 
+#include <limits>
+
 namespace beast = boost::beast;
 namespace http = beast::http;
 namespace net = boost::asio;
@@ -114,6 +116,9 @@ template <class Stream> void HttpSession<Stream>::readHead() {
     m_state = State::Reading;
     m_parser.emplace();
     m_parser->header_limit(std::uint32_t(m_context.limits.headerLimit));
+    // The method's own limit is set once the head names the method (onHead). Not
+    // boost::none: this Beast compares a Content-Length with it as if it were zero.
+    m_parser->body_limit(std::numeric_limits<std::uint64_t>::max());
     tcp().expires_at(m_headDeadline);
     http::async_read_header(
         m_stream, m_buffer, *m_parser,

@@ -318,6 +318,11 @@ private Q_SLOTS:
         QTest::newRow("buyuk govde")
             << false << QByteArray(basi + "Content-Length: 1000000\r\n\r\n") << QByteArray() << okur
             << 413 << "refused POST /datasnap/rest/TServerMethods1/%22Hizli%22/ with 413" << 2000;
+        QTest::newRow("cok buyuk govde")
+            << false << QByteArray(basi + "Content-Length: 15000000\r\n\r\n") << QByteArray()
+            << okur << 413
+            << "%22Hizli%22/ with 413: İstek çok büyük: bu çağrı en fazla 1.024 bayt gönderebilir."
+            << 2000;
         QTest::newRow("buyuk parcali govde")
             << false
             << QByteArray("POST " + metotYolu("Metin")
@@ -333,6 +338,9 @@ private Q_SLOTS:
             << false << QByteArray::fromHex("16030100a5010000a10303") + QByteArray(40, '\0')
             << QByteArray() << okur << 0
             << "dropped: TLS handshake on a server without a certificate" << 2000;
+        QTest::newRow("cevap yazilirken kaybolan")
+            << false << post("Akis", "8000000") << QByteArray() << QStringLiteral("kaybolur") << 0
+            << "dropped: connection closed while its answer was sent" << 4000;
         QTest::newRow("cevabini okumayan")
             << false << post("Akis", "8000000") << QByteArray() << QStringLiteral("okumaz") << 0
             << "dropped: the client took nothing of its answer for 2 s" << 10000;
