@@ -9,8 +9,10 @@
 
 #include <boost/asio/dispatch.hpp>
 #include <boost/asio/post.hpp>
+#include <boost/asio/write.hpp>
 
 #include <limits>
+#include <string_view>
 
 namespace beast = boost::beast;
 namespace http = beast::http;
@@ -22,6 +24,8 @@ namespace {
 // sent before the close is not lost to a reset.
 constexpr std::chrono::seconds lingerTime{2};
 constexpr std::size_t firstReadBytes = 1024;
+// The go-ahead for a client that waits before it sends its body (Expect: 100-continue).
+constexpr std::string_view continueLine = "HTTP/1.1 100 Continue\r\n\r\n";
 
 bool isHttpError(const beast::error_code &ec) {
     return ec.category() == http::make_error_code(http::error::end_of_stream).category();
@@ -149,6 +153,17 @@ template <class Stream> void HttpSession<Stream>::onHead(beast::error_code ec, s
     if (m_parser->is_done())
         return onRequest();
     tcp().expires_after(m_context.limits.bodyDeadline);
+    if (beast::iequals(head[http::field::expect], "100-continue"))
+        return net::async_write(
+            m_stream, net::buffer(continueLine),
+            [self = this->shared_from_this()](beast::error_code e, std::size_t) {
+                if (!e)
+                    self->readBody();
+            });
+    readBody();
+}
+
+template <class Stream> void HttpSession<Stream>::readBody() {
     http::async_read(m_stream, m_buffer, *m_parser,
                      beast::bind_front_handler(&HttpSession::onBody, this->shared_from_this()));
 }
@@ -227,9 +242,13 @@ template <class Stream> void HttpSession<Stream>::write(HttpAnswer answer) {
         m_response->set(
             http::field::pragma,
             beast::string_view(m_answer.pragma.constData(), std::size_t(m_answer.pragma.size())));
-    m_response->body() = {m_answer.body.constData(), std::size_t(m_answer.body.size())};
+    // A HEAD request gets the head of what a GET would get.
+    const bool head = m_verb == "HEAD";
+    m_response->body() = {m_answer.body.constData(), head ? 0 : std::size_t(m_answer.body.size())};
     m_response->keep_alive(m_keepAlive && !m_context.stopping);
     m_response->prepare_payload();
+    if (head)
+        m_response->content_length(std::uint64_t(m_answer.body.size()));
     m_serializer.emplace(*m_response);
     writeSome();
 }

@@ -49,6 +49,7 @@ private:
     void onFirstBytes(boost::beast::error_code ec, std::size_t bytes);
     void readHead();
     void onHead(boost::beast::error_code ec, std::size_t bytes);
+    void readBody();
     void onBody(boost::beast::error_code ec, std::size_t bytes);
     // A read that failed: answered when the client can still be told, else dropped.
     void readFailed(boost::beast::error_code ec, const char *part);

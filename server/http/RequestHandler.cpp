@@ -57,10 +57,12 @@ HttpAnswer RequestHandler::callMethod(const WireRequest &request, QString &what,
 HttpAnswer RequestHandler::servePage(const WireRequest &request, QString &what,
                                      QString &fault) const {
     what = QUrl(QString::fromUtf8(request.target)).path();
-    if (request.verb != "GET" && request.verb != "POST")
+    if (request.verb != "GET" && request.verb != "POST" && request.verb != "HEAD")
         return notFound();
+    // A HEAD is answered as a GET; the transport sends the head alone.
+    const QByteArray verb = request.verb == "HEAD" ? QByteArray("GET") : request.verb;
     try {
-        WebResponse page = m_web.handle({request.verb, request.target, request.body, request.peer});
+        WebResponse page = m_web.handle({verb, request.target, request.body, request.peer});
         return {page.status, std::move(page.contentType), std::move(page.body), {}};
     } catch (const std::exception &e) {
         fault = QString::fromUtf8(e.what());

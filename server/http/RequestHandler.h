@@ -17,9 +17,9 @@ struct HttpAnswer {
     QByteArray pragma; // empty: no Pragma header
 };
 
-// Sends a request to the methods (/datasnap/...) or to the web endpoints (any other GET, and
-// the registration form's POST), and logs it. A listener of the web endpoints alone answers method
-// paths with 404.
+// Sends a request to the methods (/datasnap/...) or to the web endpoints (any other GET or
+// HEAD, and the registration form's POST), and logs it. A listener of the web endpoints alone
+// answers method paths with 404.
 class RequestHandler {
 public:
     enum class Scope { MethodsAndWeb, WebOnly };

@@ -116,6 +116,9 @@ public:
     qint64 timeoutMs() const override { return 60'000; }
 };
 
+// The picture of item 1 on the web endpoints.
+const QByteArray resim = "\xFF\xD8\xFFJFIF";
+
 QByteArray metotYolu(const char *metot) {
     return QByteArray("/datasnap/rest/TServerMethods1/%22") + metot + "%22/";
 }
@@ -167,7 +170,8 @@ private:
     Dispatcher m_dagitici{m_tablo, m_oturumlar};
     KayitFormu m_form{[](const KayitFormu::Alanlar &, const QString &) {},
                       [] { return QStringLiteral("Firma"); }};
-    WebEndpoints m_web{[](int) { return QByteArray(); }, [] { return QByteArray(); }, m_form};
+    WebEndpoints m_web{[](int stokno) { return stokno == 1 ? resim : QByteArray(); },
+                       [] { return QByteArray(); }, m_form};
     HttpServer m_sunucu;
     std::future<bool> m_bitti;
     bool m_sonuc = false;
@@ -209,6 +213,13 @@ public:
                 alinan.append(parca, n);
         }
         return false;
+    }
+    // Reads until what came contains `parca`, or `sure` passes; true when it does.
+    bool icerirBekle(const QByteArray &parca, std::chrono::milliseconds sure) {
+        const auto son = std::chrono::steady_clock::now() + sure;
+        while (!alinan.contains(parca) && std::chrono::steady_clock::now() < son)
+            kapanmayiBekle(20ms);
+        return alinan.contains(parca);
     }
     // Reads until one whole answer (head and Content-Length bytes) is in; true when it is.
     bool cevapBekle(std::chrono::milliseconds sure) {
@@ -425,6 +436,31 @@ private Q_SLOTS:
         QVERIFY(b.kapanmayiBekle(5s));
         QVERIFY2(sure.elapsed() >= deadlineMs - 200, qPrintable(QString::number(sure.elapsed())));
         QCOMPARE(gunluk().count(u'\n'), satirlar);
+    }
+
+    // A client that waits for the go-ahead before it sends its body gets it at once, not
+    // after a deadline; a HEAD of a picture gets the picture's head and length alone.
+    void devamIzniVeHead() {
+        TestTasima sunucu;
+        HamBaglanti b(sunucu.port());
+        QVERIFY(b.gonder("POST " + metotYolu("Metin")
+                         + " HTTP/1.1\r\nHost: test\r\nExpect: 100-continue\r\n"
+                           "Content-Length: 5\r\n\r\n"));
+        QVERIFY(b.icerirBekle("HTTP/1.1 100 Continue\r\n\r\n", 1s));
+        b.alinan.clear();
+        QVERIFY(b.gonder("\"abc\""));
+        QVERIFY(b.cevapBekle(5s));
+        QCOMPARE(b.durum(), 200);
+        QCOMPARE(b.govde(), QByteArray("{\"result\":[3]}"));
+
+        HamBaglanti h(sunucu.port());
+        QVERIFY(h.gonder("HEAD /resimgoster.ashx?id=1 HTTP/1.1\r\nHost: test\r\n"
+                         "Connection: close\r\n\r\n"));
+        QVERIFY(h.kapanmayiBekle(5s));
+        QCOMPARE(h.durum(), 200);
+        const QByteArray uzunluk = "Content-Length: " + QByteArray::number(resim.size()) + "\r\n";
+        QVERIFY2(h.alinan.contains(uzunluk), h.alinan.constData());
+        QVERIFY(h.govde().isEmpty());
     }
 
     // Connections over the cap of one address get 503 in the protocol's form at once; a
