@@ -34,14 +34,12 @@ std::optional<ConnectionTable::Slot> ConnectionTable::admit(const std::string &a
         *why = Refusal::TooMany;
         return std::nullopt;
     }
-    std::size_t &fromAddress = m_perAddress[address];
-    if (fromAddress >= m_maxPerAddress) {
-        if (fromAddress == 0)
-            m_perAddress.erase(address);
+    const auto known = m_perAddress.find(address);
+    if (known != m_perAddress.end() && known->second >= m_maxPerAddress) {
         *why = Refusal::TooManyFromAddress;
         return std::nullopt;
     }
-    ++fromAddress;
+    ++m_perAddress[address];
     const std::uint64_t id = m_nextId++;
     m_entries.emplace(id, Entry{address, {}});
     return Slot(this, id, address);
