@@ -1,23 +1,27 @@
 // StokAraGetir over a large catalogue (default a million items): for a table of terms, the
-// whole server-side call (decode, rights, indexed search, pricing, encoding) through the
-// dispatcher ("call"), the search with its prices without the wire ("price"), the indexed
-// statement alone ("index"), and a naive LIKE scan of the same folded columns ("scan"), with a
-// check that the call, the index and the scan find the same rows.
+// whole server-side call (decode, rights, ranked search, pricing, encoding) through the
+// dispatcher ("call"), the search with its prices without the wire ("price"), the ranked
+// choice of the rows alone ("rank"), and a naive LIKE scan of the same folded columns that
+// ranks every match it finds ("scan"), with a check that the call and the scan give the same
+// rows in the same order.
 //
-//   bench_stoksearch [--db URL] [--items N] [--runs R] [--calls-only] [--term TEXT]
+//   bench_stoksearch [--db URL] [--items N] [--runs R] [--limit L] [--calls-only] [--term TEXT]
 //
 // Without --db the catalogue is kept in a SQLite file under /tmp and made on the first run.
-// --term times one text of your own instead of the table of terms; --calls-only times the
-// whole calls alone, for a profiler:
+// --limit is the row limit (1000, the server's default; 20 is what the search box's
+// suggestions ask for). --term times one text of your own instead of the table of terms;
+// --calls-only times the whole calls alone, for a profiler:
 //   valgrind --tool=callgrind --toggle-collect='Dispatcher::handle*'
 //       bench_stoksearch --calls-only --runs 5
 #include "AramaMetni.h"
+#include "AramaSirasi.h"
 #include "BilgisayarKaydi.h"
 #include "DemoVeri.h"
 #include "Dispatcher.h"
 #include "FiyatBaglami.h"
 #include "ListeSorgusu.h"
 #include "SemaGocu.h"
+#include "SiraliArama.h"
 #include "Sorgu.h"
 #include "StokArama.h"
 #include "TServerMethods1.h"
@@ -66,13 +70,6 @@ Sure olc(int kosu, const std::function<void()> &is) {
     return {yuzdelik(0.50), yuzdelik(0.95)};
 }
 
-QList<qint64> ilkSutun(Sorgu &s) {
-    QList<qint64> sonuc;
-    while (s.sonraki())
-        sonuc << s.tamsayi(0);
-    return sonuc;
-}
-
 // The catalogue: made once with the demo data when the database is empty.
 void hazirla(const Veritabani &vt, int stokSayisi) {
     SemaGocu::uygula(vt);
@@ -118,7 +115,7 @@ QList<Terim> terimler(const QSqlDatabase &db) {
     };
 }
 
-// The naive search: LIKE over the folded columns of every item, no index.
+// The naive search: LIKE over the folded columns of every item, no index, every match ranked.
 class Tarama {
 public:
     explicit Tarama(const Veritabani &vt)
@@ -126,23 +123,31 @@ public:
 
     QList<qint64> ara(const QString &metin, int limit) const {
         const QString katli = AramaMetni::katla(metin.trimmed());
-        const QString sikisik = AramaMetni::sikistir(katli);
+        const AramaSirasi sira(katli);
         const QSqlDatabase db = m_vt.baglanti();
         // PostgreSQL would take the trigram index for LIKE by itself.
         const bool pg = m_vt.tur() == Veritabani::Tur::PostgreSQL;
         if (pg)
             Sorgu::yurut(db,
                          QStringLiteral("SET enable_bitmapscan = off; SET enable_indexscan = off"));
-        Sorgu s(db, QStringLiteral("SELECT STOKNO FROM STOK WHERE AKTIF = 1 AND (ARAMA_METIN "
-                                   "LIKE ? ESCAPE '\\' OR ARAMA_KOD LIKE ? ESCAPE '\\') "
-                                   "ORDER BY STOKNO LIMIT ?"));
-        s.bagla(kalip(katli))
-            .bagla(sikisik.size() >= 3 ? kalip(sikisik) : QStringLiteral("|"))
-            .bagla(limit)
-            .calistir();
-        const QList<qint64> sonuc = ilkSutun(s);
+        ListeSorgusu s(
+            db,
+            QStringLiteral("SELECT STOKNO, BARKOD, ADI, OEMNO, OEM1, OEM2, OEM3, OEM4 "
+                           "FROM STOK WHERE AKTIF = 1 AND (ARAMA_METIN LIKE ? ESCAPE "
+                           "'\\' OR ARAMA_KOD LIKE ? ESCAPE '\\')"),
+            {kalip(katli), sira.kodlardaAranir() ? kalip(sira.sikisik()) : QStringLiteral("|")});
+        QList<std::pair<int, qint64>> bulunan;
+        while (s.sonraki())
+            bulunan.append({sira.derece({s.utf8(1),
+                                         s.utf8(2),
+                                         {s.utf8(3), s.utf8(4), s.utf8(5), s.utf8(6), s.utf8(7)}}),
+                            s.tamsayi(0)});
         if (pg)
             Sorgu::yurut(db, QStringLiteral("RESET enable_bitmapscan; RESET enable_indexscan"));
+        std::sort(bulunan.begin(), bulunan.end());
+        QList<qint64> sonuc;
+        for (qsizetype i = 0; i < std::min(bulunan.size(), qsizetype(limit)); ++i)
+            sonuc << bulunan.at(i).second;
         return sonuc;
     }
 
@@ -157,35 +162,34 @@ private:
     const Veritabani &m_vt;
 };
 
-// The server's own statement for a term, as StokArama runs it, keeping only the numbers.
-QList<qint64> indeksle(const QSqlDatabase &db, const QString &metin, const FiyatBaglami &baglam,
-                       int limit) {
-    const StokArama::HazirSorgu hazir = StokArama(db).aramaSorgusu(metin.trimmed(), baglam, limit);
-    if (hazir.sql.isEmpty())
+// The server's ranked choice of the rows for a term, without their prices.
+QList<qint64> sirala(const QSqlDatabase &db, const QString &metin, int limit) {
+    const QString katli = AramaMetni::katla(metin);
+    if (katli.size() < StokArama::EnKisaArama)
         return {};
-    ListeSorgusu s(db, hazir.sql, hazir.degerler);
-    QList<qint64> sonuc;
-    while (s.sonraki())
-        sonuc << s.tamsayi(0);
-    return sonuc;
+    const AramaSirasi sira(katli);
+    return SiraliArama(db, sira, StokArama(db).adaylar(metin, limit)).sec(limit).stokNolari;
 }
 
-// EXPLAIN cannot be prepared on PostgreSQL, so the values go into the text.
-QString plan(const Veritabani &vt, const QString &metin, const FiyatBaglami &baglam) {
+// The plans of the statements the search reads a term with; EXPLAIN cannot be prepared on
+// PostgreSQL, so the values go into the text.
+QString plan(const Veritabani &vt, const QString &metin, int limit) {
     const QSqlDatabase db = vt.baglanti();
-    const StokArama::HazirSorgu hazir = StokArama(db).aramaSorgusu(metin, baglam, 1000);
     const bool sqlite = vt.tur() == Veritabani::Tur::SQLite;
-    QString sql = hazir.sql;
-    for (const QVariant &deger : hazir.degerler) {
-        QSqlField alan(QString(), deger.metaType());
-        alan.setValue(deger);
-        sql.replace(sql.indexOf(u'?'), 1, db.driver()->formatValue(alan));
-    }
-    QSqlQuery s(db);
-    s.exec((sqlite ? QStringLiteral("EXPLAIN QUERY PLAN ") : QStringLiteral("EXPLAIN ")) + sql);
     QStringList satirlar;
-    while (s.next())
-        satirlar << s.value(sqlite ? 3 : 0).toString();
+    for (const SiraliArama::Aday &aday : StokArama(db).adaylar(metin, limit)) {
+        QString sql = aday.sql;
+        for (const QVariant &deger : QVariantList(aday.degerler) << 0 << limit) {
+            QSqlField alan(QString(), deger.metaType());
+            alan.setValue(deger);
+            sql.replace(sql.indexOf(u'?'), 1, db.driver()->formatValue(alan));
+        }
+        QSqlQuery s(db);
+        s.exec((sqlite ? QStringLiteral("EXPLAIN QUERY PLAN ") : QStringLiteral("EXPLAIN ")) + sql);
+        satirlar << QStringLiteral("--");
+        while (s.next())
+            satirlar << s.value(sqlite ? 3 : 0).toString();
+    }
     return satirlar.join(QStringLiteral("\n    "));
 }
 
@@ -206,12 +210,16 @@ int main(int argc, char *argv[]) {
                                                  QStringLiteral("Time the whole calls alone."));
     const QCommandLineOption terimSecenegi(
         QStringLiteral("term"), QStringLiteral("Time this text alone."), QStringLiteral("TEXT"));
-    a.addOptions({dbSecenegi, adetSecenegi, kosuSecenegi, yalnizCagriSecenegi, terimSecenegi});
+    const QCommandLineOption limitSecenegi(QStringLiteral("limit"), QStringLiteral("Row limit."),
+                                           QStringLiteral("L"), QStringLiteral("1000"));
+    a.addOptions({dbSecenegi, adetSecenegi, kosuSecenegi, yalnizCagriSecenegi, terimSecenegi,
+                  limitSecenegi});
     a.addHelpOption();
     a.process(uygulama);
     const int adet = a.value(adetSecenegi).toInt();
     const int kosu = std::max(5, a.value(kosuSecenegi).toInt());
     const bool yalnizCagri = a.isSet(yalnizCagriSecenegi);
+    const int limit = std::max(1, a.value(limitSecenegi).toInt());
     const QString adres = a.isSet(dbSecenegi)
                               ? a.value(dbSecenegi)
                               : QStringLiteral("sqlite:/tmp/varnel-stoksearch-%1.db").arg(adet);
@@ -223,7 +231,7 @@ int main(int argc, char *argv[]) {
         const qint64 stokSayisi =
             Sorgu::tekDeger(db, QStringLiteral("SELECT COUNT(*) FROM STOK")).toLongLong();
 
-        const TServerMethods1 metotlar(vt, TServerMethods1::Ayarlar{});
+        const TServerMethods1 metotlar(vt, TServerMethods1::Ayarlar{limit});
         const MethodTable tablo = metotlar.tablo();
         VeritabaniOturumlari oturumlar(vt, {});
         const Dispatcher dagitici(tablo, oturumlar);
@@ -239,15 +247,14 @@ int main(int argc, char *argv[]) {
         const FiyatBaglami baglam{
             kayit[QStringLiteral("fields")][QStringLiteral("FCARINO")].toInt(), 0};
         const Tarama tarama(vt);
-        constexpr int limit = 1000;
 
         std::printf("StokAraGetir on %s: %lld items, %d runs per figure, row limit %d, "
                     "times in ms\n\n",
                     qPrintable(vt.adres().gorunen()), stokSayisi, kosu, limit);
         std::printf("%-31s %-20s %5s | %7s %7s", "term", "text", "rows", "call50", "call95");
         if (!yalnizCagri)
-            std::printf(" | %7s %7s | %7s %7s | %8s %8s | %7s | %s", "price50", "price95",
-                        "index50", "index95", "scan50", "scan95", "speedup", "same rows");
+            std::printf(" | %7s %7s | %7s %7s | %8s %8s | %7s | %s", "price50", "price95", "rank50",
+                        "rank95", "scan50", "scan95", "speedup", "same rows");
         std::printf("\n");
         bool hepsiAyni = true;
         const QList<Terim> liste = a.isSet(terimSecenegi)
@@ -272,25 +279,23 @@ int main(int argc, char *argv[]) {
                 continue;
             }
             const Sure fiyatli = olc(kosu, [&] { StokArama(db).StokAra(t.metin, baglam, limit); });
-            QList<qint64> indeksSatirlari, taramaSatirlari;
-            const Sure indeks =
-                olc(kosu, [&] { indeksSatirlari = indeksle(db, t.metin, baglam, limit); });
+            QList<qint64> siraliSatirlar, taramaSatirlari;
+            const Sure sirali = olc(kosu, [&] { siraliSatirlar = sirala(db, t.metin, limit); });
             const Sure tara =
                 olc(std::max(5, kosu / 8), [&] { taramaSatirlari = tarama.ara(t.metin, limit); });
-            const bool ayni =
-                indeksSatirlari == taramaSatirlari && cagriSatirlari == indeksSatirlari;
+            const bool ayni = siraliSatirlar == taramaSatirlari && cagriSatirlari == siraliSatirlar;
             hepsiAyni = hepsiAyni && ayni;
             std::printf("%-31s %-20s %5lld | %7.2f %7.2f | %7.2f %7.2f | %7.2f %7.2f | %8.2f %8.2f "
                         "| %6.0fx | %s\n",
-                        t.tur, qPrintable(t.metin.left(20)), qint64(indeksSatirlari.size()),
-                        cagri.p50, cagri.p95, fiyatli.p50, fiyatli.p95, indeks.p50, indeks.p95,
-                        tara.p50, tara.p95, tara.p50 / std::max(indeks.p50, 0.001),
+                        t.tur, qPrintable(t.metin.left(20)), qint64(cagriSatirlari.size()),
+                        cagri.p50, cagri.p95, fiyatli.p50, fiyatli.p95, sirali.p50, sirali.p95,
+                        tara.p50, tara.p95, tara.p50 / std::max(cagri.p50, 0.001),
                         ayni ? "yes" : "NO");
         }
         // A broad term that fills the row limit and a selective one.
         for (int i = 0; i < std::min(2, int(liste.size())); ++i)
             std::printf("\nplan of \"%s\":\n    %s\n", qPrintable(liste.at(i).metin),
-                        qPrintable(plan(vt, liste.at(i).metin, baglam)));
+                        qPrintable(plan(vt, liste.at(i).metin, limit)));
         return hepsiAyni ? 0 : 1;
     } catch (const VeritabaniHatasi &h) {
         std::fprintf(stderr, "bench_stoksearch: %s\n", qPrintable(h.metin()));

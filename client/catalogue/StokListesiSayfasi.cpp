@@ -17,13 +17,21 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QVBoxLayout>
 
 namespace {
 
 const QString baslik = QStringLiteral("Stok Listesi");
+
+// Said in a calm bar under the grid, so that it is read but does not alarm.
+const char *sinirGorunumu = R"(
+#lblsonucsiniri { background: #fff8d6; border-top: 1px solid #e6d9a0; color: #434c58;
+                  font-size: 13px; font-weight: bold; padding: 6px 10px; }
+)";
 
 bool EnterMi(const QKeyEvent *tus) {
     return tus->key() == Qt::Key_Return || tus->key() == Qt::Key_Enter;
@@ -52,9 +60,16 @@ StokListesiSayfasi::StokListesiSayfasi(SayfaBaglami &baglam, QWidget *parent)
     cxGrid1->installEventFilter(this);
     MenuKur();
 
+    lblsonucsiniri = new QLabel(this);
+    lblsonucsiniri->setObjectName(QStringLiteral("lblsonucsiniri"));
+    lblsonucsiniri->hide();
+    setStyleSheet(QString::fromUtf8(sinirGorunumu));
+
     auto *duzen = new QVBoxLayout(this);
     duzen->setContentsMargins(0, 0, 0, 0);
+    duzen->setSpacing(0);
     duzen->addWidget(cxGrid1);
+    duzen->addWidget(lblsonucsiniri);
 
     connect(cxGrid1, &DataGrid::rowDoubleClicked, this,
             &StokListesiSayfasi::cxGrid1DBTableView1DblClick);
@@ -174,6 +189,7 @@ void StokListesiSayfasi::AramaBitti(std::optional<DataTable> sonuc) {
     } else {
         stok.clear();
     }
+    SinirYaz();
     cxGrid1->attach();
     cxGrid1Resize(); // a resize while the search ran was held back
     AramayaDon();
@@ -211,7 +227,19 @@ void StokListesiSayfasi::ListeyiBosalt() {
     cxGrid1->detach();
     stok.clear();
     cxGrid1->attach();
+    SinirYaz();
     BaslikYaz(baslik);
+}
+
+// Every row of a cut answer says so (KESIK); its rows are then as many as the limit.
+void StokListesiSayfasi::SinirYaz() {
+    const int kesik = stok.columnIndex(u"KESIK");
+    const bool goster = kesik >= 0 && stok.rowCount() > 0 && stok.integer(0, kesik) != 0;
+    if (goster)
+        lblsonucsiniri->setText(
+            QString::fromUtf8("İlk %1 sonuç gösteriliyor; aramanızı daraltın.")
+                .arg(QLocale(QLocale::Turkish, QLocale::Turkey).toString(stok.rowCount())));
+    lblsonucsiniri->setVisible(goster);
 }
 
 void StokListesiSayfasi::CariDegisti() {

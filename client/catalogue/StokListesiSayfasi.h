@@ -9,6 +9,7 @@ class Connection;
 class DataGrid;
 class QAction;
 class QKeyEvent;
+class QLabel;
 class QMenu;
 struct TSonucBilgisi;
 
@@ -41,6 +42,8 @@ public:
     void CariDegisti() override;
 
     DataGrid *cxGrid1;
+    // One line under the grid when the server's row limit left matches out.
+    QLabel *lblsonucsiniri;
     QMenu *popstok;
     QAction *S2;               // "Sepete Ekle"
     QAction *B1;               // "Sipariş Bakiyeleriniz", no action
@@ -55,6 +58,7 @@ private:
     void AramaCubugunaBaglan();
     void AramaBitti(std::optional<DataTable> sonuc);
     void ListeyiBosalt();
+    void SinirYaz();
     void AramayaDon();
 
     DataTable stok;

@@ -19,9 +19,10 @@ FiyatBaglami KatalogMetotlari::baglam(CallContext &c, int carino) const {
 WireWriter KatalogMetotlari::StokAraGetir(CallContext &c) const {
     const QString kod = AramaSiniri::denetle(c.args().string("kod"));
     const FiyatBaglami fiyat = baglam(c, c.args().record("bilgi").CARINO);
-    const QList<StokSatiri> satirlar =
+    const StokArama::Bulunanlar bulunan =
         StokArama(m_vt.baglanti()).StokAra(kod, fiyat, m_satirLimiti);
-    return WireWriter().add(StokTablosu::yaz(satirlar));
+    return WireWriter().add(
+        StokTablosu::yaz(bulunan.satirlar, StokTablosu::Liste::Arama, bulunan.kesik));
 }
 
 WireWriter KatalogMetotlari::YenilerVer2(CallContext &c) const {

@@ -70,7 +70,7 @@ private:
 
 } // namespace
 
-DataTable StokTablosu::yaz(const QList<StokSatiri> &satirlar, Liste liste) {
+DataTable StokTablosu::yaz(const QList<StokSatiri> &satirlar, Liste liste, bool kesik) {
     using T = TabloYazici;
     QList<DataColumn> sutunlar{T::tamsayi("STOK_STOKNO"),
                                T::tamsayi("DURUM"),
@@ -109,7 +109,9 @@ DataTable StokTablosu::yaz(const QList<StokSatiri> &satirlar, Liste liste) {
                                T::ondalik("IND4"),
                                T::ondalik("NETFIYAT"),
                                T::ondalik("KDVDAHIL")};
-    if (liste != Liste::Arama)
+    if (liste == Liste::Arama)
+        sutunlar << T::tamsayi("KESIK");
+    else
         sutunlar << T::ondalik("INDIRIM");
     if (liste == Liste::Kampanya)
         sutunlar << T::ondalik("ESKIFIYAT");
@@ -125,7 +127,9 @@ DataTable StokTablosu::yaz(const QList<StokSatiri> &satirlar, Liste liste) {
         for (qint32 oran : s.oranlar.oran)
             t.oran(oran);
         t.para(s.netFiyat).para(s.kdvDahil);
-        if (liste != Liste::Arama)
+        if (liste == Liste::Arama)
+            t << int(kesik);
+        else
             t.oran(s.oranlar.birlesik());
         if (liste == Liste::Kampanya)
             t.para(s.listeFiyat1);

@@ -8,11 +8,12 @@
 // The stock list as the catalogue grids read it: one row per item, every price field in lira.
 namespace StokTablosu {
 
-// The search's columns; the new and campaign lists add the combined discount rate (INDIRIM),
-// and the campaign list the list price before the campaign (ESKIFIYAT) beside its campaign
-// price in FIYAT.
+// The search's columns, which end with KESIK: 1 on every row when the row limit left matches
+// out, so that the client can say so. The new and campaign lists add instead the combined
+// discount rate (INDIRIM), and the campaign list the list price before the campaign
+// (ESKIFIYAT) beside its campaign price in FIYAT.
 enum class Liste { Arama, Yeniler, Kampanya };
 
-DataTable yaz(const QList<StokSatiri> &satirlar, Liste liste = Liste::Arama);
+DataTable yaz(const QList<StokSatiri> &satirlar, Liste liste = Liste::Arama, bool kesik = false);
 
 } // namespace StokTablosu

@@ -1,15 +1,19 @@
 #include "StokArama.h"
 
 #include "AramaMetni.h"
+#include "AramaSirasi.h"
 #include "FiyatHesabi.h"
 #include "FiyatKosullari.h"
 #include "ListeSorgusu.h"
 #include "Sorgu.h"
 #include "TrigramMetni.h"
 
+#include <QHash>
 #include <QJsonDocument>
 #include <QSqlDriver>
 #include <QSqlField>
+
+#include <algorithm>
 
 namespace {
 
@@ -85,13 +89,29 @@ QString ftsIfadesi(const QString &metin) {
     return u'"' + ic + u'"';
 }
 
-// A LIKE pattern matching the text anywhere, with \ as the escape character.
+// The text as a literal part of a LIKE pattern, with \ as the escape character.
+QString likeKaci(QString metin) {
+    metin.replace(u'\\', QStringLiteral("\\\\"));
+    metin.replace(u'%', QStringLiteral("\\%"));
+    metin.replace(u'_', QStringLiteral("\\_"));
+    return metin;
+}
+
+// A LIKE pattern matching the text anywhere.
 QString likeKalibi(const QString &metin) {
-    QString ic = metin;
-    ic.replace(u'\\', QStringLiteral("\\\\"));
-    ic.replace(u'%', QStringLiteral("\\%"));
-    ic.replace(u'_', QStringLiteral("\\_"));
-    return u'%' + ic + u'%';
+    return u'%' + likeKaci(metin) + u'%';
+}
+
+// What the search's statements read of an item to rank it (SiraliArama::Aday).
+const QString adayListesi =
+    QStringLiteral("SELECT s.STOKNO, s.BARKOD, s.ADI, s.OEMNO, s.OEM1, s.OEM2, s.OEM3, s.OEM4 ");
+
+// The part code is the first code of the codes column.
+const QString kodBasiKosulu = QStringLiteral("AND s.ARAMA_KOD LIKE ? ESCAPE '\\' ");
+
+// A LIKE pattern matching a text at the start.
+QString basKalibi(const QString &metin) {
+    return likeKaci(metin) + u'%';
 }
 
 StokSatiri satirOku(const ListeSorgusu &s) {
@@ -171,6 +191,17 @@ StokArama::Kosul StokArama::pgKosulu(const QString &katli, const QString &sikisi
     return trigramli || tahminiSatir(duz) >= GenisArama * qint64(limit) ? duz : kodlu;
 }
 
+// PostgreSQL: the codes column holds `kod` (or starts with it), on the plain text when pg_trgm
+// finds a trigram in it, else on the second form.
+StokArama::Kosul StokArama::pgKodKosulu(const QString &kod, bool basta) {
+    const QString on = basta ? QString() : QStringLiteral("%");
+    if (TrigramMetni::trigramliMi(kod))
+        return {QStringLiteral("s.ARAMA_KOD LIKE ? ESCAPE '\\'"),
+                {QString(on + likeKaci(kod) + u'%')}};
+    return {TrigramMetni::sqlIfadesi(QStringLiteral("s.ARAMA_KOD")) + QStringLiteral(" LIKE ?"),
+            {QString(on + TrigramMetni::kodla(kod) + u'%')}};
+}
+
 // The number of active items the planner expects to meet the condition.
 qint64 StokArama::tahminiSatir(const Kosul &kosul) const {
     // EXPLAIN takes no marks on PostgreSQL, so the values go into the text.
@@ -194,42 +225,87 @@ StokArama::StokArama(const QSqlDatabase &db)
     : m_db(db)
     , m_sqlite(db.driverName() == QLatin1String("QSQLITE")) {}
 
-StokArama::HazirSorgu StokArama::aramaSorgusu(const QString &metin, const FiyatBaglami &baglam,
-                                              int limit) const {
+QList<SiraliArama::Aday> StokArama::adaylar(const QString &metin, int limit) const {
     const QString katli = AramaMetni::katla(metin);
     if (katli.size() < EnKisaArama)
         return {};
-    const QString sikisik = AramaMetni::sikistir(katli);
-    const bool kodlardaAra = sikisik.size() >= EnKisaArama;
-
-    HazirSorgu sorgu;
-    sorgu.sql = secimListesi(baglam, sorgu.degerler);
-    if (m_sqlite) {
-        // The same text sought in both columns is one phrase over the whole row.
-        QString ifade = ftsIfadesi(katli);
-        if (sikisik != katli) {
-            ifade.prepend(QStringLiteral("ARAMA_METIN : "));
-            if (kodlardaAra)
-                ifade += QStringLiteral(" OR ARAMA_KOD : ") + ftsIfadesi(sikisik);
-        }
-        sorgu.sql +=
-            QStringLiteral("FROM STOK_ARA f JOIN STOK s ON s.STOKNO = f.rowid "
-                           "WHERE f.STOK_ARA MATCH ? AND s.AKTIF = 1 ORDER BY f.rowid LIMIT ?");
-        sorgu.degerler << ifade;
-    } else {
-        const Kosul kosul = pgKosulu(katli, kodlardaAra ? sikisik : QString(), limit);
-        sorgu.sql += QStringLiteral("FROM STOK s WHERE s.AKTIF = 1 AND ") + kosul.sql
-                     + QStringLiteral(" ORDER BY s.STOKNO LIMIT ?");
-        sorgu.degerler << kosul.degerler;
-    }
-    sorgu.degerler << limit;
-    return sorgu;
+    const AramaSirasi sira(katli);
+    return m_sqlite ? sqliteAdaylari(katli, sira) : pgAdaylari(katli, sira, limit);
 }
 
-QList<StokSatiri> StokArama::StokAra(const QString &metin, const FiyatBaglami &baglam,
-                                     int limit) const {
-    const HazirSorgu sorgu = aramaSorgusu(metin.trimmed(), baglam, limit);
-    return sorgu.sql.isEmpty() ? QList<StokSatiri>() : calistir(sorgu, baglam);
+// SQLite: phrases of the FTS5 trigram index. The codes column holds each compact code between
+// '|' marks, so "|T|" finds a code that is the text and "|T" one that starts with it.
+QList<SiraliArama::Aday> StokArama::sqliteAdaylari(const QString &katli,
+                                                   const AramaSirasi &sira) const {
+    using D = AramaSirasi::Derece;
+    const auto aday = [](const QString &ifade, QList<D> dereceler, const QString &ek = {},
+                         const QVariantList &ekDegerler = {}) {
+        return SiraliArama::Aday{adayListesi
+                                     + QStringLiteral("FROM STOK_ARA f JOIN STOK s ON s.STOKNO "
+                                                      "= f.rowid WHERE f.STOK_ARA MATCH ? AND "
+                                                      "s.AKTIF = 1 ")
+                                     + ek
+                                     + QStringLiteral("AND f.rowid > ? ORDER BY f.rowid LIMIT ?"),
+                                 QVariantList{ifade} << ekDegerler, std::move(dereceler)};
+    };
+    const QString &sikisik = sira.sikisik();
+    // The same text sought in both columns is one phrase over the whole row.
+    QString hepsi = ftsIfadesi(katli);
+    if (sikisik != katli) {
+        hepsi.prepend(QStringLiteral("ARAMA_METIN : "));
+        if (sira.kodlardaAranir())
+            hepsi += QStringLiteral(" OR ARAMA_KOD : ") + ftsIfadesi(sikisik);
+    }
+    QString adda = u'(' + hepsi + u')';
+    for (const QString &kelime : sira.kelimeler()) {
+        if (kelime.size() >= EnKisaArama)
+            adda += QStringLiteral(" AND ARAMA_METIN : ") + ftsIfadesi(kelime);
+    }
+    QList<SiraliArama::Aday> sonuc;
+    if (sira.kodlardaAranir()) {
+        const QString kod = u'|' + sikisik;
+        sonuc << aday(QStringLiteral("ARAMA_KOD : ") + ftsIfadesi(kod + u'|'),
+                      {D::TamKod, D::TamOem})
+              << aday(QStringLiteral("ARAMA_KOD : ") + ftsIfadesi(kod), {D::KodBasi}, kodBasiKosulu,
+                      {basKalibi(kod)});
+    }
+    return sonuc << aday(adda, {D::AdSirali}) << aday(hepsi, {D::Diger});
+}
+
+// PostgreSQL: LIKE on the search columns, which the trigram indexes serve.
+QList<SiraliArama::Aday> StokArama::pgAdaylari(const QString &katli, const AramaSirasi &sira,
+                                               int limit) const {
+    using D = AramaSirasi::Derece;
+    const auto aday = [](const Kosul &kosul, QList<D> dereceler) {
+        return SiraliArama::Aday{
+            adayListesi + QStringLiteral("FROM STOK s WHERE s.AKTIF = 1 AND ") + kosul.sql
+                + QStringLiteral(" AND s.STOKNO > ? ORDER BY s.STOKNO LIMIT ?"),
+            kosul.degerler, std::move(dereceler)};
+    };
+    const QString &sikisik = sira.sikisik();
+    const Kosul hepsi = pgKosulu(katli, sira.kodlardaAranir() ? sikisik : QString(), limit);
+    QStringList kelimeler = sira.kelimeler();
+    for (QString &kelime : kelimeler)
+        kelime = likeKaci(kelime);
+    const Kosul adda{hepsi.sql + QStringLiteral(" AND s.ARAMA_METIN LIKE ? ESCAPE '\\'"),
+                     QVariantList(hepsi.degerler) << QString(u'%' + kelimeler.join(u'%') + u'%')};
+    QList<SiraliArama::Aday> sonuc;
+    if (sira.kodlardaAranir()) {
+        const QString kod = u'|' + sikisik;
+        sonuc << aday(pgKodKosulu(kod + u'|', false), {D::TamKod, D::TamOem})
+              << aday(pgKodKosulu(kod, true), {D::KodBasi});
+    }
+    return sonuc << aday(adda, {D::AdSirali}) << aday(hepsi, {D::Diger});
+}
+
+StokArama::Bulunanlar StokArama::StokAra(const QString &metin, const FiyatBaglami &baglam,
+                                         int limit) const {
+    const QString katli = AramaMetni::katla(metin);
+    if (katli.size() < EnKisaArama)
+        return {};
+    const AramaSirasi sira(katli);
+    const SiraliArama::Secim secim = SiraliArama(m_db, sira, adaylar(metin, limit)).sec(limit);
+    return {sirayla(secim.stokNolari, baglam), secim.kesik};
 }
 
 std::optional<StokSatiri> StokArama::StokGetir(qint64 stokNo, const FiyatBaglami &baglam) const {
@@ -260,6 +336,27 @@ QList<StokSatiri> StokArama::Kampanyalilar(const FiyatBaglami &baglam, int limit
                 + gecerliKampanya + QStringLiteral(") ORDER BY s.STOKNO LIMIT ?");
     sorgu.degerler << gun << gun << limit;
     return calistir(sorgu, baglam);
+}
+
+QList<StokSatiri> StokArama::sirayla(const QList<qint64> &stokNolari,
+                                     const FiyatBaglami &baglam) const {
+    if (stokNolari.isEmpty())
+        return {};
+    HazirSorgu sorgu;
+    sorgu.sql =
+        secimListesi(baglam, sorgu.degerler) + QStringLiteral("FROM STOK s WHERE s.STOKNO IN (");
+    QHash<qint64, qsizetype> sira;
+    for (qsizetype i = 0; i < stokNolari.size(); ++i) {
+        sorgu.sql += i == 0 ? QStringLiteral("?") : QStringLiteral(", ?");
+        sorgu.degerler << stokNolari.at(i);
+        sira.insert(stokNolari.at(i), i);
+    }
+    sorgu.sql += u')';
+    QList<StokSatiri> satirlar = calistir(sorgu, baglam);
+    std::sort(satirlar.begin(), satirlar.end(), [&](const StokSatiri &a, const StokSatiri &b) {
+        return sira.value(a.stokNo) < sira.value(b.stokNo);
+    });
+    return satirlar;
 }
 
 QList<StokSatiri> StokArama::calistir(const HazirSorgu &hazir, const FiyatBaglami &baglam) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FiyatBaglami.h"
+#include "SiraliArama.h"
 #include "StokSatiri.h"
 
 #include <QList>
@@ -19,8 +20,8 @@
 // lookup runs on the trigram index of the back end (SQLite FTS5; PostgreSQL pg_trgm, on the
 // texts' second form for terms without three letters or digits in a row, TrigramMetni),
 // never on a scan of the table, except that PostgreSQL's planner walks the items in number
-// order when a term is so common that the first matches lie near the start. Rows come in
-// stock number order, at most `limit` of them.
+// order when a term is so common that the first matches lie near the start. Rows come best
+// first (AramaSirasi), then in stock number order, at most `limit` of them (SiraliArama).
 class StokArama {
 public:
     static constexpr int VarsayilanLimit = 1000;
@@ -28,8 +29,12 @@ public:
 
     explicit StokArama(const QSqlDatabase &db);
 
-    QList<StokSatiri> StokAra(const QString &metin, const FiyatBaglami &baglam,
-                              int limit = VarsayilanLimit) const;
+    struct Bulunanlar {
+        QList<StokSatiri> satirlar;
+        bool kesik = false; // the limit left matches out
+    };
+    Bulunanlar StokAra(const QString &metin, const FiyatBaglami &baglam,
+                       int limit = VarsayilanLimit) const;
     // One active item; none when there is no such active item.
     std::optional<StokSatiri> StokGetir(qint64 stokNo, const FiyatBaglami &baglam) const;
     // The items marked new, the latest added first.
@@ -37,13 +42,9 @@ public:
     // Items with a campaign valid that day; none for a customer without campaigns.
     QList<StokSatiri> Kampanyalilar(const FiyatBaglami &baglam, int limit = VarsayilanLimit) const;
 
-    // The statement StokAra runs and its values, for looking at its plan; an empty statement
-    // when the text is too short to search.
-    struct HazirSorgu {
-        QString sql;
-        QVariantList degerler;
-    };
-    HazirSorgu aramaSorgusu(const QString &metin, const FiyatBaglami &baglam, int limit) const;
+    // The statements StokAra reads its matches with, the last one listing them all; none when
+    // the text is too short to search.
+    QList<SiraliArama::Aday> adaylar(const QString &metin, int limit) const;
 
 private:
     // A condition and the values of its marks.
@@ -51,12 +52,22 @@ private:
         QString sql;
         QVariantList degerler;
     };
+    struct HazirSorgu {
+        QString sql;
+        QVariantList degerler;
+    };
     // Expected matches from this many times the row limit on count as a broad term.
     static constexpr int GenisArama = 10;
 
+    QList<SiraliArama::Aday> sqliteAdaylari(const QString &katli, const AramaSirasi &sira) const;
+    QList<SiraliArama::Aday> pgAdaylari(const QString &katli, const AramaSirasi &sira,
+                                        int limit) const;
     Kosul pgKosulu(const QString &katli, const QString &sikisik, int limit) const;
+    static Kosul pgKodKosulu(const QString &kod, bool basta);
     qint64 tahminiSatir(const Kosul &kosul) const;
     QList<StokSatiri> calistir(const HazirSorgu &sorgu, const FiyatBaglami &baglam) const;
+    // The priced rows of these items, in this order.
+    QList<StokSatiri> sirayla(const QList<qint64> &stokNolari, const FiyatBaglami &baglam) const;
 
     QSqlDatabase m_db;
     bool m_sqlite;

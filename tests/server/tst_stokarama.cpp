@@ -1,10 +1,12 @@
 #include "AramaMetni.h"
+#include "Islem.h"
 #include "SemaGocu.h"
 #include "Sorgu.h"
 #include "StokArama.h"
 #include "TestVeritabani.h"
 
 #include <QSqlDriver>
+#include <QSqlError>
 #include <QSqlField>
 #include <QTest>
 
@@ -20,7 +22,10 @@ private Q_SLOTS:
     void arama_data();
     void arama();
     void kisaMetinAramaz();
-    void limitIlkSatirlariVerir();
+    void siralama_data();
+    void siralama();
+    void limitEnIyiSatirlariTutar_data();
+    void limitEnIyiSatirlariTutar();
     void fiyatlar_data();
     void fiyatlar();
     void miktarlarYalnizTemsilciye();
@@ -32,6 +37,7 @@ private Q_SLOTS:
 private:
     QSqlDatabase db() { return m_test->veritabani().baglanti(); }
     StokArama stoklar() { return StokArama(db()); }
+    QString plan(const SiraliArama::Aday &aday);
 
     std::unique_ptr<TestVeritabani> m_test;
 };
@@ -120,6 +126,25 @@ void veriKur(const QSqlDatabase &db) {
         stokEkle(db,
                  {100 + i, QStringLiteral("ORT-%1").arg(i), QStringLiteral("ORTAK PARÇA %1").arg(i),
                   QString(), QString(), QStringLiteral("NORDEKS"), QStringLiteral("MOTOR"), 1000});
+    // For the ranking: the better an item answers its text, the higher its stock number.
+    const auto siradaki = [&](qint64 no, const char *barkod, const char *adi,
+                              const char *digerAdi = "", const char *oem = "",
+                              const char *uretici = "") {
+        stokEkle(db,
+                 {no, QString::fromUtf8(barkod), QString::fromUtf8(adi),
+                  QString::fromUtf8(digerAdi), QString::fromUtf8(oem), QStringLiteral("DİZELTEK"),
+                  QStringLiteral("YAKIT"), 5000, 1, QString::fromUtf8(uretici)});
+    };
+    siradaki(201, "ENJ-201", "DİZEL ENJEKTÖR MEMESİ");
+    siradaki(203, "PMP-203", "POMPA", "DİZEL POMPA");
+    siradaki(204, "PMP-204", "DİZEL YAKIT POMPASI", "DİZEL POMPA");
+    siradaki(205, "SMN-205", "ENJEKTÖR SOMUNU", "", "A-DZ-100");
+    siradaki(206, "CNT-206", "ENJEKTÖR CONTASI", "", "", "DZ100");
+    siradaki(207, "FLT-207", "DZ100 UYUMLU FİLTRE");
+    siradaki(208, "TTC-208", "ENJEKTÖR TUTUCU", "", "dz 100");
+    siradaki(209, "DZ-1005", "ENJEKTÖR SETİ");
+    siradaki(210, "DZ-100", "ENJEKTÖR");
+    siradaki(300, "ORTAK", "BAĞLANTI KİTİ");
 
     calistir(db, QStringLiteral("INSERT INTO SATICI (SATICINO, ADI) VALUES (1, 'AHMET YILMAZ')"));
     calistir(db, QStringLiteral(
@@ -236,23 +261,73 @@ void StokAramaTest::arama_data() {
 
 void StokAramaTest::arama() {
     QFETCH(QString, metin);
-    QTEST(nolar(stoklar().StokAra(metin, baglam(1001, 0))), "beklenen");
+    QTEST(nolar(stoklar().StokAra(metin, baglam(1001, 0)).satirlar), "beklenen");
 }
 
 void StokAramaTest::kisaMetinAramaz() {
-    QVERIFY(stoklar().StokAra(QStringLiteral("KE"), baglam(1001, 0)).isEmpty());
-    QVERIFY(stoklar().StokAra(QStringLiteral("  K  "), baglam(1001, 0)).isEmpty());
-    QVERIFY(stoklar().aramaSorgusu(QStringLiteral("KE"), baglam(1001, 0), 10).sql.isEmpty());
+    QVERIFY(stoklar().StokAra(QStringLiteral("KE"), baglam(1001, 0)).satirlar.isEmpty());
+    QVERIFY(stoklar().StokAra(QStringLiteral("  K  "), baglam(1001, 0)).satirlar.isEmpty());
+    QVERIFY(stoklar().adaylar(QStringLiteral("KE"), 10).isEmpty());
     // Three characters of which only two are left without separators still search names.
-    QCOMPARE(nolar(stoklar().StokAra(QStringLiteral("A-B"), baglam(1001, 0))), StokNolari{});
+    QCOMPARE(nolar(stoklar().StokAra(QStringLiteral("A-B"), baglam(1001, 0)).satirlar),
+             StokNolari{});
 }
 
-void StokAramaTest::limitIlkSatirlariVerir() {
-    StokNolari ilkOn;
-    for (int i = 0; i < 10; ++i)
-        ilkOn << 100 + i;
-    QCOMPARE(nolar(stoklar().StokAra(QStringLiteral("ORTAK"), baglam(0, 0), 10)), ilkOn);
-    QCOMPARE(stoklar().StokAra(QStringLiteral("ORTAK"), baglam(0, 0)).size(), 30);
+// Every row the search finds, best first: the part code, a part code that starts with the
+// text, an OEM number, the name with the text's words in order, the rest; each by stock number.
+void StokAramaTest::siralama_data() {
+    QTest::addColumn<QString>("metin");
+    QTest::addColumn<StokNolari>("beklenen");
+    QTest::newRow("code, its start, OEM, name, the rest")
+        << QStringLiteral("DZ100") << StokNolari{210, 209, 208, 207, 205, 206};
+    QTest::newRow("code typed with a dash, in lower case")
+        << QStringLiteral("dz-100") << StokNolari{210, 209, 208, 205, 206};
+    QTest::newRow("code typed with a blank")
+        << QStringLiteral("DZ 100") << StokNolari{210, 209, 208, 205, 206};
+    QTest::newRow("the part code is written with a dot")
+        << QStringLiteral("krv100200") << StokNolari{1};
+    QTest::newRow("a word of the name before one of the other name")
+        << QStringLiteral("DİZEL") << StokNolari{201, 204, 203};
+    QTest::newRow("words of the name apart, in order, before the other name's")
+        << QStringLiteral("dizel pompa") << StokNolari{204, 203};
+    QTest::newRow("a rare code before a common word")
+        << QStringLiteral("ORTAK")
+        << (StokNolari{300, 100, 101, 102, 103, 104, 105, 106, 107, 108, 109,
+                       110, 111, 112, 113, 114, 115, 116, 117, 118, 119, 120,
+                       121, 122, 123, 124, 125, 126, 127, 128, 129});
+    QTest::newRow("two words in the name: by stock number")
+        << QStringLiteral("ENJEKTÖR") << StokNolari{201, 205, 206, 208, 209, 210};
+}
+
+void StokAramaTest::siralama() {
+    QFETCH(QString, metin);
+    QTEST(nolar(stoklar().StokAra(metin, baglam(1001, 0)).satirlar), "beklenen");
+}
+
+void StokAramaTest::limitEnIyiSatirlariTutar_data() {
+    QTest::addColumn<QString>("metin");
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<StokNolari>("beklenen");
+    QTest::addColumn<bool>("kesik");
+    QTest::newRow("the exact code however late its number")
+        << QStringLiteral("ORTAK") << 4 << StokNolari{300, 100, 101, 102} << true;
+    QTest::newRow("the better ranks only")
+        << QStringLiteral("DZ100") << 3 << StokNolari{210, 209, 208} << true;
+    QTest::newRow("the best one") << QStringLiteral("DZ100") << 1 << StokNolari{210} << true;
+    QTest::newRow("exactly as many as the limit")
+        << QStringLiteral("DZ100") << 6 << StokNolari{210, 209, 208, 207, 205, 206} << false;
+    QTest::newRow("fewer than the limit")
+        << QStringLiteral("DİZEL") << 1000 << StokNolari{201, 204, 203} << false;
+    QTest::newRow("the last rank cut")
+        << QStringLiteral("DİZEL") << 2 << StokNolari{201, 204} << true;
+}
+
+void StokAramaTest::limitEnIyiSatirlariTutar() {
+    QFETCH(QString, metin);
+    QFETCH(int, limit);
+    const StokArama::Bulunanlar bulunan = stoklar().StokAra(metin, baglam(0, 0), limit);
+    QTEST(nolar(bulunan.satirlar), "beklenen");
+    QTEST(bulunan.kesik, "kesik");
 }
 
 void StokAramaTest::fiyatlar_data() {
@@ -313,7 +388,8 @@ void StokAramaTest::fiyatlar() {
 }
 
 void StokAramaTest::miktarlarYalnizTemsilciye() {
-    const QList<StokSatiri> temsilci = stoklar().StokAra(QStringLiteral("KEMER"), baglam(1001, 1));
+    const QList<StokSatiri> temsilci =
+        stoklar().StokAra(QStringLiteral("KEMER"), baglam(1001, 1)).satirlar;
     QCOMPARE(temsilci.size(), 1);
     QCOMPARE(temsilci.first().kalan, 42);
     QCOMPARE(temsilci.first().alinanSiparis, 5);
@@ -321,7 +397,7 @@ void StokAramaTest::miktarlarYalnizTemsilciye() {
 
     for (int tip : {0, 3, 4}) {
         const QList<StokSatiri> musteri =
-            stoklar().StokAra(QStringLiteral("KEMER"), baglam(1001, tip));
+            stoklar().StokAra(QStringLiteral("KEMER"), baglam(1001, tip)).satirlar;
         QCOMPARE(musteri.size(), 1);
         QCOMPARE(musteri.first().kalan, 0);
         QCOMPARE(musteri.first().alinanSiparis, 0);
@@ -359,48 +435,59 @@ void StokAramaTest::dizinKullanir_data() {
     QTest::newRow("percent and dash") << QStringLiteral("5W%30-A") << true;
 }
 
-void StokAramaTest::dizinKullanir() {
-    QFETCH(QString, metin);
-    const StokArama::HazirSorgu hazir = stoklar().aramaSorgusu(metin, baglam(1001, 1), 1000);
+// The plan of one of the search's statements, read from its first page.
+QString StokAramaTest::plan(const SiraliArama::Aday &aday) {
+    const QVariantList degerler = QVariantList(aday.degerler) << 0 << 1000;
     QString plan;
     if (TestVeritabani::tur() == VeritabaniAdresi::Tur::SQLite) {
-        Sorgu sorgu(db(), QStringLiteral("EXPLAIN QUERY PLAN ") + hazir.sql);
-        for (const QVariant &d : hazir.degerler)
-            sorgu.bagla(d);
-        sorgu.calistir();
-        QString ust; // the outer query, without the per-row subqueries
-        while (sorgu.sonraki()) {
+        Sorgu sorgu(db(), QStringLiteral("EXPLAIN QUERY PLAN ") + aday.sql);
+        sorgu.hepsiniBagla(degerler).calistir();
+        while (sorgu.sonraki())
             plan += sorgu.metin(3) + u'\n';
-            if (sorgu.tamsayi(1) == 0)
-                ust += sorgu.metin(3) + u'\n';
-        }
-        QVERIFY2(ust.contains(QLatin1String("SCAN f VIRTUAL TABLE INDEX")), qPrintable(plan));
-        QVERIFY2(!plan.contains(QLatin1String("SCAN s")), qPrintable(plan));
-        QVERIFY2(!ust.contains(QLatin1String("TEMP B-TREE")), qPrintable(plan));
-    } else {
-        // A tiny table is cheaper to walk in key order; forbid the plans that do not look
-        // the term up, to see whether the trigram indexes can serve it.
-        // EXPLAIN cannot be prepared: the values go into the text.
-        QString sql = hazir.sql;
-        for (const QVariant &deger : hazir.degerler) {
-            QSqlField alan(QString(), deger.metaType());
-            alan.setValue(deger);
-            sql.replace(sql.indexOf(u'?'), 1, db().driver()->formatValue(alan));
-        }
-        m_test->veritabani().islem([&](QSqlDatabase &d) {
-            Sorgu::yurut(d, QStringLiteral("SET LOCAL enable_seqscan = off"));
-            Sorgu::yurut(d, QStringLiteral("SET LOCAL enable_indexscan = off"));
-            QSqlQuery sorgu(d);
-            QVERIFY(sorgu.exec(QStringLiteral("EXPLAIN ") + sql));
-            while (sorgu.next())
-                plan += sorgu.value(0).toString() + u'\n';
-        });
-        QFETCH(bool, kodlu);
-        QVERIFY2(plan.contains(QLatin1String("stok_arama_metin")), qPrintable(plan));
-        QVERIFY2(plan.contains(QLatin1String("stok_arama_kod")), qPrintable(plan));
-        QVERIFY2(plan.contains(QLatin1String("_kodlu")) == kodlu, qPrintable(plan));
-        QVERIFY2(!plan.contains(QLatin1String("Seq Scan on stok ")), qPrintable(plan));
+        return plan;
     }
+    // A tiny table is cheaper to walk in key order; without the plans that do not look the
+    // term up (the key's index left out for a while), the trigram indexes have to serve it.
+    // EXPLAIN cannot be prepared: the values go into the text.
+    QString sql = aday.sql;
+    for (const QVariant &deger : degerler) {
+        QSqlField alan(QString(), deger.metaType());
+        alan.setValue(deger);
+        sql.replace(sql.indexOf(u'?'), 1, db().driver()->formatValue(alan));
+    }
+    const Islem islem(m_test->veritabani(), db());
+    Sorgu::yurut(db(), QStringLiteral("SET LOCAL enable_seqscan = off"));
+    Sorgu::yurut(db(), QStringLiteral("ALTER TABLE STOK DROP CONSTRAINT stok_pkey CASCADE"));
+    QSqlQuery sorgu(db());
+    if (!sorgu.exec(QStringLiteral("EXPLAIN ") + sql))
+        return sorgu.lastError().text();
+    while (sorgu.next())
+        plan += sorgu.value(0).toString() + u'\n';
+    return plan;
+}
+
+void StokAramaTest::dizinKullanir() {
+    QFETCH(QString, metin);
+    const QList<SiraliArama::Aday> adaylar = stoklar().adaylar(metin, 1000);
+    QVERIFY(!adaylar.isEmpty());
+    for (const SiraliArama::Aday &aday : adaylar) {
+        const QString p = plan(aday);
+        if (TestVeritabani::tur() == VeritabaniAdresi::Tur::SQLite) {
+            QVERIFY2(p.contains(QLatin1String("SCAN f VIRTUAL TABLE INDEX")), qPrintable(p));
+            QVERIFY2(!p.contains(QLatin1String("SCAN s")), qPrintable(p));
+            QVERIFY2(!p.contains(QLatin1String("TEMP B-TREE")), qPrintable(p));
+        } else {
+            QVERIFY2(!p.contains(QLatin1String("Seq Scan on stok ")), qPrintable(p));
+        }
+    }
+    if (TestVeritabani::tur() == VeritabaniAdresi::Tur::SQLite)
+        return;
+    // The statement of every match looks the text up among names and codes alike.
+    const QString hepsi = plan(adaylar.last());
+    QFETCH(bool, kodlu);
+    QVERIFY2(hepsi.contains(QLatin1String("stok_arama_metin")), qPrintable(hepsi));
+    QVERIFY2(hepsi.contains(QLatin1String("stok_arama_kod")), qPrintable(hepsi));
+    QVERIFY2(hepsi.contains(QLatin1String("_kodlu")) == kodlu, qPrintable(hepsi));
 }
 
 void StokAramaTest::degisenStokAramadaDegisir() {
@@ -408,11 +495,13 @@ void StokAramaTest::degisenStokAramadaDegisir() {
         .bagla(QStringLiteral("HAVA FİLTRESİ"))
         .bagla(AramaMetni::adlar({QStringLiteral("HAVA FİLTRESİ")}))
         .calistir();
-    QCOMPARE(nolar(stoklar().StokAra(QStringLiteral("HAVA FİLT"), baglam(0, 0))), StokNolari{2});
-    QCOMPARE(nolar(stoklar().StokAra(QStringLiteral("YAĞ FİLT"), baglam(0, 0))), StokNolari{});
+    QCOMPARE(nolar(stoklar().StokAra(QStringLiteral("HAVA FİLT"), baglam(0, 0)).satirlar),
+             StokNolari{2});
+    QCOMPARE(nolar(stoklar().StokAra(QStringLiteral("YAĞ FİLT"), baglam(0, 0)).satirlar),
+             StokNolari{});
 
     calistir(db(), QStringLiteral("DELETE FROM STOK WHERE STOKNO = 129"));
-    QCOMPARE(stoklar().StokAra(QStringLiteral("ORTAK"), baglam(0, 0)).size(), 29);
+    QCOMPARE(stoklar().StokAra(QStringLiteral("ORTAK"), baglam(0, 0)).satirlar.size(), 30);
 }
 
 QTEST_GUILESS_MAIN(StokAramaTest)

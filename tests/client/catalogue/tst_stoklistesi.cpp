@@ -13,10 +13,12 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <climits>
+#include <optional>
 
 #include <atomic>
 #include <thread>
@@ -29,8 +31,9 @@ DataColumn Kolon(const char *ad, DbxType tur) {
     return {QString::fromLatin1(ad), tur};
 }
 
-// A search answer with the fields the page relies on; without IND1 when asked.
-DataTable StokTablosu(int satirSayisi, bool oranlarla = true) {
+// A search answer with the fields the page relies on; without IND1 when asked; with the
+// server's mark of a cut answer (KESIK) when it is given.
+DataTable StokTablosu(int satirSayisi, bool oranlarla = true, std::optional<bool> kesik = {}) {
     QList<DataColumn> kolonlar{
         Kolon("STOK_STOKNO", DbxType::Int32),  Kolon("DURUM", DbxType::Int32),
         Kolon("BARKOD", DbxType::WideString),  Kolon("ADI", DbxType::WideString),
@@ -38,6 +41,8 @@ DataTable StokTablosu(int satirSayisi, bool oranlarla = true) {
         Kolon("NETFIYAT", DbxType::Double),    Kolon("KDVDAHIL", DbxType::Double)};
     if (oranlarla)
         kolonlar << Kolon("IND1", DbxType::Double);
+    if (kesik)
+        kolonlar << Kolon("KESIK", DbxType::Int32);
     DataTable t(kolonlar);
     for (int r = 0; r < satirSayisi; ++r) {
         t.appendRow();
@@ -49,6 +54,8 @@ DataTable StokTablosu(int satirSayisi, bool oranlarla = true) {
         t.setReal(r, 5, r % 2 ? 12.5 : 0);
         t.setReal(r, 6, 1000);
         t.setReal(r, 7, 1200);
+        if (kesik)
+            t.setInteger(r, t.columnIndex(u"KESIK"), *kesik);
     }
     return t;
 }
@@ -151,6 +158,45 @@ private Q_SLOTS:
         const int liste = sayfa->cxGrid1->columnOfField(u"LISTEFIYAT1");
         QCOMPARE(sayfa->cxGrid1->model()->index(0, liste).data().toString(),
                  QStringLiteral("1.234,50"));
+    }
+
+    void kesikSonucGridinAltindaSoylenir_data() {
+        QTest::addColumn<int>("satir");
+        QTest::addColumn<std::optional<bool>>("kesik");
+        QTest::addColumn<QString>("yazi");
+        QTest::newRow("kesik") << 1000 << std::optional(true)
+                               << QString::fromUtf8(
+                                      "İlk 1.000 sonuç gösteriliyor; aramanızı daraltın.");
+        QTest::newRow("başka bir sınır")
+            << 250 << std::optional(true)
+            << QString::fromUtf8("İlk 250 sonuç gösteriliyor; aramanızı daraltın.");
+        QTest::newRow("tamamı") << 1000 << std::optional(false) << QString();
+        QTest::newRow("işaretsiz sunucu") << 1000 << std::optional<bool>() << QString();
+    }
+    void kesikSonucGridinAltindaSoylenir() {
+        QFETCH(int, satir);
+        QFETCH(std::optional<bool>, kesik);
+        QFETCH(QString, yazi);
+        sunucu->script("StokAraGetir", {Cevap(StokTablosu(satir, true, kesik)),
+                                        Cevap(StokTablosu(3, true, false))});
+        Ara(QStringLiteral("FREN"));
+        // The caption stays the count.
+        QCOMPARE(sayfa->Yazi(), QString::number(satir) + QStringLiteral("=Stok Listesi"));
+        QCOMPARE(sayfa->lblsonucsiniri->isVisible(), !yazi.isEmpty());
+        if (!yazi.isEmpty()) {
+            QCOMPARE(sayfa->lblsonucsiniri->text(), yazi);
+            QCOMPARE(sayfa->lblsonucsiniri->geometry().top(),
+                     sayfa->cxGrid1->geometry().bottom() + 1);
+        }
+        // A whole answer, and "Temizle", take the line away.
+        Ara(QStringLiteral("FRENX"));
+        QVERIFY(!sayfa->lblsonucsiniri->isVisible());
+        if (kesik) {
+            sunucu->script("StokAraGetir", {Cevap(StokTablosu(satir, true, kesik))});
+            Ara(QStringLiteral("FREN"));
+            ortam->SpeedButton1->click();
+            QVERIFY(!sayfa->lblsonucsiniri->isVisible());
+        }
     }
 
     void araDugmesiEnterGibidir() {

@@ -1,0 +1,82 @@
+#include "SiraliArama.h"
+
+#include "ListeSorgusu.h"
+
+#include <algorithm>
+
+namespace {
+
+// A page holds the rows still wanted and one more, which tells whether there are more; each
+// further page of the same statement is twice as large.
+constexpr int EnKucukSayfa = 32;
+
+} // namespace
+
+SiraliArama::SiraliArama(const QSqlDatabase &db, const AramaSirasi &sira, QList<Aday> adaylar)
+    : m_db(db)
+    , m_sira(sira)
+    , m_adaylar(std::move(adaylar))
+    , m_okunan(m_adaylar.size()) {}
+
+int SiraliArama::adayi(AramaSirasi::Derece derece) const {
+    for (int i = 0; i < m_adaylar.size(); ++i) {
+        if (m_adaylar.at(i).dereceler.contains(derece))
+            return i;
+    }
+    return -1;
+}
+
+void SiraliArama::sayfaOku(int aday, int boyut) {
+    const Aday &a = m_adaylar.at(aday);
+    Okunan &okunan = m_okunan[aday];
+    ListeSorgusu s(m_db, a.sql, QVariantList(a.degerler) << okunan.son << boyut);
+    int satir = 0;
+    while (s.sonraki()) {
+        ++satir;
+        okunan.son = s.tamsayi(0);
+        m_bulunan.insert(
+            okunan.son,
+            m_sira.derece(
+                {s.utf8(1), s.utf8(2), {s.utf8(3), s.utf8(4), s.utf8(5), s.utf8(6), s.utf8(7)}}));
+    }
+    okunan.bitti = satir < boyut;
+}
+
+QList<qint64> SiraliArama::kesinler(int aday, AramaSirasi::Derece derece) const {
+    const Okunan &okunan = m_okunan.at(aday);
+    QList<qint64> sonuc;
+    for (auto i = m_bulunan.cbegin(); i != m_bulunan.cend(); ++i) {
+        if (!okunan.bitti && i.key() > okunan.son)
+            break;
+        if (i.value() == derece)
+            sonuc << i.key();
+    }
+    return sonuc;
+}
+
+SiraliArama::Secim SiraliArama::sec(int limit) {
+    Secim secim;
+    for (int d = AramaSirasi::EnIyi; d <= AramaSirasi::EnKotu; ++d) {
+        const auto derece = AramaSirasi::Derece(d);
+        const int aday = adayi(derece);
+        const qsizetype istenen = limit - secim.stokNolari.size();
+        if (aday < 0 || istenen <= 0)
+            continue;
+        int boyut = std::max(EnKucukSayfa, int(istenen) + 1);
+        QList<qint64> kesin = kesinler(aday, derece);
+        while (kesin.size() < istenen && !m_okunan.at(aday).bitti) {
+            sayfaOku(aday, boyut);
+            boyut *= 2;
+            kesin = kesinler(aday, derece);
+        }
+        secim.stokNolari << kesin.first(std::min(kesin.size(), istenen));
+    }
+    // Every row read is a match, so one left out means the answer was cut. When none is, the
+    // last rank's statement, which lists every match, tells whether there are more.
+    const int hepsi = adayi(AramaSirasi::EnKotu);
+    if (secim.stokNolari.size() >= limit && m_bulunan.size() == secim.stokNolari.size()
+        && hepsi >= 0 && !m_okunan.at(hepsi).bitti)
+        sayfaOku(hepsi, limit + 1);
+    secim.kesik = m_bulunan.size() > secim.stokNolari.size();
+    return secim;
+}
