@@ -179,7 +179,8 @@ QString plan(const Veritabani &vt, const QString &metin, int limit) {
     QStringList satirlar;
     for (const SiraliArama::Aday &aday : StokArama(db).adaylar(metin, limit)) {
         QString sql = aday.sql;
-        for (const QVariant &deger : QVariantList(aday.degerler) << 0 << limit) {
+        const QVariantList degerler = QVariantList(aday.degerler) << 0 << limit;
+        for (const QVariant &deger : degerler) {
             QSqlField alan(QString(), deger.metaType());
             alan.setValue(deger);
             sql.replace(sql.indexOf(u'?'), 1, db.driver()->formatValue(alan));

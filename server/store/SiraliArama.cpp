@@ -55,7 +55,24 @@ QList<qint64> SiraliArama::kesinler(int aday, AramaSirasi::Derece derece) const 
 }
 
 SiraliArama::Secim SiraliArama::sec(int limit) {
+    // The statement of every match is read first, one row past the limit: a text with no more
+    // matches than that is answered by it alone, ranked as read; one with more is cut, and its
+    // rows are ranked rank by rank.
+    const int hepsi = adayi(AramaSirasi::EnKotu);
+    if (hepsi < 0)
+        return {};
+    sayfaOku(hepsi, limit + 1);
     Secim secim;
+    if (m_okunan.at(hepsi).bitti) {
+        QList<std::pair<AramaSirasi::Derece, qint64>> sirali;
+        for (auto i = m_bulunan.cbegin(); i != m_bulunan.cend(); ++i)
+            sirali.append({i.value(), i.key()});
+        std::sort(sirali.begin(), sirali.end());
+        for (const auto &[derece, stokno] : sirali)
+            secim.stokNolari << stokno;
+        return secim;
+    }
+    secim.kesik = true;
     for (int d = AramaSirasi::EnIyi; d <= AramaSirasi::EnKotu; ++d) {
         const auto derece = AramaSirasi::Derece(d);
         const int aday = adayi(derece);
@@ -71,12 +88,5 @@ SiraliArama::Secim SiraliArama::sec(int limit) {
         }
         secim.stokNolari << kesin.first(std::min(kesin.size(), istenen));
     }
-    // Every row read is a match, so one left out means the answer was cut. When none is, the
-    // last rank's statement, which lists every match, tells whether there are more.
-    const int hepsi = adayi(AramaSirasi::EnKotu);
-    if (secim.stokNolari.size() >= limit && m_bulunan.size() == secim.stokNolari.size()
-        && hepsi >= 0 && !m_okunan.at(hepsi).bitti)
-        sayfaOku(hepsi, limit + 1);
-    secim.kesik = m_bulunan.size() > secim.stokNolari.size();
     return secim;
 }

@@ -8,11 +8,12 @@
 #include <QString>
 #include <QVariantList>
 
-// The best matches of a search text, ranked by AramaSirasi and then by stock number, found
-// without ranking every match: each rank has a statement that lists, in stock number order,
-// a set of matches holding every match of that rank (and maybe others), and is read page by
-// page only until the rank's best rows are known. A common word's thousands of matches are
-// thus never all read, and a rare exact code comes first however late its stock number.
+// The best matches of a search text, ranked by AramaSirasi and then by stock number. A text
+// with more matches than the limit is answered without ranking every match: each rank has a
+// statement that lists, in stock number order, a set of matches holding every match of that
+// rank (and maybe others), read page by page only until the rank's best rows are known. A
+// common word's thousands of matches are thus never all read, and a rare exact code comes
+// first however late its stock number.
 class SiraliArama {
 public:
     // A statement that selects STOKNO, BARKOD, ADI, OEMNO, OEM1, OEM2, OEM3 and OEM4 of
