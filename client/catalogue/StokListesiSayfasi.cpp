@@ -1,5 +1,6 @@
 #include "StokListesiSayfasi.h"
 
+#include "AramaOnerileri.h"
 #include "AramaTusu.h"
 #include "StokSutunAyarla.h"
 #include "StokSutunlari.h"
@@ -96,8 +97,11 @@ void StokListesiSayfasi::MenuKur() {
 }
 
 void StokListesiSayfasi::AramaCubugunaBaglan() {
-    if (baglam.araedit)
+    if (baglam.araedit) {
         baglam.araedit->installEventFilter(this);
+        oneriler = new AramaOnerileri(baglam, *baglam.araedit);
+        connect(oneriler, &AramaOnerileri::urunSecildi, this, &StokListesiSayfasi::OneriAc);
+    }
     if (baglam.SpeedButton2)
         connect(baglam.SpeedButton2, &QAbstractButton::clicked, this,
                 &StokListesiSayfasi::SpeedButton2Click);
@@ -115,6 +119,8 @@ bool StokListesiSayfasi::eventFilter(QObject *watched, QEvent *event) {
 }
 
 bool StokListesiSayfasi::araeditKeyPress(QKeyEvent *tus) {
+    if (oneriler && oneriler->TusBasildi(tus))
+        return true;
     if (EnterMi(tus)) {
         AramaBaslat();
         return true;
@@ -135,10 +141,16 @@ bool StokListesiSayfasi::AramaSuruyor() const {
     return baglam.araedit && !baglam.araedit->isEnabled();
 }
 
+bool StokListesiSayfasi::Yukleniyor() const {
+    return SekmeSayfasi::Yukleniyor() || AramaSuruyor() || (oneriler && oneriler->Soruyor());
+}
+
 void StokListesiSayfasi::AramaBaslat() {
     QLineEdit *araedit = baglam.araedit;
     if (!araedit)
         return;
+    if (oneriler)
+        oneriler->Kapat();
     AktifYap();
     if (araedit->text().trimmed().size() < 3) {
         MesajGoster(QString::fromUtf8("Lütfen en az 3 harf giriniz !"), MsgDlgType::Warning,
@@ -251,6 +263,11 @@ void StokListesiSayfasi::CariDegisti() {
 void StokListesiSayfasi::cxGrid1Resize() {
     if (!AramaSuruyor())
         StokSutunAyarla(*cxGrid1, window()->width());
+}
+
+void StokListesiSayfasi::OneriAc(int stokno) {
+    if (SepetSayfasi *sepet = baglam.sayfa<SepetSayfasi>())
+        sepet->UrunAc(EklemeYolu::Stok, oneriTablosu = oneriler->Oneriler(), stokno);
 }
 
 void StokListesiSayfasi::cxGrid1DBTableView1DblClick() {

@@ -5,6 +5,7 @@
 
 #include <optional>
 
+class AramaOnerileri;
 class Connection;
 class DataGrid;
 class QAction;
@@ -32,6 +33,8 @@ public:
     void SpeedButton2Click();           // "Ara"
     void SpeedButton1Click();           // "Temizle"
     void cxGrid1DBTableView1DblClick(); // also "Sepete Ekle" in the grid's menu
+    // Enter on a chosen suggestion, or a click on one: the item into the basket.
+    void OneriAc(int stokno);
     void cxGrid1Resize();
 
     // The background part of a search: the table of `kod` as typed, formatted; none when
@@ -40,8 +43,12 @@ public:
     StokListesiGetir(const Connection &bagc, const TSonucBilgisi &bilgi, const QString &kod);
 
     void CariDegisti() override;
+    // A search, or a question of the suggestions, on its way.
+    bool Yukleniyor() const override;
 
     DataGrid *cxGrid1;
+    // The suggestions under the search box; none without a search box.
+    AramaOnerileri *oneriler = nullptr;
     // One line under the grid when the server's row limit left matches out.
     QLabel *lblsonucsiniri;
     QMenu *popstok;
@@ -62,4 +69,5 @@ private:
     void AramayaDon();
 
     DataTable stok;
+    DataTable oneriTablosu; // the suggestions an item was opened from
 };

@@ -287,6 +287,11 @@ DataTable TServerMethods1Client::StokHareketVer(int carino, int stokno) {
     return call<DataTable>("StokHareketVer", carino, stokno);
 }
 
+DataTable TServerMethods1Client::StokOneriGetir(const QString &kod,
+                                                std::optional<TSonucBilgisi> bilgi) {
+    return call<DataTable>("StokOneriGetir", kod, bilgi);
+}
+
 DataTable TServerMethods1Client::Tahsilat(int idnosu) {
     return call<DataTable>("Tahsilat", idnosu);
 }

@@ -108,6 +108,7 @@ public:
                        const QString &_aciklama, int _verenid, int _kargoyeni);
     DataTable StokAraGetir(const QString &kod, std::optional<TSonucBilgisi> bilgi);
     DataTable StokHareketVer(int carino, int stokno);
+    DataTable StokOneriGetir(const QString &kod, std::optional<TSonucBilgisi> bilgi);
     DataTable Tahsilat(int idnosu);
     DataTable TeslimVer();
     DataTable TumSiparislerVer(int carino, int stokno);

@@ -8,6 +8,8 @@
 #include "Veritabani.h"
 #include "Yetki.h"
 
+#include <algorithm>
+
 // Prices for the given customer in the session's role; a representative who has not chosen a
 // customer yet (customer 0) sees list prices.
 FiyatBaglami KatalogMetotlari::baglam(CallContext &c, int carino) const {
@@ -16,13 +18,20 @@ FiyatBaglami KatalogMetotlari::baglam(CallContext &c, int carino) const {
     return FiyatBaglami{carino, kullanici.role};
 }
 
-WireWriter KatalogMetotlari::StokAraGetir(CallContext &c) const {
+WireWriter KatalogMetotlari::ara(CallContext &c, int limit) const {
     const QString kod = AramaSiniri::denetle(c.args().string("kod"));
     const FiyatBaglami fiyat = baglam(c, c.args().record("bilgi").CARINO);
-    const StokArama::Bulunanlar bulunan =
-        StokArama(m_vt.baglanti()).StokAra(kod, fiyat, m_satirLimiti);
+    const StokArama::Bulunanlar bulunan = StokArama(m_vt.baglanti()).StokAra(kod, fiyat, limit);
     return WireWriter().add(
         StokTablosu::yaz(bulunan.satirlar, StokTablosu::Liste::Arama, bulunan.kesik));
+}
+
+WireWriter KatalogMetotlari::StokAraGetir(CallContext &c) const {
+    return ara(c, m_satirLimiti);
+}
+
+WireWriter KatalogMetotlari::StokOneriGetir(CallContext &c) const {
+    return ara(c, std::min(OneriSayisi, m_satirLimiti));
 }
 
 WireWriter KatalogMetotlari::YenilerVer2(CallContext &c) const {

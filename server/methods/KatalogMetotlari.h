@@ -12,11 +12,15 @@ class Veritabani;
 // prices, and the product pictures.
 class KatalogMetotlari {
 public:
+    static constexpr int OneriSayisi = 20;
+
     KatalogMetotlari(const Veritabani &veritabani, int satirLimiti)
         : m_vt(veritabani)
         , m_satirLimiti(satirLimiti) {}
 
     WireWriter StokAraGetir(CallContext &c) const;
+    // The few best matches of what is being typed into the search box.
+    WireWriter StokOneriGetir(CallContext &c) const;
     WireWriter YenilerVer2(CallContext &c) const;
     WireWriter KampanyaliVer2(CallContext &c) const;
     WireWriter ResimVer5(CallContext &c) const;
@@ -27,6 +31,8 @@ public:
 private:
     // The session's pricing for a customer argument, checked against the user's rights.
     FiyatBaglami baglam(CallContext &c, int carino) const;
+    // The search of `kod` for the session record `bilgi`, at most `limit` rows.
+    WireWriter ara(CallContext &c, int limit) const;
 
     const Veritabani &m_vt;
     int m_satirLimiti;

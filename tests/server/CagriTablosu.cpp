@@ -347,6 +347,10 @@ void bozukGirdiler() {
         "Arama metni en fazla 200 karakter olabilir; yazdığınız metin 201 karakter\\.");
     bayi("arama 200 karakter", "StokAraGetir", arama(200), 200, tablo);
     bayi("arama 201 karakter", "StokAraGetir", arama(201), 400, aramaUzun);
+    bayi("oneri 200 karakter", "StokOneriGetir", arama(200), 200, tablo);
+    bayi("oneri 201 karakter", "StokOneriGetir", arama(201), 400, aramaUzun);
+    bayi("oneri kayit null", "StokOneriGetir", R"({"_parameters":["fren",null]})", 400,
+         QStringLiteral("session record is required"));
     satir("cari arama 201 karakter", "TEMSILCI", "POST", "CariAra",
           R"({"_parameters":[{KAYIT},")" + QByteArray(201, 'a') + R"("]})", 400, aramaUzun);
 
@@ -519,6 +523,7 @@ void CagriTablosu::yetkiler() {
         yasak(k, "satir sil", "SepetSatirSil", R"({"_parameters":[{KAYIT},{YABANCI_SATIR},"x"]})");
         yasak(k, "hepsini sil", "SepetHepsiniSil", "{KAYIT_YABANCI}");
         yasak(k, "stok ara", "StokAraGetir", R"({"_parameters":["fren",{KAYIT_YABANCI}]})");
+        yasak(k, "stok oneri", "StokOneriGetir", R"({"_parameters":["fren",{KAYIT_YABANCI}]})");
         yasak(k, "balon", "BalonGetir", "{KAYIT_YABANCI}");
         yasak(k, "yeni stoklar", "YenilerVer2", "{YABANCI}");
         yasak(k, "kampanyali stoklar", "KampanyaliVer2", R"({"_parameters":[{YABANCI},0]})");
@@ -563,6 +568,9 @@ void CagriTablosu::yetkiler() {
           R"({"_parameters":[{YABANCI},{YABANCI_SIPARIS}]})", 200,
           QStringLiteral(R"("SIPARISNO":\[{YABANCI_SIPARIS}[,\]])"));
     satir("YETKILI: stok ara", "YETKILI", "POST", "StokAraGetir",
+          R"({"_parameters":["fren",{KAYIT_YABANCI}]})", 200,
+          QStringLiteral(R"("STOK_STOKNO":\[\d)"));
+    satir("YETKILI: stok oneri", "YETKILI", "POST", "StokOneriGetir",
           R"({"_parameters":["fren",{KAYIT_YABANCI}]})", 200,
           QStringLiteral(R"("STOK_STOKNO":\[\d)"));
 }
