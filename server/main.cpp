@@ -1,5 +1,6 @@
 // varnelb2b-server: the distributor's application server and the operator's commands.
 
+#include "AnahtarKomutu.h"
 #include "BilgisayarKaydi.h"
 #include "BilgisayarKomutu.h"
 #include "DemoVeri.h"
@@ -9,11 +10,13 @@
 #include "KomutOrtami.h"
 #include "KullaniciKomutu.h"
 #include "MachineIdentity.h"
+#include "ProgramSurumu.h"
 #include "SemaGocu.h"
 #include "SunucuKomutu.h"
 #include "Veritabani.h"
 #include "VeritabaniHatasi.h"
 #include "YayinKomutu.h"
+#include "YedekKomutu.h"
 
 #include <QGuiApplication>
 
@@ -27,11 +30,14 @@ const QString registerKullanim = QStringLiteral(
     "  varnelb2b-server register [--db URL] --user NAME (--computer-id ID | --this-computer)\n");
 const QString serveKullanim = QStringLiteral(
     "  varnelb2b-server serve [--db URL] [--listen ADDR] [--port 9090] [--web-port P]\n"
-    "                         [--session-timeout MIN] [--session-lifetime MIN] [--row-limit N]\n"
+    "                         [--config FILE] [--session-timeout MIN] [--session-lifetime MIN]\n"
+    "                         [--row-limit N]\n"
     "                         [--tls-cert FILE --tls-key FILE] [--workers N]\n"
     "                         [--max-connections N] [--max-connections-per-address N]\n"
     "                         [--smtp URL --mail-to ADDR [--smtp-user USER]\n"
     "                          [--smtp-password-file FILE] [--mail-from ADDR] [--mail-retry SEC]]\n"
+    "    --config FILE reads options from \"key = value\" lines (a key is an option's name\n"
+    "    without its dashes, '#' starts a comment); the command line wins over the file.\n"
     "    --smtp mails every stored request (dealers' mails, password-change and registration\n"
     "    requests) to the firm's address; without --smtp-password-file the password comes from\n"
     "    the environment variable VARNEL_SMTP_PASSWORD.\n");
@@ -130,6 +136,9 @@ const QList<Komut> &komutlar() {
         {QStringLiteral("unpublish"), YayinKomutu::kaldirKullanim, YayinKomutu::kaldir},
         {QStringLiteral("import"), IceAktarmaKomutu::kullanim, IceAktarmaKomutu::calistir},
         {QStringLiteral("export"), DisaAktarmaKomutu::kullanim, DisaAktarmaKomutu::calistir},
+        {QStringLiteral("keygen"), AnahtarKomutu::kullanim, AnahtarKomutu::calistir},
+        {QStringLiteral("backup"), YedekKomutu::kullanim, YedekKomutu::al},
+        {QStringLiteral("restore"), YedekKomutu::geriKullanim, YedekKomutu::geriYukle},
     };
     return liste;
 }
@@ -160,6 +169,10 @@ int main(int argc, char *argv[]) {
                                     [&](const Komut &k) { return k.ad == ad; });
     const bool yardim =
         argumanlar.contains(QLatin1String("--help")) || argumanlar.contains(QLatin1String("-h"));
+    if (ad == QLatin1String("--version")) {
+        cikti() << "varnelb2b-server " << ProgramSurumuMetni() << "\n";
+        return Tamam;
+    }
     if (ad == QLatin1String("--help") || ad == QLatin1String("-h") || ad == QLatin1String("help")
         || (yardim && komut == komutlar().cend())) {
         cikti() << butunKullanim();

@@ -111,10 +111,12 @@ IstemciAyarlari IstemciAyarlari::Oku(const QString &ayarDosyasi, const QStringLi
         adresiKullan(*adres);
     else if (!sunucuAdi.isEmpty())
         ayarlar.m_sunucu = sunucuAdi;
-    const QString sertifika = dosya.value(QStringLiteral("SertifikaDosyasi")).toString().trimmed();
-    if (!sertifika.isEmpty())
-        ayarlar.m_sertifikaDosyasi =
-            QFileInfo(ayarDosyasi).absoluteDir().absoluteFilePath(sertifika);
+    const auto dosyaYolu = [&](const char *anahtar) {
+        const QString ad = dosya.value(QLatin1String(anahtar)).toString().trimmed();
+        return ad.isEmpty() ? ad : QFileInfo(ayarDosyasi).absoluteDir().absoluteFilePath(ad);
+    };
+    ayarlar.m_sertifikaDosyasi = dosyaYolu("SertifikaDosyasi");
+    ayarlar.m_guncellemeAnahtari = dosyaYolu("GuncellemeAnahtari");
     ayarlar.m_kurulumAdresi = dosya.value(QStringLiteral("KurulumAdresi")).toString().trimmed();
 
     const std::optional<QString> sunucu = sunucuArgumani(arguments, &sorun);
@@ -175,4 +177,7 @@ QString ResimAdresi() {
 }
 QString KurulumAdresi() {
     return IstemciAyarlari::Gecerli().KurulumAdresi();
+}
+QString GuncellemeAnahtari() {
+    return IstemciAyarlari::Gecerli().GuncellemeAnahtari();
 }

@@ -5,10 +5,11 @@
 
 // Where the client finds its server: the application server's host and port, plain or over
 // TLS (the firm's web pages are served from the same address), the certificate file of a
-// firm's own certificate authority, and the address of the setup download. Read from the
-// client settings file, section [Sunucu] with the keys Adi ([https://]HOST[:PORT]), Port,
-// SertifikaDosyasi and KurulumAdresi, then from "--sunucu [https://]HOST[:PORT]" (or
-// "--sunucu=...") on the command line.
+// firm's own certificate authority, the address of the setup download and the public key
+// that its signature must verify with. Read from the client settings file, section [Sunucu]
+// with the keys Adi ([https://]HOST[:PORT]), Port, SertifikaDosyasi, KurulumAdresi and
+// GuncellemeAnahtari, then from "--sunucu [https://]HOST[:PORT]" (or "--sunucu=...") on the
+// command line.
 class IstemciAyarlari {
 public:
     static constexpr int varsayilanPort = 9090;
@@ -32,6 +33,10 @@ public:
     QString WebAdresi() const;   // "http://HOST:PORT/", or https
     QString ResimAdresi() const; // picture address without the stock number
     QString KurulumAdresi() const;
+    // The public key file of keygen that a downloaded setup's signature must verify with;
+    // empty: the key the program was built with. A relative name is taken from the settings
+    // file's folder.
+    QString GuncellemeAnahtari() const { return m_guncellemeAnahtari; }
 
 private:
     QString m_sunucu = QStringLiteral("127.0.0.1");
@@ -39,6 +44,7 @@ private:
     bool m_sifreli = false;
     QString m_sertifikaDosyasi;
     QString m_kurulumAdresi; // empty: below the web root
+    QString m_guncellemeAnahtari;
 };
 
 // The settings in use, as every window reads them.
@@ -49,3 +55,4 @@ QString SertifikaDosyasi();
 QString WebAdresi();
 QString ResimAdresi();
 QString KurulumAdresi();
+QString GuncellemeAnahtari();

@@ -11,6 +11,7 @@
 #include "ProgramiSonlandir.h"
 
 #include <MachineIdentity.h>
+#include <ProgramSurumu.h>
 #include <ServerError.h>
 #include <SunucuCagir.h>
 #include <TSonucBilgisi.h>
@@ -290,7 +291,7 @@ void Tgirisform::GirisSonucu(bool dogrusonuc) {
         GirisAcik();
         return;
     }
-    if (Bilgim.Version != Tdosyaindir::ProgramVersiyonu)
+    if (Bilgim.Version != ProgramSurumu())
         GuncellemeAc();
     if (!Bilgim.Varmi) {
         IstekFormuAc(WebAdresi());

@@ -1,5 +1,6 @@
 // varnelb2b: the ordering client of Varnel Otomotiv's dealers and sales representatives.
-//   varnelb2b [--sunucu HOST[:PORT]]
+//   varnelb2b [--sunucu [https://]HOST[:PORT]]
+//   varnelb2b --version
 
 #include "ErrorReportingApplication.h"
 #include "IstemciAyarlari.h"
@@ -8,11 +9,18 @@
 #include "StilUygula.h"
 #include "TForm1.h"
 
+#include <ProgramSurumu.h>
 #include <UserPaths.h>
 
+#include <cstdio>
+#include <cstring>
 #include <unistd.h>
 
 int main(int argc, char *argv[]) {
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+        std::printf("varnelb2b %s\n", qPrintable(ProgramSurumuMetni()));
+        return 0;
+    }
     // The embedded browser's sandbox refuses to start for root.
     if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");

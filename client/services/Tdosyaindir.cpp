@@ -1,13 +1,14 @@
 #include "Tdosyaindir.h"
 
 #include "FirmaKimligi.h"
+#include "GuncellemeImzasi.h"
 #include "GuvenliBaglantiHatasi.h"
 #include "IstemciAyarlari.h"
 #include "MesajGoster.h"
 #include "MessageBoxes.h"
+#include "ProgramSurumu.h"
 #include "ProgramiSonlandir.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -88,7 +89,7 @@ std::unique_ptr<Tdosyaindir> Tdosyaindir::Yeni(QWidget *AOwner, int _y) {
                                                   "Yeni versiyonu indirilecektir\n"
                                                   "Lütfen Bekleyiniz...!\nVersion: ")
                               + QString::number(_y) + QLatin1Char('-')
-                              + QString::number(ProgramVersiyonu));
+                              + QString::number(ProgramSurumu()));
     pencere->adres = QUrl(KurulumAdresi());
     pencere->basladi = false;
     return pencere;
@@ -186,7 +187,57 @@ void Tdosyaindir::IndirmeBitti() {
         DosyaHatasi(hedef->errorString());
         return;
     }
-    Calistir(hedef->fileName());
+    kaydedilen = hedef->fileName();
+    ImzaIndir();
+}
+
+// The signature is published beside the setup, under its name with ".sig".
+void Tdosyaindir::ImzaIndir() {
+    QNetworkReply *imzaCevabi =
+        NetHTTPClient1->get(indirmeIstegi(QUrl(adres.toString() + QStringLiteral(".sig"))));
+    GuvenliBaglantiHatasi::izle(imzaCevabi);
+    connect(imzaCevabi, &QNetworkReply::finished, this,
+            [this, imzaCevabi] { ImzaBitti(imzaCevabi); });
+}
+
+void Tdosyaindir::ImzaBitti(QNetworkReply *imzaCevabi) {
+    imzaCevabi->deleteLater();
+    QString hata;
+    if (imzaCevabi->error() != QNetworkReply::NoError && durumHatasi(*imzaCevabi).isEmpty())
+        hata = GuvenliBaglantiHatasi::hataMetni(*imzaCevabi);
+    else if (const QString durum = durumHatasi(*imzaCevabi); !durum.isEmpty())
+        hata = QString::fromUtf8("Kurulum dosyasının imzası alınamadı (%1); kurulum başlatılmadı.")
+                   .arg(durum);
+    else
+        hata = ImzaHatasi(imzaCevabi->readAll());
+    if (!hata.isEmpty()) {
+        QFile::remove(kaydedilen);
+        MesajGoster(QString::fromUtf8("Hata Oluştu !\nHata: ") + hata, MsgDlgType::Error,
+                    {MsgDlgBtn::OK}, 0, MsgDlgBtn::OK);
+        ProgramiSonlandir();
+        return;
+    }
+    Calistir(kaydedilen);
+}
+
+// The firm's public key: the file the settings name, else the one the program was built with.
+QString Tdosyaindir::ImzaHatasi(const QByteArray &imza) const {
+    const QString anahtarYolu =
+        GuncellemeAnahtari().isEmpty() ? QStringLiteral(":/guncelleme.pub") : GuncellemeAnahtari();
+    QFile anahtarDosyasi(anahtarYolu);
+    const std::optional<QByteArray> anahtar =
+        anahtarDosyasi.open(QIODevice::ReadOnly)
+            ? GuncellemeImzasi::acikOku(anahtarDosyasi.read(4096))
+            : std::nullopt;
+    if (!anahtar)
+        return QString::fromUtf8("Güncellemeyi doğrulayacak anahtar bulunamadı; kurulum "
+                                 "başlatılmadı.");
+    QFile kurulum(kaydedilen);
+    if (!kurulum.open(QIODevice::ReadOnly))
+        return kurulum.errorString();
+    if (!GuncellemeImzasi::dogrula(kurulum.readAll(), imza, *anahtar))
+        return QString::fromUtf8("Kurulum dosyasının imzası doğrulanamadı; dosya başlatılmadı.");
+    return {};
 }
 
 void Tdosyaindir::NetHTTPClient1RequestError(const QString &AError) {
@@ -201,11 +252,11 @@ void Tdosyaindir::DosyaHatasi(const QString &hata) {
     MessageBoxes::showError(hata);
 }
 
+// Only a verified setup gets here: it is made executable for its owner and started with its
+// switch; the client ends whether or not it started.
 void Tdosyaindir::Calistir(const QString &yol) {
-    // A setup that can run here is run with its switch; anything else goes to the desktop.
-    if (QFileInfo(yol).isExecutable())
-        QProcess::startDetached(yol, {QStringLiteral("/silent")});
-    else
-        QDesktopServices::openUrl(QUrl::fromLocalFile(yol));
+    QFile(yol).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                              | QFileDevice::ExeOwner);
+    QProcess::startDetached(yol, {QStringLiteral("/silent")});
     ProgramiSonlandir();
 }

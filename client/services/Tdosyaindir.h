@@ -12,13 +12,13 @@ class QProgressBar;
 class QSaveFile;
 
 // The update window: downloads the new setup program with its progress shown, saves it in the
-// local application data folder, starts it and ends the client. There is no way to skip it.
+// local application data folder, checks its signature against the firm's public key, starts
+// it and ends the client. There is no way to skip it; a setup whose signature does not verify
+// is never started.
 class Tdosyaindir : public QDialog {
     Q_OBJECT
 
 public:
-    static constexpr int ProgramVersiyonu = 1;
-
     // _y is the version the server announces.
     static std::unique_ptr<Tdosyaindir> Yeni(QWidget *AOwner, int _y);
     ~Tdosyaindir() override;
@@ -40,6 +40,10 @@ private:
     void ParcaYaz();
     qint64 IcerikUzunlugu() const;
     void IndirmeBitti();
+    void ImzaIndir();
+    void ImzaBitti(QNetworkReply *imzaCevabi);
+    // Why the downloaded file may not be started; empty when its signature verifies.
+    QString ImzaHatasi(const QByteArray &imza) const;
     void DosyaHatasi(const QString &hata);
     void Calistir(const QString &yol);
 
@@ -52,4 +56,5 @@ private:
     QNetworkAccessManager *NetHTTPClient1;
     QNetworkReply *cevap = nullptr;
     std::unique_ptr<QSaveFile> hedef;
+    QString kaydedilen; // the saved setup, until it is verified
 };

@@ -1,5 +1,6 @@
 #include "YayinKomutu.h"
 
+#include "GuncellemeImzasi.h"
 #include "KomutOrtami.h"
 #include "Sorgu.h"
 #include "Veritabani.h"
@@ -16,13 +17,14 @@ const QString YayinKomutu::kullanim = QStringLiteral(
     "  varnelb2b-server publish banner 1|2|3 FILE [--db URL]\n"
     "  varnelb2b-server publish announcement|advertisement --title TEXT --picture FILE\n"
     "                   [--search TEXT] [--order N] [--from DATE] [--to DATE] [--db URL]\n"
-    "  varnelb2b-server publish setup --version N FILE [--db URL]\n"
+    "  varnelb2b-server publish setup --version N --key SECRETKEY FILE [--db URL]\n"
     "  varnelb2b-server publish list [--db URL]\n"
     "Banners 1 (header) and 2 (strip) are GIF pictures, 3 (above the marquee) a Windows bitmap;\n"
     "announcements and advertisements take a JPEG or PNG picture. --search is what a click\n"
     "opens: a search text, #KAMPANYA# (campaign products) or #YENİ# (new products). Dates are\n"
-    "YYYY-MM-DD. publish setup stores the file and makes N the version every client must run,\n"
-    "in one step.\n");
+    "YYYY-MM-DD. publish setup stores the file with its signature by the secret key of\n"
+    "varnelb2b-server keygen and makes N the version every client must run, in one step;\n"
+    "clients start only a setup whose signature their public key verifies.\n");
 
 const QString YayinKomutu::kaldirKullanim =
     QStringLiteral("  varnelb2b-server unpublish marquee|setup [--db URL]\n"
@@ -151,23 +153,43 @@ void duyuru(const Veritabani &vt, DuyuruTuru tur, const QCommandLineParser &a) {
     cikti() << (tur == Duyuru ? "announcement " : "advertisement ") << no << " published\n";
 }
 
-// The file and the version that clients must run change together, so that no client is sent
-// to download a setup that is not there.
+// The secret key of `keygen` that signs the setup.
+QByteArray gizliAnahtar(const QCommandLineParser &a) {
+    if (!a.isSet(QStringLiteral("key")))
+        throw KullanimHatasiVar{QStringLiteral("publish setup needs --key FILE, the secret key "
+                                               "that varnelb2b-server keygen made")};
+    QFile dosya(a.value(QStringLiteral("key")));
+    if (!dosya.open(QIODevice::ReadOnly))
+        throw VeritabaniHatasi(QStringLiteral("cannot read the key %1: %2")
+                                   .arg(dosya.fileName(), dosya.errorString()));
+    const std::optional<QByteArray> gizli = GuncellemeImzasi::gizliOku(dosya.read(4096));
+    if (!gizli)
+        throw VeritabaniHatasi(
+            QStringLiteral("%1 is not a secret key made by keygen").arg(dosya.fileName()));
+    return *gizli;
+}
+
+// The file, its signature and the version that clients must run change together, so that no
+// client is sent to download a setup that is not there or that it cannot verify.
 void kurulum(const Veritabani &vt, const QCommandLineParser &a, const QString &yol) {
     const auto surum = sayi(a.value(QStringLiteral("version")), 2, 1000000);
     if (!surum)
         throw KullanimHatasiVar{QStringLiteral("publish setup needs --version N (2 or more)")};
+    const QByteArray gizli = gizliAnahtar(a);
     const QByteArray icerik = dosyaOku(yol, EnBuyukKurulum);
+    const QByteArray imza = GuncellemeImzasi::imzala(icerik, gizli);
     vt.islem([&](QSqlDatabase &db) {
         Sorgu(db, QStringLiteral("DELETE FROM YAYIN_DOSYASI WHERE ADI = ?"))
             .bagla(kurulumDosyasi)
             .calistir();
-        Sorgu(db, QStringLiteral("INSERT INTO YAYIN_DOSYASI (ADI, ICERIK, SURUM, YAYINZAMANI) "
-                                 "VALUES (?, ?, ?, ?)"))
+        Sorgu(db,
+              QStringLiteral("INSERT INTO YAYIN_DOSYASI (ADI, ICERIK, SURUM, YAYINZAMANI, IMZA) "
+                             "VALUES (?, ?, ?, ?, ?)"))
             .bagla(kurulumDosyasi)
             .bagla(icerik)
             .bagla(*surum)
             .bagla(QDateTime::currentDateTime())
+            .bagla(imza)
             .calistir();
         ayarYaz(db, QStringLiteral("BEKLENENSURUM"), QString::number(*surum));
     });
@@ -222,7 +244,9 @@ QCommandLineParser &ayristir(QCommandLineParser &a) {
           QStringLiteral("0")},
          {QStringLiteral("from"), QStringLiteral("First day."), QStringLiteral("DATE")},
          {QStringLiteral("to"), QStringLiteral("Last day."), QStringLiteral("DATE")},
-         {QStringLiteral("version"), QStringLiteral("Setup version."), QStringLiteral("N")}});
+         {QStringLiteral("version"), QStringLiteral("Setup version."), QStringLiteral("N")},
+         {QStringLiteral("key"), QStringLiteral("Secret key that signs the setup."),
+          QStringLiteral("FILE")}});
     return a;
 }
 

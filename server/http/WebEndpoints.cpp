@@ -24,9 +24,11 @@ QByteArray pictureType(const QByteArray &bytes) {
 } // namespace
 
 // A handful of registrations an hour from one address is more than any firm sends.
-WebEndpoints::WebEndpoints(PictureSource pictures, FileSource setupFile, const KayitFormu &form)
+WebEndpoints::WebEndpoints(PictureSource pictures, FileSource files, HealthCheck healthy,
+                           const KayitFormu &form)
     : m_pictures(std::move(pictures))
-    , m_setupFile(std::move(setupFile))
+    , m_files(std::move(files))
+    , m_healthy(std::move(healthy))
     , m_form(form)
     , m_formLimit(5, 3600 * 1000) {}
 
@@ -39,13 +41,23 @@ WebResponse WebEndpoints::handle(const WebRequest &request) const {
         return post ? postForm(request)
                     : m_form.bos(query.queryItemValue(QStringLiteral("id"), QUrl::FullyDecoded));
     const bool picturePath = path == QLatin1String("/resimgoster.ashx");
-    const bool setupPath = path == QLatin1String("/exe/VarnelSetup.exe");
-    if (!picturePath && !setupPath)
+    const bool filePath = path.startsWith(QLatin1String("/exe/"));
+    const bool healthPath = path == QLatin1String("/health");
+    if (!picturePath && !filePath && !healthPath)
         return notFound();
     if (post)
         return {405, "text/plain; charset=utf-8", "method not allowed\n"};
+    if (healthPath)
+        return health();
     return picturePath ? picture(query.queryItemValue(QStringLiteral("id"), QUrl::FullyDecoded))
-                       : setupFile();
+                       : publishedFile(path.mid(5));
+}
+
+// For balancers and monitors: whether this server can answer calls; nothing else.
+WebResponse WebEndpoints::health() const {
+    if (m_healthy())
+        return {200, "text/plain; charset=utf-8", "ok\n"};
+    return {503, "text/plain; charset=utf-8", "database unavailable\n"};
 }
 
 WebResponse WebEndpoints::picture(const QString &id) const {
@@ -59,8 +71,8 @@ WebResponse WebEndpoints::picture(const QString &id) const {
     return {200, pictureType(bytes), bytes};
 }
 
-WebResponse WebEndpoints::setupFile() const {
-    const QByteArray bytes = m_setupFile();
+WebResponse WebEndpoints::publishedFile(const QString &name) const {
+    const QByteArray bytes = m_files(name);
     if (bytes.isEmpty())
         return notFound();
     return {200, "application/octet-stream", bytes};

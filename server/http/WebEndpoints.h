@@ -23,14 +23,17 @@ struct WebResponse {
     QByteArray body;
 };
 
-// The firm's plain web pages served beside the methods: product pictures, the client's
-// setup file and the registration form (which alone takes a POST).
+// The firm's plain web pages served beside the methods: product pictures, the published files
+// (the client's setup and its signature, under /exe/), the registration form (which alone
+// takes a POST) and /health for balancers.
 class WebEndpoints {
 public:
-    using PictureSource = std::function<QByteArray(int stokno)>; // empty: no picture
-    using FileSource = std::function<QByteArray()>;              // empty: none published
+    using PictureSource = std::function<QByteArray(int stokno)>;       // empty: no picture
+    using FileSource = std::function<QByteArray(const QString &name)>; // empty: none published
+    using HealthCheck = std::function<bool()>;                         // the database answers
 
-    WebEndpoints(PictureSource pictures, FileSource setupFile, const KayitFormu &form);
+    WebEndpoints(PictureSource pictures, FileSource files, HealthCheck healthy,
+                 const KayitFormu &form);
 
     WebResponse handle(const WebRequest &request) const;
     // The largest body a request may bring: the registration form's fields, nothing else.
@@ -38,11 +41,13 @@ public:
 
 private:
     WebResponse picture(const QString &id) const;
-    WebResponse setupFile() const;
+    WebResponse publishedFile(const QString &name) const;
+    WebResponse health() const;
     WebResponse postForm(const WebRequest &request) const;
 
     PictureSource m_pictures;
-    FileSource m_setupFile;
+    FileSource m_files;
+    HealthCheck m_healthy;
     const KayitFormu &m_form;
     mutable IstekSiniri m_formLimit; // posts of the form per address
 };

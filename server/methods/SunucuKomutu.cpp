@@ -9,6 +9,7 @@
 #include "Sorgu.h"
 #include "TServerMethods1.h"
 #include "Veritabani.h"
+#include "VeritabaniHatasi.h"
 #include "VeritabaniOturumlari.h"
 #include "WebEndpoints.h"
 
@@ -114,6 +115,43 @@ QString postaOku(const QCommandLineParser &a, PostaAyarlari &p) {
     return {};
 }
 
+// The file that --config names ("--config FILE" or "--config=FILE"); empty when none.
+QString yapilandirmaDosyasi(const QStringList &argumanlar) {
+    for (qsizetype i = 1; i < argumanlar.size(); ++i) {
+        if (argumanlar.at(i) == QLatin1String("--config") && i + 1 < argumanlar.size())
+            return argumanlar.at(i + 1);
+        if (argumanlar.at(i).startsWith(QLatin1String("--config=")))
+            return argumanlar.at(i).mid(9);
+    }
+    return {};
+}
+
+// The options of a configuration file ("key = value" lines, '#' comments) as command-line
+// options placed before the real ones, which therefore win. Every key must be an option of
+// serve; the reason otherwise.
+std::variant<QStringList, QString> yapilandirmaOku(const QString &yol,
+                                                   const QStringList &anahtarlar) {
+    QFile dosya(yol);
+    if (!dosya.open(QIODevice::ReadOnly | QIODevice::Text))
+        return QStringLiteral("cannot read the configuration %1: %2").arg(yol, dosya.errorString());
+    QStringList secenekler;
+    int no = 0;
+    while (!dosya.atEnd()) {
+        ++no;
+        const QString satir = QString::fromUtf8(dosya.readLine()).trimmed();
+        if (satir.isEmpty() || satir.startsWith(u'#'))
+            continue;
+        const qsizetype esit = satir.indexOf(u'=');
+        const QString anahtar = satir.left(esit).trimmed();
+        if (esit < 0 || anahtar.isEmpty())
+            return QStringLiteral("%1 line %2: not \"key = value\"").arg(yol).arg(no);
+        if (!anahtarlar.contains(anahtar))
+            return QStringLiteral("%1 line %2: unknown key \"%3\"").arg(yol).arg(no).arg(anahtar);
+        secenekler << QStringLiteral("--%1=%2").arg(anahtar, satir.mid(esit + 1).trimmed());
+    }
+    return secenekler;
+}
+
 // The options, or the reason they are not usable.
 std::variant<Secenekler, QString> oku(const QStringList &argumanlar) {
     QCommandLineParser a;
@@ -153,10 +191,26 @@ std::variant<Secenekler, QString> oku(const QStringList &argumanlar) {
         QStringLiteral("max-connections-per-address"),
         QStringLiteral("Open connections from one client address at most."), QStringLiteral("N"),
         QStringLiteral("256"));
-    a.addOptions({db, dinle, port, webPort, sure, omur, limit, sertifika, anahtar, isciler,
-                  baglantilar, adresBasina});
-    a.addOptions(postaSecenekleri());
-    if (!a.parse(argumanlar))
+    const QCommandLineOption yapilandirma(QStringLiteral("config"),
+                                          QStringLiteral("Configuration file (key = value)."),
+                                          QStringLiteral("FILE"));
+    const QList<QCommandLineOption> secenekler =
+        QList<QCommandLineOption>{db,    dinle,     port,    webPort, sure,        omur,
+                                  limit, sertifika, anahtar, isciler, baglantilar, adresBasina}
+        + postaSecenekleri();
+    a.addOptions(secenekler);
+    a.addOption(yapilandirma);
+    QStringList tumu = argumanlar;
+    if (const QString dosya = yapilandirmaDosyasi(argumanlar); !dosya.isEmpty()) {
+        QStringList anahtarlar;
+        for (const QCommandLineOption &o : secenekler)
+            anahtarlar << o.names();
+        const auto dosyadan = yapilandirmaOku(dosya, anahtarlar);
+        if (const QString *neden = std::get_if<QString>(&dosyadan))
+            return *neden;
+        tumu = argumanlar.mid(0, 1) + std::get<QStringList>(dosyadan) + argumanlar.mid(1);
+    }
+    if (!a.parse(tumu))
         return a.errorText();
     if (!a.positionalArguments().isEmpty())
         return QStringLiteral("unexpected argument \"%1\"").arg(a.positionalArguments().first());
@@ -203,10 +257,25 @@ std::variant<Secenekler, QString> oku(const QStringList &argumanlar) {
     return s;
 }
 
+// A published file, or its signature under the file's name with ".sig".
 QByteArray yayinDosyasi(const Veritabani &vt, const QString &ad) {
-    Sorgu s(vt.baglanti(), QStringLiteral("SELECT ICERIK FROM YAYIN_DOSYASI WHERE ADI = ?"));
-    s.bagla(ad).calistir();
+    const bool imza = ad.endsWith(QLatin1String(".sig"));
+    Sorgu s(vt.baglanti(), imza ? QStringLiteral("SELECT IMZA FROM YAYIN_DOSYASI WHERE ADI = ?")
+                                : QStringLiteral("SELECT ICERIK FROM YAYIN_DOSYASI WHERE ADI = ?"));
+    s.bagla(imza ? ad.chopped(4) : ad).calistir();
     return s.sonraki() ? s.ikili(0) : QByteArray();
+}
+
+// The database answers a query; a connection that fails is dropped, so that the next try
+// connects afresh (a restarted database server, say).
+bool saglikli(const Veritabani &vt) {
+    try {
+        Sorgu::tekDeger(vt.baglanti(), QStringLiteral("SELECT 1"));
+        return true;
+    } catch (const VeritabaniHatasi &) {
+        vt.baglantiyiBirak();
+        return false;
+    }
 }
 
 // SIGINT and SIGTERM are taken by one thread that stops the server, so that no request
@@ -254,8 +323,8 @@ int SunucuKomutu::calistir(const QStringList &argumanlar) {
         },
         [&] { return firmaOku(vt.baglanti()).ad; });
     const WebEndpoints web([&](int stokno) { return metotlar.katalog().resim(stokno); },
-                           [&] { return yayinDosyasi(vt, QStringLiteral("VarnelSetup.exe")); },
-                           form);
+                           [&](const QString &ad) { return yayinDosyasi(vt, ad); },
+                           [&] { return saglikli(vt); }, form);
     const sigset_t sinyaller = durdurmaSinyalleri();
     HttpServer sunucu(dagitici, web, s.sinirlar);
     std::thread durdur = durdurucu(sunucu, sinyaller);

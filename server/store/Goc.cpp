@@ -7,6 +7,7 @@
 #include "GocSema5.h"
 #include "GocSema6.h"
 #include "GocSema7.h"
+#include "GocSema8.h"
 
 namespace {
 
@@ -36,6 +37,6 @@ QStringList Goc::ifadeler(VeritabaniAdresi::Tur tur) const {
 const QList<Goc> &Goc::hepsi() {
     static const QList<Goc> gocler{GocSema1::goc(), GocSema2::goc(), GocSema3::goc(),
                                    GocSema4::goc(), GocSema5::goc(), GocSema6::goc(),
-                                   GocSema7::goc()};
+                                   GocSema7::goc(), GocSema8::goc()};
     return gocler;
 }

@@ -1,5 +1,6 @@
 #include "ListeSorgusu.h"
 
+#include "SqliteTutamagi.h"
 #include "VeritabaniHatasi.h"
 
 #include <QSqlDriver>
@@ -8,20 +9,8 @@
 
 #include <stdexcept>
 
-namespace {
-
-// The connection's own handle when it is an open SQLite one.
-sqlite3 *sqliteTutamagi(const QSqlDatabase &db) {
-    const QVariant tutamak = db.driver()->handle();
-    if (qstrcmp(tutamak.typeName(), "sqlite3*") != 0)
-        return nullptr;
-    return *static_cast<sqlite3 *const *>(tutamak.constData());
-}
-
-} // namespace
-
 ListeSorgusu::ListeSorgusu(const QSqlDatabase &db, const QString &sql, const QVariantList &degerler)
-    : m_baglanti(sqliteTutamagi(db))
+    : m_baglanti(SqliteTutamagi(db))
     , m_sql(sql) {
     if (!m_baglanti) {
         m_sorgu.emplace(db, sql);

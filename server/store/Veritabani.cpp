@@ -144,7 +144,9 @@ void Veritabani::oturumuHazirla(const QSqlDatabase &db) const {
         // WAL lets readers go on while one writer writes; the busy timeout makes writers
         // queue instead of failing; foreign keys are off in SQLite unless asked for.
         Sorgu::yurut(db, QStringLiteral("PRAGMA journal_mode = WAL"));
-        Sorgu::yurut(db, QStringLiteral("PRAGMA synchronous = NORMAL"));
+        // Every commit reaches the disk before it returns: an order acknowledged survives a
+        // power cut.
+        Sorgu::yurut(db, QStringLiteral("PRAGMA synchronous = FULL"));
         Sorgu::yurut(db, QStringLiteral("PRAGMA busy_timeout = 10000"));
         Sorgu::yurut(db, QStringLiteral("PRAGMA foreign_keys = ON"));
         // A page cache of 32 MB instead of 2 MB keeps the upper levels of the catalogue's

@@ -1,3 +1,4 @@
+#include "GuncellemeImzasi.h"
 #include "TestSunucusu.h"
 #include "WireClient.h"
 
@@ -144,15 +145,28 @@ private Q_SLOTS:
         QCOMPARE(aktif(giris(c, u"E2E-IKINCI"_s, u"BAYI"_s, u"1234"_s)), 0);
     }
 
-    // The setup and the version clients must run are published and withdrawn together.
+    // The setup, its signature by the firm's key and the version clients must run are
+    // published and withdrawn together; without a key nothing is published.
     void kurulumYayini() {
         const QString dosya = m_sunucu.klasor() + u"/kurulum.bin"_s;
         QFile f(dosya);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("VARNEL-SETUP-2");
         f.close();
+        const QString anahtar = m_sunucu.klasor() + u"/guncelleme"_s;
+        QCOMPARE(TestSunucusu::surecCalistir({u"keygen"_s, anahtar}, {}).cikis, 0);
         QCOMPARE(m_sunucu.komut({u"publish"_s, u"setup"_s, u"--version"_s, u"2"_s, dosya}).cikis,
+                 2);
+        QCOMPARE(m_sunucu.sayi(u"SELECT COUNT(*) FROM YAYIN_DOSYASI"_s), 0);
+        QCOMPARE(m_sunucu.komut({u"publish"_s, u"setup"_s, u"--version"_s, u"2"_s, u"--key"_s,
+                                 anahtar, dosya})
+                     .cikis,
                  0);
+        QFile acik(anahtar + u".pub"_s);
+        QVERIFY(acik.open(QIODevice::ReadOnly));
+        const QByteArray imza = m_uc->send("GET", "/exe/VarnelSetup.exe.sig", {}, {}).body;
+        QVERIFY(GuncellemeImzasi::dogrula("VARNEL-SETUP-2", imza,
+                                          GuncellemeImzasi::acikOku(acik.readAll()).value()));
         WireClient c(*m_uc);
         const auto surum = [&] {
             return c.call(u"BuyukGetir"_s, R"("E2E-BAYI")")
@@ -165,6 +179,7 @@ private Q_SLOTS:
         QCOMPARE(m_sunucu.komut({u"unpublish"_s, u"setup"_s}).cikis, 0);
         QCOMPARE(surum(), 1);
         QCOMPARE(m_uc->send("GET", "/exe/VarnelSetup.exe", {}, {}).status, 404);
+        QCOMPARE(m_uc->send("GET", "/exe/VarnelSetup.exe.sig", {}, {}).status, 404);
     }
 
     // The marquee reaches the client; a picture of the wrong kind changes nothing.

@@ -171,7 +171,7 @@ private:
     KayitFormu m_form{[](const KayitFormu::Alanlar &, const QString &) {},
                       [] { return QStringLiteral("Firma"); }};
     WebEndpoints m_web{[](int stokno) { return stokno == 1 ? resim : QByteArray(); },
-                       [] { return QByteArray(); }, m_form};
+                       [](const QString &) { return QByteArray(); }, [] { return true; }, m_form};
     HttpServer m_sunucu;
     std::future<bool> m_bitti;
     bool m_sonuc = false;

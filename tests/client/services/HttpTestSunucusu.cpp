@@ -16,6 +16,14 @@ void HttpTestSunucusu::istekOku() {
     if (!okunan.contains("\r\n\r\n"))
         return;
     ++istekler;
+    const bool imzaMi = okunan.left(okunan.indexOf("\r\n")).contains(".sig ");
+    okunan.clear();
+    if (imzaMi) {
+        istemci->write("HTTP/1.1 " + QByteArray(imza.isEmpty() ? "404 Not Found" : "200 OK")
+                       + "\r\nContent-Length: " + QByteArray::number(imza.size())
+                       + "\r\nContent-Type: application/octet-stream\r\n\r\n" + imza);
+        return;
+    }
     QByteArray basliklar = "HTTP/1.1 " + QByteArray::number(durum) + " "
                            + (durum == 200 ? "OK" : "Not Found") + "\r\n";
     basliklar += uzunlukYok ? QByteArray("Connection: close\r\n")

@@ -6,9 +6,10 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 
-// A loopback HTTP server for one download at a time. It answers every GET with the set
-// status and body, optionally without a content length, and can hold back the second half
-// of the body until the test lets it go.
+// A loopback HTTP server for one download at a time. It answers a GET of a signature (a path
+// ending in ".sig") with the set signature, and every other GET with the set status and body,
+// optionally without a content length, and can hold back the second half of the body until
+// the test lets it go.
 class HttpTestSunucusu : public QObject {
     Q_OBJECT
 public:
@@ -21,6 +22,7 @@ public:
     QByteArray govde;
     bool uzunlukYok = false;
     bool yarida = false; // stop after the first half of the body
+    QByteArray imza;     // empty: a signature is not found (404)
 
     void kalaniGonder();
 

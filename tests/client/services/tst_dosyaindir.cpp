@@ -1,12 +1,13 @@
 #include "HttpTestSunucusu.h"
 
+#include <GuncellemeImzasi.h>
 #include <IstemciAyarlari.h>
 #include <ProgramiSonlandir.h>
 #include <ScriptedMessageBoxes.h>
 #include <Tdosyaindir.h>
 
-#include <QDesktopServices>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QProgressBar>
 #include <QTemporaryDir>
@@ -39,10 +40,6 @@ QByteArray ikiMebibayt() {
 class DosyaIndirTest : public QObject {
     Q_OBJECT
 
-public Q_SLOTS:
-    // Stands in for the desktop that would open the setup.
-    void masaustuAc(const QUrl &adres) { acilanlar.append(adres); }
-
 private Q_SLOTS:
     void initTestCase();
     void cleanupTestCase();
@@ -55,9 +52,15 @@ private Q_SLOTS:
     void ikinciEtkinlesmeIndirmez();
     void basarisizIndirme_data();
     void basarisizIndirme();
+    void imzasizBaslatilmaz_data();
+    void imzasizBaslatilmaz();
 
 private:
     std::unique_ptr<Tdosyaindir> pencereAc(quint16 port);
+    // The setup served with its signature by the firm's key.
+    void kurulumYayinla(const QByteArray &govde);
+    // The client's settings naming the public key it verifies with (none: empty).
+    void anahtarAyarla(const QByteArray &acik);
     template <class T> T *parca(const char *ad) {
         return pencere->findChild<T *>(QLatin1String(ad));
     }
@@ -66,28 +69,26 @@ private:
     std::unique_ptr<HttpTestSunucusu> sunucu;
     std::unique_ptr<ScriptedMessageBoxes> kutular;
     std::unique_ptr<Tdosyaindir> pencere;
-    QList<QUrl> acilanlar;
+    GuncellemeImzasi::AnahtarCifti anahtar = GuncellemeImzasi::yeniAnahtar();
     int sonlandirma = 0;
 };
 
 void DosyaIndirTest::initTestCase() {
     qputenv("XDG_DATA_HOME", veriKlasoru.path().toUtf8());
     QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
-    QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "masaustuAc");
     sonlandirmaKancasi() = [this] { ++sonlandirma; };
 }
 
 void DosyaIndirTest::cleanupTestCase() {
-    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     sonlandirmaKancasi() = nullptr;
 }
 
 void DosyaIndirTest::init() {
     sunucu = std::make_unique<HttpTestSunucusu>();
     kutular = std::make_unique<ScriptedMessageBoxes>();
-    acilanlar.clear();
     sonlandirma = 0;
     QFile::remove(Tdosyaindir::KurulumDosyasi());
+    anahtarAyarla(anahtar.acik);
 }
 
 void DosyaIndirTest::cleanup() {
@@ -96,9 +97,24 @@ void DosyaIndirTest::cleanup() {
     sunucu.reset();
 }
 
+void DosyaIndirTest::kurulumYayinla(const QByteArray &govde) {
+    sunucu->govde = govde;
+    sunucu->imza = GuncellemeImzasi::imzala(govde, anahtar.gizli);
+}
+
+void DosyaIndirTest::anahtarAyarla(const QByteArray &acik) {
+    QFile pub(veriKlasoru.filePath(QStringLiteral("firma.pub")));
+    QVERIFY(pub.open(QIODevice::WriteOnly));
+    pub.write(GuncellemeImzasi::acikMetni(acik));
+    QFile ayar(veriKlasoru.filePath(QStringLiteral("ayarlar.ini")));
+    QVERIFY(ayar.open(QIODevice::WriteOnly));
+    if (!acik.isEmpty())
+        ayar.write("[Sunucu]\nGuncellemeAnahtari=firma.pub\n");
+}
+
 std::unique_ptr<Tdosyaindir> DosyaIndirTest::pencereAc(quint16 port) {
     IstemciAyarlari::Kullan(
-        IstemciAyarlari::Oku(veriKlasoru.filePath(QStringLiteral("yok.ini")),
+        IstemciAyarlari::Oku(veriKlasoru.filePath(QStringLiteral("ayarlar.ini")),
                              {QStringLiteral("tst"), QStringLiteral("--sunucu"),
                               QStringLiteral("127.0.0.1:") + QString::number(port)}));
     auto yeni = Tdosyaindir::Yeni(nullptr, 3);
@@ -112,9 +128,10 @@ void DosyaIndirTest::surumSatiri() {
     QCOMPARE(pencere->windowTitle(), QString::fromUtf8("Dosya İndir"));
 }
 
+// The setup is saved whole, verified, made executable and started; the client ends.
 void DosyaIndirTest::indirirKaydederBaslatir() {
     eskiKurulumBirak();
-    sunucu->govde = ikiMebibayt();
+    kurulumYayinla(ikiMebibayt());
     sunucu->yarida = true;
     pencere = pencereAc(sunucu->port());
 
@@ -127,12 +144,12 @@ void DosyaIndirTest::indirirKaydederBaslatir() {
     sunucu->kalaniGonder();
     QTRY_COMPARE(sonlandirma, 1);
     QCOMPARE(dosyaIcerigi(Tdosyaindir::KurulumDosyasi()), sunucu->govde);
-    QCOMPARE(acilanlar, QList<QUrl>{QUrl::fromLocalFile(Tdosyaindir::KurulumDosyasi())});
+    QVERIFY(QFileInfo(Tdosyaindir::KurulumDosyasi()).isExecutable());
     QVERIFY(kutular->shown().isEmpty());
 }
 
 void DosyaIndirTest::uzunluksuzCevapIlerlemeGostermez() {
-    sunucu->govde = "kurulum";
+    kurulumYayinla("kurulum");
     sunucu->uzunlukYok = true;
     pencere = pencereAc(sunucu->port());
 
@@ -143,13 +160,13 @@ void DosyaIndirTest::uzunluksuzCevapIlerlemeGostermez() {
 }
 
 void DosyaIndirTest::ikinciEtkinlesmeIndirmez() {
-    sunucu->govde = "kurulum";
+    kurulumYayinla("kurulum");
     pencere = pencereAc(sunucu->port());
     QTRY_COMPARE(sonlandirma, 1);
     pencere->hide();
     pencere->show();
     QCoreApplication::processEvents();
-    QCOMPARE(sunucu->istekSayisi(), 1);
+    QCOMPARE(sunucu->istekSayisi(), 2); // the setup and its signature
     QCOMPARE(sonlandirma, 1);
 }
 
@@ -180,7 +197,43 @@ void DosyaIndirTest::basarisizIndirme() {
     QVERIFY(kutu.text.startsWith(QString::fromUtf8("Hata Oluştu !\nHata: ")));
     QVERIFY2(kutu.text.contains(hataParcasi, Qt::CaseInsensitive), qPrintable(kutu.text));
     QVERIFY(!QFile::exists(Tdosyaindir::KurulumDosyasi()));
-    QVERIFY(acilanlar.isEmpty());
+}
+
+void DosyaIndirTest::imzasizBaslatilmaz_data() {
+    QTest::addColumn<QString>("durum");
+    QTest::addColumn<QString>("hataParcasi");
+    QTest::newRow("imza yok") << QStringLiteral("imza yok")
+                              << QString::fromUtf8("imzası alınamadı (HTTP 404");
+    QTest::newRow("başka dosyanın imzası")
+        << QStringLiteral("baska dosya") << QString::fromUtf8("imzası doğrulanamadı");
+    QTest::newRow("başka anahtar")
+        << QStringLiteral("baska anahtar") << QString::fromUtf8("imzası doğrulanamadı");
+    QTest::newRow("anahtar yok") << QStringLiteral("anahtar yok")
+                                 << QString::fromUtf8("doğrulayacak anahtar bulunamadı");
+}
+
+// A setup its signature does not vouch for is reported like a failed download, removed, and
+// never started.
+void DosyaIndirTest::imzasizBaslatilmaz() {
+    QFETCH(QString, durum);
+    QFETCH(QString, hataParcasi);
+    kurulumYayinla("kurulum");
+    if (durum == QLatin1String("imza yok"))
+        sunucu->imza.clear();
+    else if (durum == QLatin1String("baska dosya"))
+        sunucu->imza = GuncellemeImzasi::imzala("başka kurulum", anahtar.gizli);
+    else if (durum == QLatin1String("baska anahtar"))
+        anahtarAyarla(GuncellemeImzasi::yeniAnahtar().acik);
+    else
+        anahtarAyarla({});
+    pencere = pencereAc(sunucu->port());
+
+    QTRY_COMPARE(sonlandirma, 1);
+    QCOMPARE(kutular->shown().size(), 1);
+    const QString metin = kutular->shown().first().text;
+    QVERIFY(metin.startsWith(QString::fromUtf8("Hata Oluştu !\nHata: ")));
+    QVERIFY2(metin.contains(hataParcasi), qPrintable(metin));
+    QVERIFY(!QFile::exists(Tdosyaindir::KurulumDosyasi()));
 }
 
 QTEST_MAIN(DosyaIndirTest)

@@ -88,6 +88,8 @@ public:
         QString cikti;
     };
     KomutSonucu komut(QStringList argumanlar, const QByteArray &girdi = {}) const;
+    // The same with no database of its own (keygen, --version).
+    static KomutSonucu surecCalistir(const QStringList &argumanlar, const QByteArray &girdi);
 
     // What the server wrote to its standard error: one line per request.
     QString gunluk() const;
@@ -98,7 +100,6 @@ public:
 private:
     QString veritabaniHazirla();
     QString komutCalistir(const QStringList &argumanlar) const;
-    static KomutSonucu surecCalistir(const QStringList &argumanlar, const QByteArray &girdi);
     QString sunucuyuBaslat();
 
     Ayarlar m_ayarlar;

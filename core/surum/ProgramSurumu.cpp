@@ -1,0 +1,9 @@
+#include "ProgramSurumu.h"
+
+int ProgramSurumu() {
+    return VARNEL_SURUM;
+}
+
+QString ProgramSurumuMetni() {
+    return QStringLiteral(VARNEL_SURUM_METNI);
+}
