@@ -2,6 +2,7 @@
 #include "WireClient.h"
 
 #include <QFileInfo>
+#include <QJsonDocument>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSqlQuery>
@@ -19,6 +20,12 @@ private Q_SLOTS:
     void initTestCase() {
         if (!m_sunucu.baslat())
             return;
+        for (const auto &[ad, icerik] : {std::pair{"bilinmeyen.conf", "# yorum\nrenk = mavi\n"},
+                                         std::pair{"kotu.conf", "row-limit = bes\n"}}) {
+            QFile f(m_klasor.filePath(QLatin1String(ad)));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(icerik);
+        }
     }
 
     void komut_data() {
@@ -65,6 +72,19 @@ private Q_SLOTS:
               "unexpected argument \"fazla\"");
         satir("sunucu dolu port", QStringLiteral("serve --db {DB} --port {PORT}"), 1,
               "cannot listen on 127.0.0.1:{PORT}");
+        satir("surum", QStringLiteral("--version"), 0, "varnelb2b-server 1.");
+        satir("yapilandirma yok", QStringLiteral("serve --db {DB} --config {KLASOR}/yok.conf"), 2,
+              "cannot read the configuration");
+        satir("yapilandirma bilinmeyen anahtar",
+              QStringLiteral("serve --db {DB} --config {KLASOR}/bilinmeyen.conf"), 2,
+              "bilinmeyen.conf line 2: unknown key \"renk\"");
+        satir("yapilandirma kotu deger",
+              QStringLiteral("serve --db {DB} --config {KLASOR}/kotu.conf"), 2,
+              "--row-limit takes a whole number");
+        satir("yedek olmayan dosya geri yuklenmez",
+              QStringLiteral("restore {KLASOR}/kotu.conf --db {DB}"), 1, "is not a backup of");
+        satir("anahtar var olanin ustune yazilmaz", QStringLiteral("keygen {KLASOR}/kotu.conf"), 1,
+              "exists already");
     }
     void komut() {
         QFETCH(QStringList, argumanlar);
@@ -74,7 +94,8 @@ private Q_SLOTS:
         const auto doldur = [&](QString metin) {
             return metin.replace(QLatin1String("{DB}"), m_sunucu.veritabaniAdresi())
                 .replace(QLatin1String("{YENI}"), QStringLiteral("sqlite:") + yeni)
-                .replace(QLatin1String("{PORT}"), QString::number(m_sunucu.port()));
+                .replace(QLatin1String("{PORT}"), QString::number(m_sunucu.port()))
+                .replace(QLatin1String("{KLASOR}"), m_klasor.path());
         };
         for (QString &arguman : argumanlar)
             arguman = doldur(arguman);
@@ -90,6 +111,44 @@ private Q_SLOTS:
         // Only init makes a database.
         QVERIFY(!QFileInfo::exists(yeni));
         QVERIFY(m_sunucu.calisiyorMu());
+    }
+
+    // A configuration file sets any option; the command line wins over it.
+    void yapilandirmaDosyasi() {
+        const QString dosya = m_klasor.filePath(QStringLiteral("sunucu.conf"));
+        QFile f(dosya);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("# the test's server\nrow-limit = 3\nlisten = 10.255.255.1\n\nworkers=2\n");
+        f.close();
+        TestSunucusu sunucu(
+            {300, 7, {QStringLiteral("BAYI")}, {}, {QStringLiteral("--config"), dosya}});
+        if (!sunucu.baslat())
+            return;
+        SocketEnd uc(sunucu.host(), sunucu.port());
+        WireClient c(uc);
+        QVERIFY(c.login(QStringLiteral("BAYI")));
+        const WireAnswer ara =
+            c.call(QStringLiteral("StokAraGetir"),
+                   R"({"_parameters":["fren",)"
+                       + QJsonDocument(c.record).toJson(QJsonDocument::Compact) + "]}");
+        QCOMPARE(ara.table(0).rowCount(), 3);
+        QCOMPARE(uc.send("GET", "/health", {}, {}).status, 200);
+    }
+
+    // A backup taken while the server runs brings the data back; the server answers on.
+    void yedekVeGeriYukleme() {
+        const QString yedek = m_klasor.filePath(QStringLiteral("yedek.bin"));
+        const auto al = m_sunucu.komut({QStringLiteral("backup"), yedek});
+        QVERIFY2(al.cikis == 0, qPrintable(al.cikti));
+        const int sepet = m_sunucu.sayi(QStringLiteral("SELECT COUNT(*) FROM SEPET"));
+        QVERIFY(sepet > 0);
+        QSqlQuery sil(m_sunucu.veritabani());
+        QVERIFY(sil.exec(QStringLiteral("DELETE FROM SEPET")));
+        m_sunucu.durdur();
+        const auto yukle = m_sunucu.komut({QStringLiteral("restore"), yedek});
+        QVERIFY2(yukle.cikis == 0, qPrintable(yukle.cikti));
+        QVERIFY(m_sunucu.baslat());
+        QCOMPARE(m_sunucu.sayi(QStringLiteral("SELECT COUNT(*) FROM SEPET")), sepet);
     }
 
     // --web-port: the web endpoints also on a second port, the methods only on the first.
