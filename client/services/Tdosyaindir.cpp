@@ -212,9 +212,7 @@ void Tdosyaindir::ImzaBitti(QNetworkReply *imzaCevabi) {
         hata = ImzaHatasi(imzaCevabi->readAll());
     if (!hata.isEmpty()) {
         QFile::remove(kaydedilen);
-        MesajGoster(QString::fromUtf8("Hata Oluştu !\nHata: ") + hata, MsgDlgType::Error,
-                    {MsgDlgBtn::OK}, 0, MsgDlgBtn::OK);
-        ProgramiSonlandir();
+        HataGosterVeBitir(hata);
         return;
     }
     Calistir(kaydedilen);
@@ -243,7 +241,12 @@ QString Tdosyaindir::ImzaHatasi(const QByteArray &imza) const {
 void Tdosyaindir::NetHTTPClient1RequestError(const QString &AError) {
     hedef->cancelWriting();
     hedef.reset();
-    MesajGoster(QString::fromUtf8("Hata Oluştu !\nHata: ") + AError, MsgDlgType::Error,
+    HataGosterVeBitir(AError);
+}
+
+// A download that failed or did not verify ends the client, as the login cannot go on.
+void Tdosyaindir::HataGosterVeBitir(const QString &hata) {
+    MesajGoster(QString::fromUtf8("Hata Oluştu !\nHata: ") + hata, MsgDlgType::Error,
                 {MsgDlgBtn::OK}, 0, MsgDlgBtn::OK);
     ProgramiSonlandir();
 }

@@ -37,6 +37,7 @@ private:
     void Indir();
     void NetHTTPClient1ReceiveData(qint64 AReadCount, qint64 AContentLength);
     void NetHTTPClient1RequestError(const QString &AError);
+    void HataGosterVeBitir(const QString &hata);
     void ParcaYaz();
     qint64 IcerikUzunlugu() const;
     void IndirmeBitti();
