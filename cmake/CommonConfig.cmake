@@ -25,5 +25,14 @@ if(VARNEL_SANITIZE)
   target_link_options(varnel_options INTERFACE -fsanitize=address,undefined)
 endif()
 
+# Coverage-guided fuzzing with libFuzzer (clang only): everything is instrumented, the fuzz
+# targets link libFuzzer's main, and ASan and UBSan stop at the first fault.
+option(VARNEL_FUZZ "Build the fuzz targets under tests/fuzz with libFuzzer" OFF)
+if(VARNEL_FUZZ)
+  target_compile_options(varnel_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined
+                                                  -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  target_link_options(varnel_options INTERFACE -fsanitize=address,undefined)
+endif()
+
 set(CMAKE_AUTOMOC ON)
 set(CMAKE_AUTORCC ON)

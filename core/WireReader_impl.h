@@ -16,7 +16,10 @@ template <class T> T objectFromWire(const WireObjectData &data) {
         throw WireError(QStringLiteral("expected an object of type %1, got \"%2\"")
                             .arg(QLatin1String(T::TypeName), QString::fromUtf8(data.type)));
     T object;
-    for (const auto &[name, value] : data.fields) {
+    for (const auto &alan : data.fields) {
+        // Named references, not a structured binding: the lambda below captures them.
+        const auto &name = alan.first;
+        const auto &value = alan.second;
         for (const auto &field : T::fields()) {
             if (name != field.wireName)
                 continue;

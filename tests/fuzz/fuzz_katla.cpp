@@ -1,0 +1,47 @@
+// The folding of search texts, with the promises the searches rest on: folding twice is
+// folding once, a compact code has no blanks, dots or dashes, a folded text never holds the
+// letters that spell signs for PostgreSQL's trigram index, and an item whose code and name are
+// the text itself ranks first.
+
+#include "AramaMetni.h"
+#include "AramaSirasi.h"
+#include "TrigramMetni.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+void gerekli(bool kosul) {
+    if (!kosul)
+        std::abort();
+}
+
+void sirasi(const QString &metin, const QString &katli) {
+    const AramaSirasi sira(katli);
+    AramaSirasi::Alanlar alanlar;
+    alanlar.adi = metin.toUtf8();
+    gerekli(sira.derece(alanlar)
+            == (sira.kelimeler().isEmpty() ? AramaSirasi::Diger : AramaSirasi::AdSirali));
+    alanlar.barkod = alanlar.adi;
+    if (sira.kodlardaAranir())
+        gerekli(sira.derece(alanlar) == AramaSirasi::TamKod);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
+    // Texts come off the wire as UTF-8; what is not UTF-8 becomes replacement characters.
+    const QString metin = QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size));
+    const QString katli = AramaMetni::katla(metin);
+    gerekli(AramaMetni::katla(katli) == katli);
+    const QString sikisik = AramaMetni::sikistir(metin);
+    gerekli(!sikisik.contains(u' ') && !sikisik.contains(u'.') && !sikisik.contains(u'-'));
+    gerekli(AramaMetni::sikistir(sikisik) == sikisik);
+    const QString kodlu = TrigramMetni::kodla(katli);
+    gerekli(kodlu.size() == katli.size() && TrigramMetni::kodla(kodlu) == kodlu);
+    for (QChar c : katli)
+        gerekli(c.unicode() < 0x0430 || c.unicode() > 0x0451);
+    sirasi(metin, katli);
+    return 0;
+}
