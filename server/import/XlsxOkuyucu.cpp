@@ -15,6 +15,9 @@ namespace {
 
 // Parts of a workbook are small; anything far larger is no spreadsheet of ours.
 constexpr zip_uint64_t EnBuyukParca = 512ULL * 1024 * 1024;
+// A sheet's last column (XFD) and row, as spreadsheets have them.
+constexpr int EnCokSutun = 16384;
+constexpr int EnCokSatir = 1048576;
 
 struct ZipKapat {
     void operator()(zip_t *z) const { zip_discard(z); }
@@ -135,15 +138,29 @@ QSet<int> tarihStilleri(const Arsiv &arsiv) {
     return sonuc;
 }
 
-// "BC12" → 54 (0-based column).
+// "BC12" → 54 (0-based column); -1 without letters or past the last column.
 int sutunNo(QStringView hucre) {
     int no = 0;
     for (const QChar c : hucre) {
-        if (!c.isLetter())
+        const char16_t harf = c.toUpper().unicode();
+        if (harf < u'A' || harf > u'Z')
             break;
-        no = no * 26 + (c.toUpper().unicode() - u'A' + 1);
+        no = no * 26 + (harf - u'A' + 1);
+        if (no > EnCokSutun)
+            return -1;
     }
     return no - 1;
+}
+
+// The row's own number, or the one after the row before when it has none.
+int satirNo(QStringView r, const QList<OkunanTablo::Satir> &oncekiler) {
+    if (r.isEmpty())
+        return oncekiler.isEmpty() ? 1 : oncekiler.last().no + 1;
+    bool tamam = false;
+    const int no = r.toInt(&tamam);
+    if (!tamam || no < 1 || no > EnCokSatir)
+        throw TabloHatasi(QStringLiteral("bad row number %1").arg(r));
+    return no;
 }
 
 QString sayiMetni(double sayi) {
@@ -198,15 +215,13 @@ OkunanTablo XlsxOkuyucu::oku(const QString &yol) {
         x.readNext();
         if (x.isStartElement() && x.name() == QLatin1String("row")) {
             OkunanTablo::Satir satir;
-            satir.no = x.attributes().value(QLatin1String("r")).toInt();
-            if (satir.no == 0)
-                satir.no = satirlar.isEmpty() ? 1 : satirlar.last().no + 1;
+            satir.no = satirNo(x.attributes().value(QLatin1String("r")), satirlar);
             satirlar.append(satir);
         } else if (x.isStartElement() && x.name() == QLatin1String("c") && !satirlar.isEmpty()) {
             QList<Hucre> &hucreler = satirlar.last().hucreler;
             const QString ref = x.attributes().value(QLatin1String("r")).toString();
             const int sutun = ref.isEmpty() ? int(hucreler.size()) : sutunNo(ref);
-            if (sutun < 0 || sutun > 16383)
+            if (sutun < 0 || sutun >= EnCokSutun)
                 throw TabloHatasi(QStringLiteral("row %1: bad cell reference %2")
                                       .arg(satirlar.last().no)
                                       .arg(ref));
