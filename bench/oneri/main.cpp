@@ -14,6 +14,7 @@
 // and the first two words of the name of five items spread over the catalogue, or the
 // --text options; R passes over them (default 3).
 #include <AramaOnerileri.h>
+#include <BenchSunucusu.h>
 #include <DataGrid.h>
 #include <SayfaOrtami.h>
 #include <StokListesiSayfasi.h>
@@ -28,69 +29,12 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QProcess>
-#include <QRegularExpression>
 
 #include <algorithm>
-#include <csignal>
 #include <cstdio>
 #include <vector>
 
-#include <sys/prctl.h>
-
-#ifndef VARNEL_SERVER_BINARY
-#error "VARNEL_SERVER_BINARY must name the varnelb2b-server executable"
-#endif
-
 namespace {
-
-const QString bilgisayarId = QStringLiteral("BENCH-BAYI");
-
-// One run of the server program to its end; false after printing what it said.
-bool komut(const QStringList &argumanlar) {
-    QProcess p;
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(QStringLiteral(VARNEL_SERVER_BINARY), argumanlar);
-    if (p.waitForFinished(-1) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0)
-        return true;
-    std::fprintf(stderr, "varnelb2b-server %s failed:\n%s\n", qPrintable(argumanlar.first()),
-                 p.readAll().constData());
-    return false;
-}
-
-// The catalogue made once with the demo data, brought to the current schema, and the
-// demo dealer registered for this benchmark's computer.
-bool hazirla(const QString &adres, int adet, bool yeni) {
-    if (yeni)
-        std::printf("making a catalogue of %d items in %s ...\n", adet, qPrintable(adres));
-    QStringList init{QStringLiteral("init"), QStringLiteral("--db"), adres};
-    if (yeni)
-        init << QStringLiteral("--demo") << QStringLiteral("--items") << QString::number(adet);
-    return komut(init)
-           && komut({QStringLiteral("register"), QStringLiteral("--db"), adres,
-                     QStringLiteral("--user"), QStringLiteral("BAYI"),
-                     QStringLiteral("--computer-id"), bilgisayarId});
-}
-
-// The server on a free loopback port; 0 when it did not start.
-quint16 sunucuyuBaslat(QProcess &sunucu, const QString &adres) {
-    // The request log is not wanted here; the server goes with this process.
-    sunucu.setStandardErrorFile(QProcess::nullDevice());
-    sunucu.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
-    sunucu.start(QStringLiteral(VARNEL_SERVER_BINARY),
-                 {QStringLiteral("serve"), QStringLiteral("--db"), adres,
-                  QStringLiteral("--listen"), QStringLiteral("127.0.0.1"), QStringLiteral("--port"),
-                  QStringLiteral("0")});
-    const QRegularExpression hazir(QStringLiteral("^listening on [^ ]+:(\\d+)"));
-    QByteArray cikti;
-    while (sunucu.waitForReadyRead(30000)) {
-        cikti += sunucu.readAllStandardOutput();
-        for (const QByteArray &satir : cikti.split('\n')) {
-            if (const auto m = hazir.match(QString::fromUtf8(satir)); m.hasMatch())
-                return quint16(m.captured(1).toUInt());
-        }
-    }
-    return 0;
-}
 
 // What a dealer would type for five items spread over the catalogue.
 QStringList yazilacaklar(const QString &adres) {
@@ -173,10 +117,10 @@ int main(int argc, char *argv[]) {
     a.process(uygulama);
     const int adet = a.value(adetSecenegi).toInt();
     const int kosu = std::max(1, a.value(kosuSecenegi).toInt());
-    const QString dosya = QStringLiteral("/tmp/varnel-stoksearch-%1.db").arg(adet);
+    const QString dosya = BenchSunucusu::katalogDosyasi(adet);
     const QString adres =
         a.isSet(dbSecenegi) ? a.value(dbSecenegi) : QStringLiteral("sqlite:") + dosya;
-    if (!hazirla(adres, adet, !a.isSet(dbSecenegi) && !QFile::exists(dosya)))
+    if (!BenchSunucusu::hazirla(adres, adet, !a.isSet(dbSecenegi) && !QFile::exists(dosya)))
         return 1;
     QStringList metinler;
     try {
@@ -187,7 +131,7 @@ int main(int argc, char *argv[]) {
     }
 
     QProcess sunucu;
-    const quint16 port = sunucuyuBaslat(sunucu, adres);
+    const quint16 port = BenchSunucusu::baslat(sunucu, adres);
     if (port == 0) {
         std::fprintf(stderr, "bench_oneri: the server did not start\n");
         return 1;
@@ -195,7 +139,7 @@ int main(int argc, char *argv[]) {
     int cikis = 0;
     {
         SayfaOrtami ortam(port);
-        if (!ortam.GirisYap(bilgisayarId, QStringLiteral("BAYI"))) {
+        if (!ortam.GirisYap(BenchSunucusu::bilgisayarId(), QStringLiteral("BAYI"))) {
             std::fprintf(stderr, "bench_oneri: the login failed\n");
             return 1;
         }

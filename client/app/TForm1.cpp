@@ -307,6 +307,8 @@ void TForm1::MenuleriKur() {
     Genelmenu = MenuKur(this, QStringLiteral("Genelmenu"),
                         {{"M1", "Mail Gönder"},
                          {"N8"},
+                         {"HizliSiparis1", "Hızlı Sipariş"},
+                         {"N12"},
                          {"N4", "Şifre Değiştirme İsteği"},
                          {"N3"},
                          {"siteadres1", ""},
@@ -325,6 +327,10 @@ void TForm1::MenuleriKur() {
     connect(siteadres1, &QAction::triggered, this, &TForm1::siteadres1Click);
     connect(girdi("G1"), &QAction::triggered, this, &TForm1::G1Click);
     connect(R1, &QAction::triggered, this, &TForm1::R1Click);
+    connect(girdi("HizliSiparis1"), &QAction::triggered, this, [this] {
+        if (auto *sepet = baglam->sayfa<SepetSayfasi>())
+            sepet->HizliSiparisAc();
+    });
 }
 
 // The pages in tab order.

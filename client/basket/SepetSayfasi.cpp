@@ -2,13 +2,14 @@
 
 #include "SepetSutunlari.h"
 #include "SiparisToplamlari.h"
+#include "THizliSiparis.h"
 #include "TONAYSIP.h"
 #include "ToplamKutusu.h"
 
 #include <ArkaPlan.h>
 #include <DataGrid.h>
 #include <DataTableModel.h>
-#include <GridExcelExport.h>
+#include <ExcelKaydet.h>
 #include <MesajGoster.h>
 #include <SayfaBaglami.h>
 #include <SunucuCagir.h>
@@ -37,7 +38,7 @@ namespace {
 const char *gorunum = R"(
 #lbluyarbakiye { font-size: 16px; font-weight: bold; color: #d00000; }
 #toplamlar { background: #ffffff; border: 1px solid #d5dce8; border-radius: 4px; }
-#Button4, #Button5 { padding: 4px 8px; }
+#Button4, #Button5, #hizlisiparis { padding: 4px 8px; }
 #Button1, #Button2 { font-size: 14px; font-weight: bold; min-height: 44px; }
 #Button1 { background: #162c56; border: 1px solid #162c56; color: #ffffff; }
 #Button1:hover { background: #1f3d75; }
@@ -90,6 +91,7 @@ SepetSayfasi::SepetSayfasi(SayfaBaglami &baglam, QWidget *parent)
     connect(Button5, &QPushButton::clicked, this, &SepetSayfasi::Button5Click);
     connect(Button1, &QPushButton::clicked, this, &SepetSayfasi::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &SepetSayfasi::Button2Click);
+    connect(hizlisiparis, &QPushButton::clicked, this, &SepetSayfasi::HizliSiparisAc);
     SepetToplamHesapla();
 }
 
@@ -122,7 +124,9 @@ QWidget *SepetSayfasi::SecimCubuguKur() {
     Button4->setObjectName(QStringLiteral("Button4"));
     Button5 = new QPushButton(QString::fromUtf8("Seçimleri Kaldır"), panel);
     Button5->setObjectName(QStringLiteral("Button5"));
-    for (QPushButton *dugme : {Button4, Button5})
+    hizlisiparis = new QPushButton(QString::fromUtf8("Hızlı Sipariş"), panel);
+    hizlisiparis->setObjectName(QStringLiteral("hizlisiparis"));
+    for (QPushButton *dugme : {Button4, Button5, hizlisiparis})
         dugme->setFixedWidth(150);
     lbluyarbakiye = new QLabel(panel);
     lbluyarbakiye->setObjectName(QStringLiteral("lbluyarbakiye"));
@@ -130,6 +134,7 @@ QWidget *SepetSayfasi::SecimCubuguKur() {
     duzen->addWidget(Button4);
     duzen->addWidget(Button5);
     duzen->addWidget(lbluyarbakiye, 1);
+    duzen->addWidget(hizlisiparis);
     return panel;
 }
 
@@ -407,9 +412,11 @@ void SepetSayfasi::HepsiniSil1Click() {
     SepetGetir();
 }
 
+void SepetSayfasi::HizliSiparisAc() {
+    THizliSiparis pencere(*this, baglam, window());
+    pencere.exec();
+}
+
 void SepetSayfasi::Button2Click() {
-    const ExcelExportResult sonuc = GridExcelExport::save(*cxGrid2, this);
-    if (sonuc.status == ExcelExportResult::Status::Failed)
-        MesajGoster(QString::fromUtf8("Excel dosyası yazılamadı:\r\n") + sonuc.error,
-                    MsgDlgType::Error, {MsgDlgBtn::OK}, 0, MsgDlgBtn::OK);
+    ExcelKaydet(*cxGrid2, this);
 }

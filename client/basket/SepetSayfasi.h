@@ -52,6 +52,8 @@ public:
     void SatrSil1Click();    // "Satır Sil"
     void HepsiniSil1Click(); // "Hepsini Sil"
     void Button2Click();     // "Excel Kaydet"
+    // "Hızlı Sipariş", also from the main menu: the quick order window, modal.
+    void HizliSiparisAc();
 
     DataGrid *cxGrid2;
     QLabel *lbluyarbakiye;
@@ -59,6 +61,7 @@ public:
     QPushButton *Button2;
     QPushButton *Button4;
     QPushButton *Button5;
+    QPushButton *hizlisiparis;
     QMenu *PopupMenu1;
     QAction *Deitir1;
     QAction *SatrSil1;

@@ -232,6 +232,11 @@ int TServerMethods1Client::SepetEkle2(std::optional<TSonucBilgisi> bilgim, int c
                      ind1, verenid, k, ind2, ind3, ind4);
 }
 
+int TServerMethods1Client::SepetTopluEkle(std::optional<TSonucBilgisi> bilgim, int carino,
+                                          const QString &satirlar) {
+    return call<int>("SepetTopluEkle", bilgim, carino, satirlar);
+}
+
 int TServerMethods1Client::SepetGuncelle2(std::optional<TSonucBilgisi> bilgim, int carino,
                                           int stokno, const QString &barkod, const QString &stokadi,
                                           double miktar, double kdv, double fiyat, double ind1,
@@ -285,6 +290,11 @@ DataTable TServerMethods1Client::StokAraGetir(const QString &kod,
 
 DataTable TServerMethods1Client::StokHareketVer(int carino, int stokno) {
     return call<DataTable>("StokHareketVer", carino, stokno);
+}
+
+DataTable TServerMethods1Client::StokKodlariBul(const QString &kodlar,
+                                                std::optional<TSonucBilgisi> bilgi) {
+    return call<DataTable>("StokKodlariBul", kodlar, bilgi);
 }
 
 DataTable TServerMethods1Client::StokOneriGetir(const QString &kod,

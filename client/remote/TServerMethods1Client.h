@@ -98,6 +98,8 @@ public:
                        double fiyat, double ind1, int verenid, int _sepetsirano, double ind2,
                        double ind3, double ind4);
     int SepetHepsiniSil(std::optional<TSonucBilgisi> bilgi);
+    // satirlar: a JSON array of {"stokno", "miktar"}; the number of lines added.
+    int SepetTopluEkle(std::optional<TSonucBilgisi> bilgim, int carino, const QString &satirlar);
     int SepetSatirSil(std::optional<TSonucBilgisi> bilgi, int satirno, const QString &aciklamam);
     int SepetSayisi(std::optional<TSonucBilgisi> bil);
     void SepetSecimGuncelle(int sirano, int secim);
@@ -108,6 +110,8 @@ public:
                        const QString &_aciklama, int _verenid, int _kargoyeni);
     DataTable StokAraGetir(const QString &kod, std::optional<TSonucBilgisi> bilgi);
     DataTable StokHareketVer(int carino, int stokno);
+    // kodlar: a JSON array of codes; one row per code (SIRA) and item carrying it.
+    DataTable StokKodlariBul(const QString &kodlar, std::optional<TSonucBilgisi> bilgi);
     DataTable StokOneriGetir(const QString &kod, std::optional<TSonucBilgisi> bilgi);
     DataTable Tahsilat(int idnosu);
     DataTable TeslimVer();

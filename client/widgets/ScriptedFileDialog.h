@@ -4,7 +4,7 @@
 
 #include <QStringList>
 
-// A save dialog that answers from a script and records what it was asked; installs
+// File dialogs that answer from a script and records what it was asked; installs
 // itself while it lives.
 class ScriptedFileDialog : public FileDialog {
 public:
@@ -18,6 +18,7 @@ public:
     const QStringList &askedFilters() const { return m_filters; }
 
     QString getSaveFileName(QWidget *parent, const QString &filter) override;
+    QString getOpenFileName(QWidget *parent, const QString &filter) override;
 
 private:
     QStringList m_answers;

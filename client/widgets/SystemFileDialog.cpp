@@ -7,3 +7,7 @@
 QString SystemFileDialog::getSaveFileName(QWidget *parent, const QString &filter) {
     return QFileDialog::getSaveFileName(parent, QString(), BelgelerKlasoru(), filter);
 }
+
+QString SystemFileDialog::getOpenFileName(QWidget *parent, const QString &filter) {
+    return QFileDialog::getOpenFileName(parent, QString(), BelgelerKlasoru(), filter);
+}

@@ -2,8 +2,9 @@
 
 #include "FileDialog.h"
 
-// The platform's own modal save dialog, opened in the user's documents folder.
+// The platform's own modal file dialogs, opened in the user's documents folder.
 class SystemFileDialog : public FileDialog {
 public:
     QString getSaveFileName(QWidget *parent, const QString &filter) override;
+    QString getOpenFileName(QWidget *parent, const QString &filter) override;
 };

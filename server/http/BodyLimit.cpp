@@ -3,7 +3,7 @@
 #include "MethodEntry.h"
 
 std::size_t BodyLimit::of(const MethodEntry &entry) {
-    std::size_t limit = envelope;
+    std::size_t limit = envelope + entry.listBytes;
     for (const Param &p : entry.params) {
         switch (p.kind) {
         case ParamKind::String:

@@ -194,6 +194,17 @@ CallError Mesaj::aramaMetniUzun(qsizetype uzunluk, int enUzun) {
                       .arg(sayi(enUzun), sayi(double(uzunluk))));
 }
 
+CallError Mesaj::cokFazlaSatir(qsizetype adet, int enCok) {
+    return hatali(QStringLiteral("Hızlı siparişte bir seferde en fazla %1 satır olabilir; "
+                                 "listede %2 satır var.")
+                      .arg(sayi(enCok), sayi(double(adet))));
+}
+
+CallError Mesaj::kodUzun(const QString &kod, int enUzun) {
+    return hatali(QStringLiteral("Bir kod en fazla %1 karakter olabilir: %2")
+                      .arg(sayi(enUzun), kod.left(enUzun) + QStringLiteral("…")));
+}
+
 CallError Mesaj::alanBos(const QString &alan) {
     return hatali(QStringLiteral("Lütfen \"%1\" alanını doldurun.").arg(alan));
 }

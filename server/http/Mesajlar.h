@@ -56,6 +56,9 @@ CallError bakiyeAcigiAsiyor(qint64 acik);
 CallError acikBakiyeKalmadi();
 CallError siparisMesajiUzun(qsizetype uzunluk, int enUzun);
 CallError aramaMetniUzun(qsizetype uzunluk, int enUzun);
+// A quick order's list longer than one call takes, or a code in it longer than any code.
+CallError cokFazlaSatir(qsizetype adet, int enCok);
+CallError kodUzun(const QString &kod, int enUzun);
 
 // ---- Requests sent to the firm; `alan` is the field's caption in the form ----
 CallError alanBos(const QString &alan);

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 
+#include <cstddef>
 #include <functional>
 
 class CallContext;
@@ -36,6 +37,8 @@ struct MethodEntry {
     ResultKind result = ResultKind::None;
     Access access = Access::Open;
     MethodHandler handler;
+    // Bytes beyond the usual text input for a method that takes a whole list in one text.
+    std::size_t listBytes = 0;
 
     int inputCount() const;
     int outputCount() const; // out parameters plus the result, if any

@@ -1,12 +1,16 @@
 #include "KatalogMetotlari.h"
 
+#include "AramaMetni.h"
 #include "AramaSiniri.h"
 #include "CallContext.h"
+#include "HizliSiparisListesi.h"
 #include "Sorgu.h"
 #include "StokArama.h"
 #include "StokTablosu.h"
 #include "Veritabani.h"
 #include "Yetki.h"
+
+#include <QHash>
 
 #include <algorithm>
 
@@ -32,6 +36,49 @@ WireWriter KatalogMetotlari::StokAraGetir(CallContext &c) const {
 
 WireWriter KatalogMetotlari::StokOneriGetir(CallContext &c) const {
     return ara(c, std::min(OneriSayisi, m_satirLimiti));
+}
+
+// One row per code and item carrying it, each item priced once; SIRA tells the client which
+// code a row answers, so that a code without rows was not found and one with several rows is
+// for the dealer to choose. A part code names one item: when an item for sale has the code as
+// its part code, the items that have it as an OEM number are left out.
+WireWriter KatalogMetotlari::StokKodlariBul(CallContext &c) const {
+    const QStringList kodlar = HizliSiparisListesi::kodlar(c.args().string("kodlar"));
+    const FiyatBaglami fiyat = baglam(c, c.args().record("bilgi").CARINO);
+    const StokArama arama(m_vt.baglanti());
+    QHash<QString, QList<StokArama::KodluStok>> bulunanlar;
+    QList<qint64> stokNolari;
+    for (const QString &kod : kodlar) {
+        const QString sikisik = AramaMetni::sikistir(kod);
+        if (bulunanlar.contains(sikisik))
+            continue;
+        const QList<StokArama::KodluStok> tasiyanlar = arama.KoduTasiyanlar(sikisik);
+        bulunanlar.insert(sikisik, tasiyanlar);
+        for (const StokArama::KodluStok &bulunan : tasiyanlar)
+            stokNolari << bulunan.stokNo;
+    }
+    std::sort(stokNolari.begin(), stokNolari.end());
+    stokNolari.erase(std::unique(stokNolari.begin(), stokNolari.end()), stokNolari.end());
+    QHash<qint64, StokSatiri> fiyatli;
+    for (const StokSatiri &satir : arama.Fiyatli(stokNolari, fiyat))
+        fiyatli.insert(satir.stokNo, satir);
+    QList<StokSatiri> satirlar;
+    QList<int> siralar;
+    for (int sira = 0; sira < kodlar.size(); ++sira) {
+        const QList<StokArama::KodluStok> tasiyanlar =
+            bulunanlar.value(AramaMetni::sikistir(kodlar.at(sira)));
+        // Part codes come first (KoduTasiyanlar), so the first row tells.
+        const bool tekParca = !tasiyanlar.isEmpty() && tasiyanlar.first().parcaKodu
+                              && fiyatli.value(tasiyanlar.first().stokNo).aktif;
+        for (const StokArama::KodluStok &bulunan : tasiyanlar) {
+            const auto satir = fiyatli.constFind(bulunan.stokNo);
+            if (satir == fiyatli.cend() || (tekParca && !bulunan.parcaKodu))
+                continue; // gone since it was found, or named by its part code
+            satirlar << *satir;
+            siralar << sira;
+        }
+    }
+    return WireWriter().add(StokTablosu::yaz(satirlar, StokTablosu::Liste::Kodlar, false, siralar));
 }
 
 WireWriter KatalogMetotlari::YenilerVer2(CallContext &c) const {

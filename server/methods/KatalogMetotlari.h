@@ -21,6 +21,8 @@ public:
     WireWriter StokAraGetir(CallContext &c) const;
     // The few best matches of what is being typed into the search box.
     WireWriter StokOneriGetir(CallContext &c) const;
+    // The items each code of a quick order's list names, by part code or OEM number.
+    WireWriter StokKodlariBul(CallContext &c) const;
     WireWriter YenilerVer2(CallContext &c) const;
     WireWriter KampanyaliVer2(CallContext &c) const;
     WireWriter ResimVer5(CallContext &c) const;

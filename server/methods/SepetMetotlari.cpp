@@ -5,6 +5,7 @@
 #include "FiyatBaglami.h"
 #include "FiyatHesabi.h"
 #include "FormatFloat.h"
+#include "HizliSiparisListesi.h"
 #include "Mesajlar.h"
 #include "SatirTablosu.h"
 #include "Sorgu.h"
@@ -12,11 +13,13 @@
 #include "Veritabani.h"
 #include "Yetki.h"
 
+#include <QHash>
+
 #include <cmath>
 
 namespace {
 
-constexpr int EnCokMiktar = 10000;
+constexpr int EnCokMiktar = HizliSiparisSinirlari::EnCokMiktar;
 
 // The quantity, price and rates of a line as sent, each checked against its range.
 struct SatirIstegi {
@@ -57,11 +60,16 @@ struct SatirFiyati {
     int k = 0;
 };
 
+// The server's own price of an item for the customer.
+SatirFiyati stokFiyati(const StokSatiri &stok) {
+    return {stok.fiyat, stok.oranlar, stok.k};
+}
+
 SatirFiyati fiyatBelirle(const SessionUser &kullanici, const SatirIstegi &istek,
                          const StokSatiri &stok) {
     if (kullanici.isSalesRep())
         return {istek.fiyat, istek.oranlar, stok.k};
-    return {stok.fiyat, stok.oranlar, stok.k};
+    return stokFiyati(stok);
 }
 
 // `barkod` is the part code the client names the item by, for the refusal.
@@ -73,6 +81,62 @@ StokSatiri stokBul(const QSqlDatabase &db, qint64 stokno, int carino, int rol,
         throw Mesaj::stokSatistaDegil(barkod.trimmed().isEmpty() ? QString::number(stokno)
                                                                  : barkod.trimmed());
     return *stok;
+}
+
+// A new basket line of `stok` at `fiyat`, ticked, given by `verenId` now.
+void satirEkle(const QSqlDatabase &db, int carino, const StokSatiri &stok, qint64 miktar,
+               const SatirFiyati &fiyat, qint64 verenId) {
+    Sorgu s(db, QStringLiteral("INSERT INTO SEPET (CARINO, STOKNO, BARKOD, STOKADI, MIKTAR, "
+                               "BIRIMFIYAT, INDIRIMORANI1, INDIRIMORANI2, INDIRIMORANI3, "
+                               "INDIRIMORANI4, KDV, K, SEC, VERENIDNO, VERILISTARIHI) "
+                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1, ?, ?)"));
+    s.bagla(carino)
+        .bagla(stok.stokNo)
+        .bagla(QString::fromUtf8(stok.barkod))
+        .bagla(QString::fromUtf8(stok.adi))
+        .bagla(miktar)
+        .bagla(fiyat.birimFiyat)
+        .bagla(fiyat.oranlar)
+        .bagla(stok.kdv)
+        .bagla(fiyat.k)
+        .bagla(verenId)
+        .bagla(QDateTime::currentDateTime())
+        .calistir();
+}
+
+// The quantities asked for each item, in the order the items first come, the same item's
+// lines summed.
+QList<HizliSiparisListesi::Satir> birlestir(const QList<HizliSiparisListesi::Satir> &satirlar) {
+    QList<HizliSiparisListesi::Satir> sonuc;
+    QHash<qint64, qsizetype> yer;
+    for (const HizliSiparisListesi::Satir &satir : satirlar) {
+        const auto bulunan = yer.constFind(satir.stokno);
+        if (bulunan == yer.cend()) {
+            yer.insert(satir.stokno, sonuc.size());
+            sonuc << satir;
+        } else {
+            sonuc[*bulunan].miktar += satir.miktar;
+        }
+    }
+    return sonuc;
+}
+
+// The customer's basket line of each item, the first where there are several, with its
+// quantity.
+struct MevcutSatir {
+    qint64 sirano = 0;
+    qint64 miktar = 0;
+};
+QHash<qint64, MevcutSatir> mevcutSatirlar(const QSqlDatabase &db, int carino) {
+    Sorgu s(db, QStringLiteral(
+                    "SELECT STOKNO, SIRANO, MIKTAR FROM SEPET WHERE CARINO = ? ORDER BY SIRANO"));
+    s.bagla(carino).calistir();
+    QHash<qint64, MevcutSatir> sonuc;
+    while (s.sonraki()) {
+        if (!sonuc.contains(s.tamsayi(0)))
+            sonuc.insert(s.tamsayi(0), {s.tamsayi(1), s.tamsayi(2)});
+    }
+    return sonuc;
 }
 
 } // namespace
@@ -130,26 +194,52 @@ WireWriter SepetMetotlari::SepetEkle2(CallContext &c) const {
         Yetki(db, kullanici).cari(carino);
         const StokSatiri stok =
             stokBul(db, a.integer("stokno"), carino, kullanici.role, a.string("barkod"));
-        const SatirFiyati fiyat = fiyatBelirle(kullanici, istek, stok);
-        Sorgu s(db, QStringLiteral(
-                        "INSERT INTO SEPET (CARINO, STOKNO, BARKOD, STOKADI, MIKTAR, BIRIMFIYAT, "
-                        "INDIRIMORANI1, INDIRIMORANI2, INDIRIMORANI3, INDIRIMORANI4, KDV, K, SEC, "
-                        "VERENIDNO, VERILISTARIHI) "
-                        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1, ?, ?)"));
-        s.bagla(carino)
-            .bagla(stok.stokNo)
-            .bagla(QString::fromUtf8(stok.barkod))
-            .bagla(QString::fromUtf8(stok.adi))
-            .bagla(istek.miktar)
-            .bagla(fiyat.birimFiyat)
-            .bagla(fiyat.oranlar)
-            .bagla(stok.kdv)
-            .bagla(fiyat.k)
-            .bagla(kullanici.userId)
-            .bagla(QDateTime::currentDateTime())
-            .calistir();
+        satirEkle(db, carino, stok, istek.miktar, fiyatBelirle(kullanici, istek, stok),
+                  kullanici.userId);
     });
     return WireWriter().add(1);
+}
+
+// A quick order's lines, all or none: each item at the price SepetEkle2 gives it without a
+// price of the user's own; an item already in the basket gets its line's quantity raised
+// instead of a second line. Answers the number of lines written.
+WireWriter SepetMetotlari::SepetTopluEkle(CallContext &c) const {
+    const SessionUser &kullanici = c.requireUser();
+    const int carino = c.args().integer("carino");
+    const QList<HizliSiparisListesi::Satir> satirlar =
+        birlestir(HizliSiparisListesi::satirlar(c.args().string("satirlar"), EnCokMiktar));
+    return WireWriter().add(m_vt.islem([&](QSqlDatabase &db) {
+        Yetki(db, kullanici).cari(carino);
+        QList<qint64> stokNolari;
+        for (const HizliSiparisListesi::Satir &satir : satirlar)
+            stokNolari << satir.stokno;
+        QHash<qint64, StokSatiri> stoklar;
+        for (const StokSatiri &stok :
+             StokArama(db).Fiyatli(stokNolari, FiyatBaglami{carino, kullanici.role}))
+            stoklar.insert(stok.stokNo, stok);
+        const QHash<qint64, MevcutSatir> mevcut = mevcutSatirlar(db, carino);
+        for (const HizliSiparisListesi::Satir &satir : satirlar) {
+            const StokSatiri stok = stoklar.value(satir.stokno);
+            if (!stoklar.contains(satir.stokno) || !stok.aktif)
+                throw Mesaj::stokSatistaDegil(stok.barkod.isEmpty()
+                                                  ? QString::number(satir.stokno)
+                                                  : QString::fromUtf8(stok.barkod));
+            const auto eski = mevcut.constFind(satir.stokno);
+            if (eski == mevcut.cend()) {
+                satirEkle(db, carino, stok, satir.miktar, stokFiyati(stok), kullanici.userId);
+                continue;
+            }
+            const qint64 toplam = eski->miktar + satir.miktar;
+            if (toplam > EnCokMiktar)
+                throw Mesaj::miktarAraligi(double(toplam), EnCokMiktar);
+            Sorgu(db, QStringLiteral("UPDATE SEPET SET MIKTAR = ?, VERENIDNO = ? WHERE SIRANO = ?"))
+                .bagla(toplam)
+                .bagla(kullanici.userId)
+                .bagla(eski->sirano)
+                .calistir();
+        }
+        return int(satirlar.size());
+    }));
 }
 
 // The line's quantity and, for those with price rights, its price and rates; a customer's

@@ -17,6 +17,7 @@ public:
     WireWriter SepetVer2(CallContext &c) const;
     WireWriter SepetSecimGuncelle(CallContext &c) const;
     WireWriter SepetEkle2(CallContext &c) const;
+    WireWriter SepetTopluEkle(CallContext &c) const;
     WireWriter SepetGuncelle2(CallContext &c) const;
     WireWriter SepetSatirSil(CallContext &c) const;
     WireWriter SepetHepsiniSil(CallContext &c) const;

@@ -70,7 +70,8 @@ private:
 
 } // namespace
 
-DataTable StokTablosu::yaz(const QList<StokSatiri> &satirlar, Liste liste, bool kesik) {
+DataTable StokTablosu::yaz(const QList<StokSatiri> &satirlar, Liste liste, bool kesik,
+                           const QList<int> &siralar) {
     using T = TabloYazici;
     QList<DataColumn> sutunlar{T::tamsayi("STOK_STOKNO"),
                                T::tamsayi("DURUM"),
@@ -109,14 +110,18 @@ DataTable StokTablosu::yaz(const QList<StokSatiri> &satirlar, Liste liste, bool 
                                T::ondalik("IND4"),
                                T::ondalik("NETFIYAT"),
                                T::ondalik("KDVDAHIL")};
-    if (liste == Liste::Arama)
+    const bool aramaSutunlari = liste == Liste::Arama || liste == Liste::Kodlar;
+    if (aramaSutunlari)
         sutunlar << T::tamsayi("KESIK");
     else
         sutunlar << T::ondalik("INDIRIM");
     if (liste == Liste::Kampanya)
         sutunlar << T::ondalik("ESKIFIYAT");
+    if (liste == Liste::Kodlar)
+        sutunlar << T::tamsayi("SIRA") << T::tamsayi("AKTIF");
     Sutunlar t(sutunlar, satirlar.size());
-    for (const StokSatiri &s : satirlar) {
+    for (qsizetype i = 0; i < satirlar.size(); ++i) {
+        const StokSatiri &s = satirlar.at(i);
         t.satir();
         t << s.stokNo << s.durum << s.barkod << s.adi << s.digerAdi << s.oem1 << s.oem2 << s.oem3
           << s.oem4 << s.oemNo << s.finishKod << s.ureticiKodu << s.marka << s.model << s.anaGrup
@@ -127,12 +132,14 @@ DataTable StokTablosu::yaz(const QList<StokSatiri> &satirlar, Liste liste, bool 
         for (qint32 oran : s.oranlar.oran)
             t.oran(oran);
         t.para(s.netFiyat).para(s.kdvDahil);
-        if (liste == Liste::Arama)
+        if (aramaSutunlari)
             t << int(kesik);
         else
             t.oran(s.oranlar.birlesik());
         if (liste == Liste::Kampanya)
             t.para(s.listeFiyat1);
+        if (liste == Liste::Kodlar)
+            t << siralar.at(i) << int(s.aktif);
     }
     return DataTable::fromColumnStores(sutunlar, std::move(t).depo());
 }

@@ -1,5 +1,7 @@
 #include "TServerMethods1.h"
 
+#include "HizliSiparisListesi.h"
+
 namespace {
 
 constexpr ParamKind I = ParamKind::Integer, D = ParamKind::Double, S = ParamKind::String,
@@ -218,6 +220,12 @@ MethodTable TServerMethods1::tablo() const {
          h(hs, &HesapMetotlari::SanalposSiranoVer)},
         {QStringLiteral("SepetEkle2"), sepetSatiriParametreleri("k"), K::Integer, Bagli,
          h(sp, &SepetMetotlari::SepetEkle2)},
+        {QStringLiteral("SepetTopluEkle"),
+         {{"bilgim", R}, {"carino", I}, {"satirlar", S}},
+         K::Integer,
+         Bagli,
+         h(sp, &SepetMetotlari::SepetTopluEkle),
+         HizliSiparisListesi::EnCokBayt},
         {QStringLiteral("SepetGuncelle2"), sepetSatiriParametreleri("_sepetsirano"), K::Integer,
          Bagli, h(sp, &SepetMetotlari::SepetGuncelle2)},
         {QStringLiteral("SepetHepsiniSil"),
@@ -271,6 +279,12 @@ MethodTable TServerMethods1::tablo() const {
          K::Table,
          Bagli,
          h(k, &KatalogMetotlari::StokAraGetir)},
+        {QStringLiteral("StokKodlariBul"),
+         {{"kodlar", S}, {"bilgi", R}},
+         K::Table,
+         Bagli,
+         h(k, &KatalogMetotlari::StokKodlariBul),
+         HizliSiparisListesi::EnCokBayt},
         {QStringLiteral("StokOneriGetir"),
          {{"kod", S}, {"bilgi", R}},
          K::Table,

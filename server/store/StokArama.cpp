@@ -46,7 +46,8 @@ enum Sutun {
     VerilenSiparis,
     Resim,
     Kampanya,
-    AlinanSiparis
+    AlinanSiparis,
+    Aktif
 };
 
 const QString gecerliKampanya = QStringLiteral(
@@ -76,10 +77,10 @@ QString secimListesi(const FiyatBaglami &baglam, QVariantList &degerler) {
         sql +=
             QStringLiteral("(SELECT COALESCE(SUM(ss.MIKTAR - ss.TESLIMEDILEN - ss.IPTALEDILEN), 0) "
                            "FROM SIPARIS_SATIR ss JOIN SIPARIS sp ON sp.IDNO = ss.IDNO "
-                           "WHERE ss.STOKNO = s.STOKNO AND sp.DURUM < 6) ");
+                           "WHERE ss.STOKNO = s.STOKNO AND sp.DURUM < 6), ");
     else
-        sql += QStringLiteral("0 ");
-    return sql;
+        sql += QStringLiteral("0, ");
+    return sql + QStringLiteral("s.AKTIF ");
 }
 
 // A phrase of the FTS5 query language: every character literal.
@@ -141,6 +142,7 @@ StokSatiri satirOku(const ListeSorgusu &s) {
     r.yeni = s.tamsayi(Yeni) != 0;
     r.resim = s.tamsayi(Resim) != 0;
     r.kampFiyat = s.tamsayi(Kampanya) / 2;
+    r.aktif = s.tamsayi(Aktif) != 0;
     return r;
 }
 
@@ -305,7 +307,7 @@ StokArama::Bulunanlar StokArama::StokAra(const QString &metin, const FiyatBaglam
         return {};
     const AramaSirasi sira(katli);
     const SiraliArama::Secim secim = SiraliArama(m_db, sira, adaylar(metin, limit)).sec(limit);
-    return {sirayla(secim.stokNolari, baglam), secim.kesik};
+    return {Fiyatli(secim.stokNolari, baglam), secim.kesik};
 }
 
 std::optional<StokSatiri> StokArama::StokGetir(qint64 stokNo, const FiyatBaglami &baglam) const {
@@ -338,7 +340,7 @@ QList<StokSatiri> StokArama::Kampanyalilar(const FiyatBaglami &baglam, int limit
     return calistir(sorgu, baglam);
 }
 
-QList<StokSatiri> StokArama::sirayla(const QList<qint64> &stokNolari,
+QList<StokSatiri> StokArama::Fiyatli(const QList<qint64> &stokNolari,
                                      const FiyatBaglami &baglam) const {
     if (stokNolari.isEmpty())
         return {};
@@ -371,4 +373,40 @@ QList<StokSatiri> StokArama::calistir(const HazirSorgu &hazir, const FiyatBaglam
         satirlar << satir;
     }
     return satirlar;
+}
+
+// The codes column holds each compact code between '|' marks (AramaMetni::kodlar), so "|K|"
+// finds the items carrying K as a whole code; which of their codes it is, is read back here.
+QList<StokArama::KodluStok> StokArama::KoduTasiyanlar(const QString &kod) const {
+    const QString sikisik = AramaMetni::sikistir(kod);
+    if (sikisik.isEmpty())
+        return {};
+    const QString tamKod = u'|' + sikisik + u'|';
+    const QString secim = QStringLiteral("SELECT s.STOKNO, s.BARKOD, s.OEMNO, s.OEM1, s.OEM2, "
+                                         "s.OEM3, s.OEM4 ");
+    Kosul kosul;
+    if (m_sqlite) {
+        kosul = {secim
+                     + QStringLiteral("FROM STOK_ARA f JOIN STOK s ON s.STOKNO = f.rowid "
+                                      "WHERE f.STOK_ARA MATCH ? ORDER BY s.STOKNO"),
+                 {QString(QStringLiteral("ARAMA_KOD : ") + ftsIfadesi(tamKod))}};
+    } else {
+        const Kosul kodKosulu = pgKodKosulu(tamKod, false);
+        kosul = {secim + QStringLiteral("FROM STOK s WHERE ") + kodKosulu.sql
+                     + QStringLiteral(" ORDER BY s.STOKNO"),
+                 kodKosulu.degerler};
+    }
+    Sorgu s(m_db, kosul.sql);
+    s.hepsiniBagla(kosul.degerler).calistir();
+    QList<KodluStok> parcaKodlu, oemli;
+    while (s.sonraki()) {
+        KodluStok bulunan{s.tamsayi(0), AramaMetni::sikistir(s.metin(1)) == sikisik, false};
+        for (int sutun = 2; sutun <= 6 && !bulunan.oem; ++sutun)
+            bulunan.oem = AramaMetni::sikistir(s.metin(sutun)) == sikisik;
+        if (bulunan.parcaKodu)
+            parcaKodlu << bulunan;
+        else if (bulunan.oem)
+            oemli << bulunan;
+    }
+    return parcaKodlu << oemli;
 }

@@ -42,6 +42,20 @@ public:
     // Items with a campaign valid that day; none for a customer without campaigns.
     QList<StokSatiri> Kampanyalilar(const FiyatBaglami &baglam, int limit = VarsayilanLimit) const;
 
+    // The priced rows of these items, active or not (StokSatiri::aktif), in this order;
+    // unknown numbers are left out.
+    QList<StokSatiri> Fiyatli(const QList<qint64> &stokNolari, const FiyatBaglami &baglam) const;
+
+    // An item that carries a code sought as its part code or as one of its OEM numbers.
+    struct KodluStok {
+        qint64 stokNo = 0;
+        bool parcaKodu = false; // its part code is the code
+        bool oem = false;       // one of its OEM numbers is the code
+    };
+    // Every item, active or not, whose part code or an OEM number is `kod`, both compared
+    // compact (AramaMetni::sikistir): those by part code first, then in stock number order.
+    QList<KodluStok> KoduTasiyanlar(const QString &kod) const;
+
     // The statements StokAra reads its matches with, the last one listing them all; none when
     // the text is too short to search.
     QList<SiraliArama::Aday> adaylar(const QString &metin, int limit) const;
@@ -66,8 +80,6 @@ private:
     static Kosul pgKodKosulu(const QString &kod, bool basta);
     qint64 tahminiSatir(const Kosul &kosul) const;
     QList<StokSatiri> calistir(const HazirSorgu &sorgu, const FiyatBaglami &baglam) const;
-    // The priced rows of these items, in this order.
-    QList<StokSatiri> sirayla(const QList<qint64> &stokNolari, const FiyatBaglami &baglam) const;
 
     QSqlDatabase m_db;
     bool m_sqlite;

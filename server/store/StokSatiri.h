@@ -23,6 +23,7 @@ struct StokSatiri {
     bool resim = false; // RESIM
     int kdv = 0;        // KDV, percent
     bool yeni = false;  // Y
+    bool aktif = true;  // for sale; only the quick order's lookup lists other items
 
     // KALAN, ALINANSIPARIS, VERILENSIPARIS: only for sales representatives, else 0.
     qint64 kalan = 0;

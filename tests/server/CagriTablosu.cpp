@@ -375,6 +375,50 @@ void bozukGirdiler() {
     bayi("bilinmeyen stok", "SepetEkle2",
          R"({"_parameters":[{KAYIT},{CARI},99999999,"B","A",1,20,100,0,0,0,0,0,0]})", 400,
          QStringLiteral(R"(^\{"error":"B kodlu ürün şu anda satışta değil\."\}$)"));
+    // The quick order's lists: JSON of the right shape within the call's bounds.
+    const auto kodlar = [](const QByteArray &liste) -> QByteArray {
+        return R"({"_parameters":[)" + jsonString(QString::fromUtf8(liste)) + R"(,{KAYIT}]})";
+    };
+    const auto toplu = [](const QByteArray &liste) -> QByteArray {
+        return R"({"_parameters":[{KAYIT},{CARI},)" + jsonString(QString::fromUtf8(liste)) + "]}";
+    };
+    const auto tekrar = [](const QByteArray &oge, int adet) -> QByteArray {
+        QByteArrayList ogeler;
+        for (int i = 0; i < adet; ++i)
+            ogeler << oge;
+        return '[' + ogeler.join(',') + ']';
+    };
+    const QString cokSatir = QStringLiteral(
+        "Hızlı siparişte bir seferde en fazla 1\\.000 satır olabilir; listede 1\\.001 satır var\\.");
+    bayi("kodlar 1000", "StokKodlariBul", kodlar(tekrar(R"("YOK-1")", 1000)), 200, tablo);
+    bayi("kodlar 1001", "StokKodlariBul", kodlar(tekrar(R"("YOK-1")", 1001)), 400, cokSatir);
+    bayi("kodlar dizi degil", "StokKodlariBul", kodlar(R"("YOK-1")"), 400,
+         QStringLiteral("kodlar as a JSON array"));
+    bayi("kodlar sayi", "StokKodlariBul", kodlar("[1,2]"), 400,
+         QStringLiteral("kodlar as a JSON array"));
+    bayi("kod 61 karakter", "StokKodlariBul", kodlar('"' + QByteArray(61, 'A') + '"'), 400,
+         QStringLiteral("Bir kod en fazla 60 karakter olabilir: A{60}…"));
+    bayi("kodlar kayit null", "StokKodlariBul", R"({"_parameters":["[]",null]})", 400,
+         QStringLiteral("session record is required"));
+    const QString satirBicimi = QStringLiteral("satirlar as a JSON array");
+    bayi("toplu bos", "SepetTopluEkle", toplu("[]"), 200, QStringLiteral(R"(^\{"result":\[0\]\}$)"));
+    bayi("toplu bozuk JSON", "SepetTopluEkle", toplu("[{"), 400, satirBicimi);
+    bayi("toplu stokno yok", "SepetTopluEkle", toplu(R"([{"miktar":1}])"), 400, satirBicimi);
+    bayi("toplu stokno metin", "SepetTopluEkle", toplu(R"([{"stokno":"1","miktar":1}])"), 400,
+         satirBicimi);
+    bayi("toplu miktar 0", "SepetTopluEkle", toplu(R"([{"stokno":{STOK},"miktar":0}])"), 400,
+         miktar + QStringLiteral("0 girilemez"));
+    bayi("toplu miktar kesirli", "SepetTopluEkle",
+         toplu(R"([{"stokno":{STOK},"miktar":1},{"stokno":{STOK},"miktar":2.5}])"), 400,
+         miktar + QStringLiteral("2,5 girilemez"));
+    bayi("toplu toplam 10001", "SepetTopluEkle",
+         toplu(R"([{"stokno":{STOK},"miktar":10000},{"stokno":{STOK},"miktar":1}])"), 400,
+         miktar + QStringLiteral("10\\.001 girilemez"));
+    bayi("toplu 1001 satir", "SepetTopluEkle",
+         toplu(tekrar(R"({"stokno":{STOK},"miktar":1})", 1001)), 400, cokSatir);
+    bayi("toplu bilinmeyen stok", "SepetTopluEkle",
+         toplu(R"([{"stokno":{STOK},"miktar":1},{"stokno":99999999,"miktar":1}])"), 400,
+         QStringLiteral(R"(^\{"error":"99999999 kodlu ürün şu anda satışta değil\."\}$)"));
     bayi("guncelle miktar 0", "SepetGuncelle2",
          R"({"_parameters":[{KAYIT},{CARI},0,"B","A",0,20,100,0,0,{SATIR},0,0,0]})", 400,
          miktar + QStringLiteral("0 girilemez"));
@@ -524,6 +568,10 @@ void CagriTablosu::yetkiler() {
         yasak(k, "hepsini sil", "SepetHepsiniSil", "{KAYIT_YABANCI}");
         yasak(k, "stok ara", "StokAraGetir", R"({"_parameters":["fren",{KAYIT_YABANCI}]})");
         yasak(k, "stok oneri", "StokOneriGetir", R"({"_parameters":["fren",{KAYIT_YABANCI}]})");
+        yasak(k, "stok kodlari", "StokKodlariBul",
+              R"({"_parameters":["[\"YOK-1\"]",{KAYIT_YABANCI}]})");
+        yasak(k, "toplu ekle", "SepetTopluEkle",
+              R"({"_parameters":[{KAYIT},{YABANCI},"[{\"stokno\":{STOK},\"miktar\":1}]"]})");
         yasak(k, "balon", "BalonGetir", "{KAYIT_YABANCI}");
         yasak(k, "yeni stoklar", "YenilerVer2", "{YABANCI}");
         yasak(k, "kampanyali stoklar", "KampanyaliVer2", R"({"_parameters":[{YABANCI},0]})");
