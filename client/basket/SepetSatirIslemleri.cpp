@@ -5,6 +5,7 @@
 #include "UrunSatiri.h"
 
 #include <CurrencyEdit.h>
+#include <DataGrid.h>
 #include <DataTable.h>
 #include <IntegerEdit.h>
 #include <MusteriTipi.h>
@@ -62,13 +63,57 @@ void SepetSatirIslemleri::ResimYukle(Tstokayarinti &dialog) {
     ResimGetir(baglam.bagc, dialog.stokno, *dialog.Image1);
 }
 
+void SepetSatirIslemleri::MuadilYukle(Tstokayarinti &dialog) {
+    DataTable muadiller;
+    try {
+        KopyaIleCagir(baglam.bagc, 0, [&](TServerMethods1Client &vekil) {
+            muadiller = vekil.MuadilVer(dialog.stokno, baglam.sbilgi);
+        });
+    } catch (const std::exception &) {
+        muadiller = DataTable();
+    }
+    SayiAlanlariBicimle(muadiller);
+    dialog.MuadilleriGoster(std::move(muadiller));
+}
+
+void SepetSatirIslemleri::UrunGoster(Tstokayarinti &dialog, EklemeYolu yol,
+                                     const UrunSatiri &urun) {
+    dialog.stokno = urun.stokno;
+    ResimYukle(dialog);
+    EklemeYoluUygula(dialog, yol, urun, TemsilciMi(baglam.sbilgi.MusteriTipi));
+    MuadilYukle(dialog);
+}
+
+// An equivalent chosen in the dialog takes the product's place, priced as the stock list
+// prices it; one that has a basket line closes the dialog and opens its line.
 void SepetSatirIslemleri::Ekle(EklemeYolu yol, const UrunSatiri &urun) {
     const auto dialog = Tstokayarinti::Ac(sayfa.window(), urun.stokno);
-    ResimYukle(*dialog);
-    EklemeYoluUygula(*dialog, yol, urun, TemsilciMi(baglam.sbilgi.MusteriTipi));
-    if (dialog->exec() != Tstokayarinti::Onaylandi)
+    UrunSatiri secilen = urun;
+    int sepettekiSatir = -1;
+    UrunGoster(*dialog, yol, urun);
+    QObject::connect(dialog.get(), &Tstokayarinti::muadilSecildi, dialog.get(), [&](int satir) {
+        const UrunSatiri muadil = UrunSatiri::Oku(dialog->Muadiller(), satir);
+        const DataTable &sepet = sayfa.Sepet();
+        const int sepetSatiri = SatirBul(sepet, u"STOKNO", muadil.stokno);
+        if (sepetSatiri >= 0) {
+            sepettekiSatir = int(Sayi(sepet, sepetSatiri, u"SIRANO"));
+            dialog->reject();
+            return;
+        }
+        secilen = muadil;
+        dialog->Label2->setText(QStringLiteral("Fiyat:"));
+        dialog->indirimoran->setText(QString::fromUtf8("İndirim:"));
+        UrunGoster(*dialog, EklemeYolu::Stok, muadil);
+        dialog->UrunDegisti();
+    });
+    const int sonuc = dialog->exec();
+    if (sepettekiSatir >= 0) {
+        SepetSatiriDuzenle(sepettekiSatir);
         return;
-    if (SepeteEkle(urun, *dialog->Miktar(), dialog->birimfiyat->value(), dialog->Oranlar()))
+    }
+    if (sonuc != Tstokayarinti::Onaylandi)
+        return;
+    if (SepeteEkle(secilen, *dialog->Miktar(), dialog->birimfiyat->value(), dialog->Oranlar()))
         sayfa.SepetGetir();
 }
 

@@ -12,7 +12,8 @@ class Tstokayarinti;
 struct UrunSatiri;
 
 // Adding a product to the basket and changing a basket line through the line dialog. A
-// product that already has a line is never added twice: its line opens instead. Every call
+// product that already has a line is never added twice: its line opens instead, also when
+// the dialog is switched to an equivalent that has one. Every call
 // that reaches the server is followed by a reload of the basket, which shows the server's
 // state whatever the answer was.
 class SepetSatirIslemleri {
@@ -35,7 +36,12 @@ public:
 
 private:
     void Ekle(EklemeYolu yol, const UrunSatiri &urun);
+    // `urun` into the dialog as `yol` fills it, with its pictures and its equivalents.
+    void UrunGoster(Tstokayarinti &dialog, EklemeYolu yol, const UrunSatiri &urun);
     void ResimYukle(Tstokayarinti &dialog);
+    // The equivalents of the dialog's product; none when they cannot be had, which is no
+    // reason to hold the dialog up.
+    void MuadilYukle(Tstokayarinti &dialog);
 
     SepetSayfasi &sayfa;
     SayfaBaglami &baglam;

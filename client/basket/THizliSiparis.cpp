@@ -1,9 +1,9 @@
 #include "THizliSiparis.h"
 
+#include "KucukIzgara.h"
 #include "SepetSayfasi.h"
 
 #include <DataGrid.h>
-#include <DurumResimleri.h>
 #include <ExcelKaydet.h>
 #include <FileDialog.h>
 #include <HizliSiparisSinirlari.h>
@@ -12,7 +12,6 @@
 #include <OkunanTablo.h>
 #include <SayfaBaglami.h>
 #include <SunucuCagir.h>
-#include <UiFonts.h>
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -26,6 +25,9 @@
 
 namespace {
 
+using KucukIzgara::DurumSutunu;
+using KucukIzgara::Sutun;
+
 const char *gorunum = R"(
 #hizlimetin { font-family: "DejaVu Sans Mono", monospace; font-size: 13px; }
 #ozet { font-size: 14px; font-weight: bold; color: #162c56; }
@@ -34,24 +36,6 @@ const char *gorunum = R"(
 #sepeteekle { background: #162c56; border: 1px solid #162c56; color: #ffffff; }
 #sepeteekle:hover { background: #1f3d75; }
 )";
-
-GridColumn Sutun(const QString &ad, const char *alan, const char *baslik, int agirlik) {
-    GridColumn sutun;
-    sutun.name = ad;
-    sutun.field = QLatin1String(alan);
-    sutun.caption = QString::fromUtf8(baslik);
-    sutun.tag = agirlik;
-    sutun.width = 64 * agirlik;
-    return sutun;
-}
-
-GridColumn DurumSutunu(const QString &ad) {
-    GridColumn sutun = Sutun(ad, "DURUM", "Durum", 1);
-    sutun.images = DurumResimleri::Liste();
-    sutun.imageByValue = DurumResimleri::StokDegerleri();
-    sutun.incrementalSearch = false;
-    return sutun;
-}
 
 QList<GridColumn> OnizlemeSutunlari() {
     const auto ad = [](const char *alan) -> QString {
@@ -87,21 +71,6 @@ void Uyar(const QString &mesaj) {
     MesajGoster(mesaj, MsgDlgType::Warning, {MsgDlgBtn::OK}, 0, MsgDlgBtn::OK);
 }
 
-DataGrid *Izgara(const QString &ad, const QList<GridColumn> &sutunlar, QWidget *sahip) {
-    auto *grid = new DataGrid(sahip);
-    grid->setObjectName(ad);
-    grid->setFont(UiFonts::tahoma(13));
-    grid->setColumns(sutunlar);
-    grid->setDataRowHeight(30);
-    grid->setHeaderHeight(32);
-    grid->setGridStyle(GridStyleSlot::Header, GridStyle::cxStyle3());
-    grid->setGridStyle(GridStyleSlot::Odd, GridStyle::cxStyle2());
-    grid->setGridStyle(GridStyleSlot::Even, GridStyle::cxStyle1());
-    grid->setGridStyle(GridStyleSlot::Selection, GridStyle::cxStyle4());
-    grid->setColumnAutoWidth(true);
-    return grid;
-}
-
 QPushButton *Dugme(const QString &ad, const char *yazi, QWidget *sahip) {
     auto *dugme = new QPushButton(QString::fromUtf8(yazi), sahip);
     dugme->setObjectName(ad);
@@ -122,7 +91,7 @@ THizliSiparis::THizliSiparis(SepetSayfasi &sayfa, SayfaBaglami &baglam, QWidget 
     resize(1100, 720);
     auto *duzen = new QVBoxLayout(this);
     duzen->addWidget(GirisKur());
-    hizligrid = Izgara(QStringLiteral("hizligrid"), OnizlemeSutunlari(), this);
+    hizligrid = KucukIzgara::Kur(QStringLiteral("hizligrid"), OnizlemeSutunlari(), this);
     hizligrid->setFooterVisible(true);
     hizligrid->setTable(&tablo);
     duzen->addWidget(hizligrid, 1);
@@ -169,7 +138,7 @@ QWidget *THizliSiparis::SecimKur() {
     duzen->setContentsMargins(0, 0, 0, 0);
     eslesenlerbaslik = new QLabel(panel);
     eslesenlerbaslik->setObjectName(QStringLiteral("eslesenlerbaslik"));
-    eslesenler = Izgara(QStringLiteral("eslesenler"), SecenekSutunlari(), panel);
+    eslesenler = KucukIzgara::Kur(QStringLiteral("eslesenler"), SecenekSutunlari(), panel);
     eslesenler->setFixedHeight(150);
     eslesenler->setFooterVisible(false);
     eslesenler->setTable(&secenekler);

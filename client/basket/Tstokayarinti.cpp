@@ -1,13 +1,18 @@
 #include "Tstokayarinti.h"
 
+#include "KucukIzgara.h"
+
 #include <CurrencyEdit.h>
+#include <DataGrid.h>
 #include <ImageBox.h>
 #include <IntegerEdit.h>
 #include <IstemciAyarlari.h>
 #include <MesajGoster.h>
 #include <TAsyncResim.h>
+#include <UiFonts.h>
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -26,6 +31,7 @@ const char *gorunum = R"(
 #Panel1 QLabel { font-size: 11px; color: #434c58; }
 #Panel1 QLabel[deger="true"] { font-size: 12px; font-weight: bold; color: #1d2533; }
 #resimalani { background: #f6f8fb; }
+#muadilpaneli QLabel { font-size: 12px; font-weight: bold; color: #434c58; }
 #Panel2 { background: #eef1f6; border-top: 1px solid #d5dce8; }
 #GridPanel1 QLabel { font-size: 20px; color: #434c58; }
 #GridPanel2 QLabel { font-size: 16px; color: #434c58; }
@@ -72,7 +78,11 @@ Tstokayarinti::Tstokayarinti(QWidget *owner)
     duzen->setContentsMargins(0, 0, 0, 0);
     duzen->setSpacing(0);
     duzen->addWidget(UstPanelKur());
-    duzen->addWidget(ResimAlaniKur(), 1);
+    auto *orta = new QHBoxLayout;
+    orta->setSpacing(0);
+    orta->addWidget(ResimAlaniKur(), 1);
+    orta->addWidget(MuadilPaneliKur());
+    duzen->addLayout(orta, 1);
     duzen->addWidget(AltPanelKur());
 
     connect(adet, &QLineEdit::textChanged, this, &Tstokayarinti::Hesapla);
@@ -138,6 +148,50 @@ QWidget *Tstokayarinti::ResimAlaniKur() {
     ust->addWidget(AsyncResim1);
     AsyncResim1->raise();
     return alan;
+}
+
+QWidget *Tstokayarinti::MuadilPaneliKur() {
+    muadilpaneli = new QWidget(this);
+    muadilpaneli->setObjectName(QStringLiteral("muadilpaneli"));
+    muadilpaneli->setFixedWidth(300);
+    auto *duzen = new QVBoxLayout(muadilpaneli);
+    duzen->setContentsMargins(0, 8, 8, 8);
+    auto *baslik = new QLabel(QString::fromUtf8("Muadilleri"), muadilpaneli);
+    baslik->setToolTip(QString::fromUtf8("Çift tıklanan muadil bu pencerede açılır"));
+    using KucukIzgara::Sutun;
+    const auto ad = [](const char *alan) -> QString {
+        return QStringLiteral("muadil") + QLatin1String(alan);
+    };
+    muadiller = KucukIzgara::Kur(
+        QStringLiteral("muadiller"),
+        {Sutun(ad("BARKOD"), "BARKOD", "Barkod", 3), Sutun(ad("MARKA"), "MARKA", "Marka", 2),
+         Sutun(ad("NETFIYAT"), "NETFIYAT", "Net Fiyatı", 2), KucukIzgara::DurumSutunu(ad("DURUM"))},
+        muadilpaneli);
+    muadiller->setFont(UiFonts::tahoma(11));
+    muadiller->setDataRowHeight(26);
+    muadiller->setHeaderHeight(26);
+    muadiller->setIndicatorWidth(0);
+    muadiller->setFooterVisible(false);
+    muadiller->setTable(&muadilTablosu);
+    connect(muadiller, &DataGrid::rowDoubleClicked, this, [this](int satir) {
+        if (satir >= 0)
+            Q_EMIT muadilSecildi(satir);
+    });
+    duzen->addWidget(baslik);
+    duzen->addWidget(muadiller, 1);
+    muadilpaneli->hide();
+    return muadilpaneli;
+}
+
+void Tstokayarinti::MuadilleriGoster(DataTable tablo) {
+    muadiller->detach();
+    muadilTablosu = std::move(tablo);
+    muadiller->attach();
+    const bool goster = muadilTablosu.rowCount() > 0;
+    // The product keeps its room: the dialog grows by the grid's width.
+    if (goster && muadilpaneli->isHidden())
+        resize(width() + muadilpaneli->width(), height());
+    muadilpaneli->setVisible(goster);
 }
 
 QWidget *Tstokayarinti::AltPanelKur() {
@@ -285,6 +339,10 @@ void Tstokayarinti::Hesapla() {
 
 void Tstokayarinti::KdvCikar() {
     birimfiyat->setValue(SatirHesabi::KdvCikar(birimfiyat->value(), kdvoran));
+}
+
+void Tstokayarinti::UrunDegisti() {
+    FormShow();
 }
 
 void Tstokayarinti::FormShow() {

@@ -2,12 +2,15 @@
 
 #include "SatirHesabi.h"
 
+#include <DataTable.h>
+
 #include <QDialog>
 
 #include <memory>
 #include <optional>
 
 class CurrencyEdit;
+class DataGrid;
 class ImageBox;
 class IntegerEdit;
 class QLabel;
@@ -17,7 +20,9 @@ class TAsyncResim;
 // The line dialog "Sepete Ekle": one product with its picture, the quantity and, for sales
 // representatives, the price and four chained discount rates, and a preview of the
 // discount, the VAT-inclusive unit price and the line amount. The opener fills it, shows it
-// and, on result 1, reads the quantity, the price and the rates; 2 means cancelled.
+// and, on result 1, reads the quantity, the price and the rates; 2 means cancelled. Beside
+// the picture a small grid lists the product's equivalents when the opener gives them; a
+// double click on one asks the opener to switch the dialog to it (muadilSecildi).
 class Tstokayarinti : public QDialog {
     Q_OBJECT
 public:
@@ -29,6 +34,13 @@ public:
 
     int stokno = 0;
     double kdvoran = 0; // the line's VAT rate in percent
+
+    // The equivalents beside the picture; the grid goes when there are none.
+    void MuadilleriGoster(DataTable tablo);
+    const DataTable &Muadiller() const { return muadilTablosu; }
+    // After the opener put another product in: its picture address, the discount row and
+    // the preview, as when the dialog was shown.
+    void UrunDegisti();
 
     // Unlocks the price and the rates for a sales representative; the rate fields are shown
     // only where the path offers them.
@@ -50,6 +62,8 @@ public:
     QLabel *model;
     ImageBox *Image1;
     TAsyncResim *AsyncResim1;
+    QWidget *muadilpaneli;
+    DataGrid *muadiller;
     QWidget *GridPanel2;
     CurrencyEdit *edindirim1;
     CurrencyEdit *edindirim2;
@@ -68,6 +82,10 @@ public:
     QPushButton *ParcaliTus1; // "Sipariş ekle"
     QPushButton *ParcaliTus2; // "Vazgeç"
 
+Q_SIGNALS:
+    // A double click on this row of Muadiller().
+    void muadilSecildi(int satir);
+
 public Q_SLOTS:
     void reject() override;
 
@@ -80,6 +98,7 @@ protected:
 private:
     QWidget *UstPanelKur();
     QWidget *ResimAlaniKur();
+    QWidget *MuadilPaneliKur();
     QWidget *AltPanelKur();
     QWidget *OranPaneliKur();
     QWidget *TutarPaneliKur();
@@ -89,4 +108,6 @@ private:
     void FormShow();
     void ParcaliTus1Click();
     QList<CurrencyEdit *> TusAlanlari() const;
+
+    DataTable muadilTablosu;
 };

@@ -85,11 +85,15 @@ void StokListesiSayfasi::MenuKur() {
                          {"N9"},
                          {"S3", "Siparişleri Göster"},
                          {"N11"},
-                         {"StokHareketleri1", "Stok Hareketleri"}});
+                         {"StokHareketleri1", "Stok Hareketleri"},
+                         {"N13"},
+                         {"Muadiller1", "Muadilleri Göster"}});
     S2 = popstok->findChild<QAction *>(QStringLiteral("S2"));
     B1 = popstok->findChild<QAction *>(QStringLiteral("B1"));
     S3 = popstok->findChild<QAction *>(QStringLiteral("S3"));
     StokHareketleri1 = popstok->findChild<QAction *>(QStringLiteral("StokHareketleri1"));
+    Muadiller1 = popstok->findChild<QAction *>(QStringLiteral("Muadiller1"));
+    connect(Muadiller1, &QAction::triggered, this, &StokListesiSayfasi::MuadilleriGoster);
     connect(S2, &QAction::triggered, this, &StokListesiSayfasi::cxGrid1DBTableView1DblClick);
     cxGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(cxGrid1, &QWidget::customContextMenuRequested, this,
@@ -157,7 +161,15 @@ void StokListesiSayfasi::AramaBaslat() {
                     {MsgDlgBtn::OK}, 0, MsgDlgBtn::OK);
         return;
     }
-    araedit->setEnabled(false);
+    const QString kod = araedit->text(); // sent as typed, blanks and all
+    Listele([kod](TServerMethods1Client &vekil, const TSonucBilgisi &bilgi) {
+        return vekil.StokAraGetir(kod, bilgi);
+    });
+}
+
+// The search box stays disabled meanwhile, so that no second list is asked for.
+void StokListesiSayfasi::Listele(ListeCagrisi cagri) {
+    baglam.araedit->setEnabled(false);
     MesgulGoster(true);
     cxGrid1->detach();
     cxGrid1->clearFilters();
@@ -168,19 +180,18 @@ void StokListesiSayfasi::AramaBaslat() {
     auto yuk = std::make_shared<Yuk>();
     const TSonucBilgisi bilgi = baglam.sbilgi;
     const Connection &bagc = baglam.bagc;
-    const QString kod = araedit->text(); // sent as typed, blanks and all
-    ArkaPlan([yuk, &bagc, bilgi, kod] {
-        yuk->sonuc = StokListesiGetir(bagc, bilgi, kod);
+    ArkaPlan([yuk, &bagc, bilgi, cagri = std::move(cagri)] {
+        yuk->sonuc = StokListesiGetir(bagc, bilgi, cagri);
     })->Await([this, yuk] { AramaBitti(std::move(yuk->sonuc)); });
 }
 
 std::optional<DataTable> StokListesiSayfasi::StokListesiGetir(const Connection &bagc,
                                                               const TSonucBilgisi &bilgi,
-                                                              const QString &kod) {
+                                                              const ListeCagrisi &cagri) {
     std::optional<DataTable> sonuc;
     try {
         KopyaIleCagir(bagc, 0, [&](TServerMethods1Client &vekil) {
-            DataTable tablo = vekil.StokAraGetir(kod, bilgi);
+            DataTable tablo = cagri(vekil, bilgi);
             // Every answer of the search carries the rates; one without them is not one.
             if (tablo.columnIndex(u"IND1") < 0)
                 return;
@@ -268,6 +279,17 @@ void StokListesiSayfasi::cxGrid1Resize() {
 void StokListesiSayfasi::OneriAc(int stokno) {
     if (SepetSayfasi *sepet = baglam.sayfa<SepetSayfasi>())
         sepet->UrunAc(EklemeYolu::Stok, oneriTablosu = oneriler->Oneriler(), stokno);
+}
+
+void StokListesiSayfasi::MuadilleriGoster() {
+    if (cxGrid1->focusedRow() < 0 || !baglam.araedit || AramaSuruyor())
+        return;
+    if (oneriler)
+        oneriler->Kapat();
+    const int stokno = cxGrid1->focusedValue(u"STOK_STOKNO").toInt();
+    Listele([stokno](TServerMethods1Client &vekil, const TSonucBilgisi &bilgi) {
+        return vekil.MuadilVer(stokno, bilgi);
+    });
 }
 
 void StokListesiSayfasi::cxGrid1DBTableView1DblClick() {

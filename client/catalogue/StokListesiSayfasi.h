@@ -3,6 +3,7 @@
 #include <DataTable.h>
 #include <SekmeSayfasi.h>
 
+#include <functional>
 #include <optional>
 
 class AramaOnerileri;
@@ -12,6 +13,7 @@ class QAction;
 class QKeyEvent;
 class QLabel;
 class QMenu;
+class TServerMethods1Client;
 struct TSonucBilgisi;
 
 // The stock list page "Stok Listesi": the search with the main window's search bar (the box
@@ -33,14 +35,18 @@ public:
     void SpeedButton2Click();           // "Ara"
     void SpeedButton1Click();           // "Temizle"
     void cxGrid1DBTableView1DblClick(); // also "Sepete Ekle" in the grid's menu
+    // "Muadilleri Göster": the focused item's equivalents take the list's place.
+    void MuadilleriGoster();
     // Enter on a chosen suggestion, or a click on one: the item into the basket.
     void OneriAc(int stokno);
     void cxGrid1Resize();
 
-    // The background part of a search: the table of `kod` as typed, formatted; none when
+    // The stock list's question to the server: a search or an item's equivalents.
+    using ListeCagrisi = std::function<DataTable(TServerMethods1Client &, const TSonucBilgisi &)>;
+    // The background part of a search: the table that `cagri` answers, formatted; none when
     // the connection failed, the call failed or the answer lacks the discount rates.
     static std::optional<DataTable>
-    StokListesiGetir(const Connection &bagc, const TSonucBilgisi &bilgi, const QString &kod);
+    StokListesiGetir(const Connection &bagc, const TSonucBilgisi &bilgi, const ListeCagrisi &cagri);
 
     void CariDegisti() override;
     // A search, or a question of the suggestions, on its way.
@@ -56,6 +62,7 @@ public:
     QAction *B1;               // "Sipariş Bakiyeleriniz", no action
     QAction *S3;               // "Siparişleri Göster"
     QAction *StokHareketleri1; // "Stok Hareketleri"
+    QAction *Muadiller1;       // "Muadilleri Göster"
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -63,6 +70,8 @@ protected:
 private:
     void MenuKur();
     void AramaCubugunaBaglan();
+    // A list for the grid from the server, in the background, as a search fills it.
+    void Listele(ListeCagrisi cagri);
     void AramaBitti(std::optional<DataTable> sonuc);
     void ListeyiBosalt();
     void SinirYaz();

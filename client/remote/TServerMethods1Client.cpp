@@ -191,6 +191,10 @@ TServerMethods1Client::MobilCariBilgisiGetir(int sirano, const QString &_idsi) {
     return call<std::optional<TMobilCariBilgisi>>("MobilCariBilgisiGetir", sirano, _idsi);
 }
 
+DataTable TServerMethods1Client::MuadilVer(int stokno, std::optional<TSonucBilgisi> bilgi) {
+    return call<DataTable>("MuadilVer", stokno, bilgi);
+}
+
 DataTable TServerMethods1Client::OncekiSiparisler(int carino) {
     return call<DataTable>("OncekiSiparisler", carino);
 }

@@ -78,6 +78,8 @@ public:
                              const QString &kullaniciadi, const QString &sifre, const QString &mail,
                              const QString &kargoambar, const QString &konu);
     std::optional<TMobilCariBilgisi> MobilCariBilgisiGetir(int sirano, const QString &_idsi);
+    // The equivalents of an item, with StokAraGetir's columns.
+    DataTable MuadilVer(int stokno, std::optional<TSonucBilgisi> bilgi);
     DataTable OncekiSiparisler(int carino);
     DataTable RaporAlinanSiparisler(std::optional<TSonucBilgisi> bilgi, double tarih1,
                                     double tarih2);

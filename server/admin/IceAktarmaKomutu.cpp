@@ -21,8 +21,8 @@ const QString IceAktarmaKomutu::kullanim = QStringLiteral(
     "                  [--encoding auto|utf-8|windows-1254] [--delimiter ';'|','|tab]\n"
     "                  [--decimal auto|comma|point]\n"
     "  varnelb2b-server import pictures DIR [--db URL] [--dry-run] [--skip-bad]\n"
-    "KIND: items, stock, prices, customers, reps, users, documents, order-states. FILE is a CSV\n"
-    "file or an .xlsx workbook (its first sheet) whose header row names the columns\n"
+    "KIND: items, stock, prices, customers, reps, users, documents, order-states, substitutes.\n"
+    "FILE is a CSV file or an .xlsx workbook (its first sheet) whose header row names the columns\n"
     "(docs/import.md). Rows are added or updated by their key; a file with a bad row writes\n"
     "nothing unless --skip-bad; --dry-run tells what would change and writes nothing.\n");
 

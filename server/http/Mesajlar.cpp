@@ -166,6 +166,10 @@ CallError Mesaj::stokSatistaDegil(const QString &kod) {
     return hatali(QStringLiteral("%1 kodlu ürün şu anda satışta değil.").arg(kod));
 }
 
+CallError Mesaj::stokYok(qint64 stokno) {
+    return hatali(QStringLiteral("%1 numaralı ürün bulunamadı.").arg(stokno));
+}
+
 CallError Mesaj::bakiyeEnAzBir(qint64 istenen) {
     return hatali(QStringLiteral("Yeni bakiye en az 1 adet olmalıdır; %1 girilemez. Bakiyenin "
                                  "tamamı için \"Bakiyeyi Sil\"i kullanın.")

@@ -51,6 +51,7 @@ CallError fiyatAraligi(double fiyat);
 CallError oranAraligi(double oran);
 // `kod` is the item's part code as the client knows it.
 CallError stokSatistaDegil(const QString &kod);
+CallError stokYok(qint64 stokno);
 CallError bakiyeEnAzBir(qint64 istenen);
 CallError bakiyeAcigiAsiyor(qint64 acik);
 CallError acikBakiyeKalmadi();

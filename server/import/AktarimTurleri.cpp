@@ -5,6 +5,7 @@
 #include "KampanyaAktarimi.h"
 #include "KosulAktarimi.h"
 #include "KullaniciAktarimi.h"
+#include "MuadilAktarimi.h"
 #include "ResimAktarimi.h"
 #include "SiparisDurumuAktarimi.h"
 #include "StokAktarimi.h"
@@ -12,10 +13,11 @@
 #include "TemsilciAktarimi.h"
 
 QStringList AktarimTurleri::adlar() {
-    return {
-        QStringLiteral("items"),     QStringLiteral("stock"),        QStringLiteral("prices"),
-        QStringLiteral("customers"), QStringLiteral("reps"),         QStringLiteral("users"),
-        QStringLiteral("documents"), QStringLiteral("order-states"), QStringLiteral("pictures")};
+    return {QStringLiteral("items"),     QStringLiteral("stock"),
+            QStringLiteral("prices"),    QStringLiteral("customers"),
+            QStringLiteral("reps"),      QStringLiteral("users"),
+            QStringLiteral("documents"), QStringLiteral("order-states"),
+            QStringLiteral("pictures"),  QStringLiteral("substitutes")};
 }
 
 std::unique_ptr<AktarimTuru>
@@ -46,5 +48,7 @@ AktarimTurleri::olustur(const QString &ad, const QStringList &basliklar, const V
         return std::make_unique<SiparisDurumuAktarimi>();
     if (ad == QLatin1String("pictures"))
         return std::make_unique<ResimAktarimi>();
+    if (ad == QLatin1String("substitutes"))
+        return std::make_unique<MuadilAktarimi>();
     return nullptr;
 }

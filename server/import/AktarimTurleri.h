@@ -11,7 +11,8 @@ class Veritabani;
 // The kinds of import by their command-line names.
 namespace AktarimTurleri {
 
-// items, stock, prices, customers, reps, users, documents, order-states, pictures.
+// items, stock, prices, customers, reps, users, documents, order-states, pictures,
+// substitutes.
 QStringList adlar();
 // The kind of that name for a file with these headers (prices has a layout for conditions
 // and one for campaigns); nullptr for an unknown name.

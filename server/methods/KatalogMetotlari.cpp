@@ -4,6 +4,7 @@
 #include "AramaSiniri.h"
 #include "CallContext.h"
 #include "HizliSiparisListesi.h"
+#include "Mesajlar.h"
 #include "Sorgu.h"
 #include "StokArama.h"
 #include "StokTablosu.h"
@@ -79,6 +80,16 @@ WireWriter KatalogMetotlari::StokKodlariBul(CallContext &c) const {
         }
     }
     return WireWriter().add(StokTablosu::yaz(satirlar, StokTablosu::Liste::Kodlar, false, siralar));
+}
+
+WireWriter KatalogMetotlari::MuadilVer(CallContext &c) const {
+    const FiyatBaglami fiyat = baglam(c, c.args().record("bilgi").CARINO);
+    const int stokno = c.args().integer("stokno");
+    const std::optional<QList<StokSatiri>> muadiller =
+        StokArama(m_vt.baglanti()).Muadiller(stokno, fiyat);
+    if (!muadiller)
+        throw Mesaj::stokYok(stokno);
+    return WireWriter().add(StokTablosu::yaz(*muadiller));
 }
 
 WireWriter KatalogMetotlari::YenilerVer2(CallContext &c) const {

@@ -23,6 +23,8 @@ public:
     WireWriter StokOneriGetir(CallContext &c) const;
     // The items each code of a quick order's list names, by part code or OEM number.
     WireWriter StokKodlariBul(CallContext &c) const;
+    // The equivalents of an item, with the search's columns.
+    WireWriter MuadilVer(CallContext &c) const;
     WireWriter YenilerVer2(CallContext &c) const;
     WireWriter KampanyaliVer2(CallContext &c) const;
     WireWriter ResimVer5(CallContext &c) const;

@@ -225,13 +225,13 @@ WireWriter SepetMetotlari::SepetTopluEkle(CallContext &c) const {
                                                   ? QString::number(satir.stokno)
                                                   : QString::fromUtf8(stok.barkod));
             const auto eski = mevcut.constFind(satir.stokno);
+            const qint64 toplam = satir.miktar + (eski == mevcut.cend() ? 0 : eski->miktar);
+            if (toplam > EnCokMiktar)
+                throw Mesaj::miktarAraligi(double(toplam), EnCokMiktar);
             if (eski == mevcut.cend()) {
                 satirEkle(db, carino, stok, satir.miktar, stokFiyati(stok), kullanici.userId);
                 continue;
             }
-            const qint64 toplam = eski->miktar + satir.miktar;
-            if (toplam > EnCokMiktar)
-                throw Mesaj::miktarAraligi(double(toplam), EnCokMiktar);
             Sorgu(db, QStringLiteral("UPDATE SEPET SET MIKTAR = ?, VERENIDNO = ? WHERE SIRANO = ?"))
                 .bagla(toplam)
                 .bagla(kullanici.userId)

@@ -8,6 +8,7 @@
 #include "GocSema6.h"
 #include "GocSema7.h"
 #include "GocSema8.h"
+#include "GocSema9.h"
 
 namespace {
 
@@ -37,6 +38,6 @@ QStringList Goc::ifadeler(VeritabaniAdresi::Tur tur) const {
 const QList<Goc> &Goc::hepsi() {
     static const QList<Goc> gocler{GocSema1::goc(), GocSema2::goc(), GocSema3::goc(),
                                    GocSema4::goc(), GocSema5::goc(), GocSema6::goc(),
-                                   GocSema7::goc(), GocSema8::goc()};
+                                   GocSema7::goc(), GocSema8::goc(), GocSema9::goc()};
     return gocler;
 }

@@ -10,6 +10,7 @@
 
 #include <QHash>
 #include <QJsonDocument>
+#include <QSet>
 #include <QSqlDriver>
 #include <QSqlField>
 
@@ -409,4 +410,38 @@ QList<StokArama::KodluStok> StokArama::KoduTasiyanlar(const QString &kod) const 
             oemli << bulunan;
     }
     return parcaKodlu << oemli;
+}
+
+std::optional<QList<StokSatiri>> StokArama::Muadiller(qint64 stokNo,
+                                                      const FiyatBaglami &baglam) const {
+    Sorgu oemler(m_db, QStringLiteral("SELECT OEMNO, OEM1, OEM2, OEM3, OEM4 FROM STOK "
+                                      "WHERE STOKNO = ?"));
+    if (!oemler.bagla(stokNo).calistir().sonraki())
+        return std::nullopt;
+    QSet<qint64> bulunan;
+    QSet<QString> sorulan;
+    for (int sutun = 0; sutun < 5; ++sutun) {
+        const QString oem = AramaMetni::sikistir(oemler.metin(sutun));
+        if (oem.isEmpty() || sorulan.contains(oem))
+            continue;
+        sorulan.insert(oem);
+        for (const KodluStok &k : KoduTasiyanlar(oem)) {
+            if (k.oem)
+                bulunan.insert(k.stokNo);
+        }
+    }
+    Sorgu adlanan(m_db, QStringLiteral("SELECT MUADILNO FROM MUADIL WHERE STOKNO = ? UNION "
+                                       "SELECT STOKNO FROM MUADIL WHERE MUADILNO = ?"));
+    adlanan.bagla(stokNo).bagla(stokNo).calistir();
+    while (adlanan.sonraki())
+        bulunan.insert(adlanan.tamsayi(0));
+    bulunan.remove(stokNo);
+    QList<qint64> sirali(bulunan.cbegin(), bulunan.cend());
+    std::sort(sirali.begin(), sirali.end());
+    QList<StokSatiri> satirlar = Fiyatli(sirali, baglam);
+    satirlar.removeIf([](const StokSatiri &s) { return !s.aktif; });
+    std::stable_sort(
+        satirlar.begin(), satirlar.end(),
+        [](const StokSatiri &a, const StokSatiri &b) { return (a.durum == 1) > (b.durum == 1); });
+    return satirlar;
 }

@@ -56,6 +56,11 @@ public:
     // compact (AramaMetni::sikistir): those by part code first, then in stock number order.
     QList<KodluStok> KoduTasiyanlar(const QString &kod) const;
 
+    // The items for sale that replace `stokNo`: those sharing one of its OEM numbers (any OEM
+    // field with any other, compared compact) and those an import names as its substitutes;
+    // in stock (DURUM 1) first, then by number. None when there is no such item at all.
+    std::optional<QList<StokSatiri>> Muadiller(qint64 stokNo, const FiyatBaglami &baglam) const;
+
     // The statements StokAra reads its matches with, the last one listing them all; none when
     // the text is too short to search.
     QList<SiraliArama::Aday> adaylar(const QString &metin, int limit) const;

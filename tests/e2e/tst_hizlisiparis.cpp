@@ -89,6 +89,11 @@ private Q_SLOTS:
                  {urunler.at(3).stokno, urunler.at(4).stokno});
         Calistir(QStringLiteral("UPDATE STOK SET AKTIF = 0 WHERE STOKNO = ?"),
                  {urunler.at(5).stokno});
+        // The demo catalogue shares OEM numbers among items; this one is the second's alone.
+        urunler[1].oem = QStringLiteral("TEK-4455.66");
+        Calistir(QStringLiteral("UPDATE STOK SET OEM2 = ?, ARAMA_KOD = ARAMA_KOD || 'TEK445566|' "
+                                "WHERE STOKNO = ?"),
+                 {urunler.at(1).oem, urunler.at(1).stokno});
     }
     void cleanup() {
         pencere.reset();

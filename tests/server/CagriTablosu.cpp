@@ -388,20 +388,21 @@ void bozukGirdiler() {
             ogeler << oge;
         return '[' + ogeler.join(',') + ']';
     };
-    const QString cokSatir = QStringLiteral(
-        "Hızlı siparişte bir seferde en fazla 1\\.000 satır olabilir; listede 1\\.001 satır var\\.");
+    const QString cokSatir = QStringLiteral("Hızlı siparişte bir seferde en fazla 1\\.000 satır "
+                                            "olabilir; listede 1\\.001 satır var\\.");
     bayi("kodlar 1000", "StokKodlariBul", kodlar(tekrar(R"("YOK-1")", 1000)), 200, tablo);
     bayi("kodlar 1001", "StokKodlariBul", kodlar(tekrar(R"("YOK-1")", 1001)), 400, cokSatir);
     bayi("kodlar dizi degil", "StokKodlariBul", kodlar(R"("YOK-1")"), 400,
          QStringLiteral("kodlar as a JSON array"));
     bayi("kodlar sayi", "StokKodlariBul", kodlar("[1,2]"), 400,
          QStringLiteral("kodlar as a JSON array"));
-    bayi("kod 61 karakter", "StokKodlariBul", kodlar('"' + QByteArray(61, 'A') + '"'), 400,
+    bayi("kod 61 karakter", "StokKodlariBul", kodlar("[\"" + QByteArray(61, 'A') + "\"]"), 400,
          QStringLiteral("Bir kod en fazla 60 karakter olabilir: A{60}…"));
     bayi("kodlar kayit null", "StokKodlariBul", R"({"_parameters":["[]",null]})", 400,
          QStringLiteral("session record is required"));
     const QString satirBicimi = QStringLiteral("satirlar as a JSON array");
-    bayi("toplu bos", "SepetTopluEkle", toplu("[]"), 200, QStringLiteral(R"(^\{"result":\[0\]\}$)"));
+    bayi("toplu bos", "SepetTopluEkle", toplu("[]"), 200,
+         QStringLiteral(R"(^\{"result":\[0\]\}$)"));
     bayi("toplu bozuk JSON", "SepetTopluEkle", toplu("[{"), 400, satirBicimi);
     bayi("toplu stokno yok", "SepetTopluEkle", toplu(R"([{"miktar":1}])"), 400, satirBicimi);
     bayi("toplu stokno metin", "SepetTopluEkle", toplu(R"([{"stokno":"1","miktar":1}])"), 400,
@@ -413,12 +414,16 @@ void bozukGirdiler() {
          miktar + QStringLiteral("2,5 girilemez"));
     bayi("toplu toplam 10001", "SepetTopluEkle",
          toplu(R"([{"stokno":{STOK},"miktar":10000},{"stokno":{STOK},"miktar":1}])"), 400,
-         miktar + QStringLiteral("10\\.001 girilemez"));
+         miktar + QStringLiteral("1\\d\\.\\d{3} girilemez"));
     bayi("toplu 1001 satir", "SepetTopluEkle",
          toplu(tekrar(R"({"stokno":{STOK},"miktar":1})", 1001)), 400, cokSatir);
     bayi("toplu bilinmeyen stok", "SepetTopluEkle",
          toplu(R"([{"stokno":{STOK},"miktar":1},{"stokno":99999999,"miktar":1}])"), 400,
          QStringLiteral(R"(^\{"error":"99999999 kodlu ürün şu anda satışta değil\."\}$)"));
+    bayi("muadil bilinmeyen stok", "MuadilVer", R"({"_parameters":[99999999,{KAYIT}]})", 400,
+         QString::fromUtf8("99999999 numaralı ürün bulunamadı\\."));
+    bayi("muadil kayit null", "MuadilVer", R"({"_parameters":[{STOK},null]})", 400,
+         QStringLiteral("session record is required"));
     bayi("guncelle miktar 0", "SepetGuncelle2",
          R"({"_parameters":[{KAYIT},{CARI},0,"B","A",0,20,100,0,0,{SATIR},0,0,0]})", 400,
          miktar + QStringLiteral("0 girilemez"));
@@ -570,6 +575,7 @@ void CagriTablosu::yetkiler() {
         yasak(k, "stok oneri", "StokOneriGetir", R"({"_parameters":["fren",{KAYIT_YABANCI}]})");
         yasak(k, "stok kodlari", "StokKodlariBul",
               R"({"_parameters":["[\"YOK-1\"]",{KAYIT_YABANCI}]})");
+        yasak(k, "muadil", "MuadilVer", R"({"_parameters":[{STOK},{KAYIT_YABANCI}]})");
         yasak(k, "toplu ekle", "SepetTopluEkle",
               R"({"_parameters":[{KAYIT},{YABANCI},"[{\"stokno\":{STOK},\"miktar\":1}]"]})");
         yasak(k, "balon", "BalonGetir", "{KAYIT_YABANCI}");

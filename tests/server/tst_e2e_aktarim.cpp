@@ -72,6 +72,7 @@ private Q_SLOTS:
         satir("documents", "documents.csv", 5);
         satir("order-states", "order-states.csv", 2);
         satir("pictures", "pictures", 2);
+        satir("substitutes", "substitutes.csv", 2);
     }
     void ornekler() {
         QFETCH(QString, tur);

@@ -12,19 +12,23 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Items whose codes the quick order and the equivalents are found by: part codes and OEM
-// numbers written in different forms, one item no longer for sale.
+// numbers written in different forms, items no longer for sale, items on the way (DURUM 3).
 struct KodluStok {
     qint64 no;
     const char *barkod;
     std::array<const char *, 5> oemler; // OEMNO, OEM1 .. OEM4
     int aktif;
+    int durum;
 };
 const QList<KodluStok> kodluStoklar{
-    {900001, "QO-100.200", {"", "0 986 494 123", "", "", ""}, 1},
-    {900002, "QO-200", {"", "", "0986-494.123", "zx 77", ""}, 1},
-    {900003, "QO-300", {"", "", "", "", "ZX-77"}, 0},
-    {900004, "QO-400", {"çğ 55", "", "", "", ""}, 1},
-    {900005, "QO-500", {"", "QO 200", "", "", ""}, 1},
+    {900001, "QO-100.200", {"", "0 986 494 123", "", "", ""}, 1, 3},
+    {900002, "QO-200", {"", "", "0986-494.123", "zx 77", ""}, 1, 1},
+    {900003, "QO-300", {"", "", "", "", "ZX-77"}, 0, 1},
+    {900004, "QO-400", {"çğ 55", "", "", "", ""}, 1, 1},
+    {900005, "QO-500", {"", "QO 200", "", "", ""}, 1, 1},
+    {900006, "QO-600", {"CG55", "", "", "", ""}, 1, 1},
+    {900007, "QO-700", {"", "", "0986494123", "", ""}, 0, 1},
+    {900008, "QO-800", {"", "", "", "", "ZX.77"}, 1, 1},
 };
 
 void kodluStoklariEkle(const QSqlDatabase &db) {
@@ -33,19 +37,24 @@ void kodluStoklariEkle(const QSqlDatabase &db) {
         for (const char *oem : k.oemler)
             kodlar << QString::fromUtf8(oem);
         Sorgu s(db, QStringLiteral("INSERT INTO STOK (STOKNO, BARKOD, ADI, OEMNO, OEM1, OEM2, "
-                                   "OEM3, OEM4, LISTEFIYAT1, AKTIF, EKLENMETARIHI, ARAMA_METIN, "
-                                   "ARAMA_KOD) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+                                   "OEM3, OEM4, LISTEFIYAT1, AKTIF, DURUM, EKLENMETARIHI, "
+                                   "ARAMA_METIN, ARAMA_KOD) "
+                                   "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
         const QString adi = QStringLiteral("HIZLI PARÇA %1").arg(k.no);
         s.bagla(k.no).bagla(kodlar.at(0)).bagla(adi);
         for (int i = 1; i <= 5; ++i)
             s.bagla(kodlar.at(i));
         s.bagla(qint64(10000 + k.no % 100 * 1000))
             .bagla(k.aktif)
+            .bagla(k.durum)
             .bagla(QDate::currentDate())
             .bagla(AramaMetni::adlar({adi}))
             .bagla(AramaMetni::kodlar(kodlar))
             .calistir();
     }
+    // Named as substitutes by an import, without a shared OEM number.
+    Sorgu(db, QStringLiteral("INSERT INTO MUADIL (STOKNO, MUADILNO) VALUES (900004, 900005)"))
+        .calistir();
 }
 
 QByteArray kayitli(const QByteArray &ilk, const QJsonObject &kayit) {
@@ -114,10 +123,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("kod");
         QTest::addColumn<QStringList>("beklenen"); // stock number:AKTIF
         QTest::newRow("parça kodu, başka yazılış") << "qo 100-200" << QStringList{u"900001:1"_s};
-        QTest::newRow("OEM1 ve OEM2") << "0986494123" << QStringList{u"900001:1"_s, u"900002:1"_s};
+        QTest::newRow("OEM1, OEM2 ve satışta olmayanın OEM2'si")
+            << "0986494123" << QStringList{u"900001:1"_s, u"900002:1"_s, u"900007:0"_s};
         QTest::newRow("OEM3 ve satışta olmayanın OEM4")
-            << "Zx.77" << QStringList{u"900002:1"_s, u"900003:0"_s};
-        QTest::newRow("OEMNO, Türkçe harfler") << "CG-55" << QStringList{u"900004:1"_s};
+            << "Zx.77" << QStringList{u"900002:1"_s, u"900003:0"_s, u"900008:1"_s};
+        QTest::newRow("OEMNO, Türkçe harfler")
+            << "CG-55" << QStringList{u"900004:1"_s, u"900006:1"_s};
         QTest::newRow("parça kodu başkasının OEM'inden önce")
             << "QO.200" << QStringList{u"900002:1"_s};
         QTest::newRow("satışta olmayan parça kodu") << "QO-300" << QStringList{u"900003:0"_s};
@@ -153,6 +164,36 @@ private Q_SLOTS:
         const DataTable a = arama.table(0);
         for (int k = 0; k < a.columnCount(); ++k)
             QCOMPARE(t.column(k).name, a.column(k).name);
+    }
+
+    // Equivalents share an OEM number, in any OEM field with any other, or an import names
+    // them; items not for sale are left out, and those in stock come first.
+    void muadiller_data() {
+        QTest::addColumn<int>("stokno");
+        QTest::addColumn<QList<qint64>>("beklenen");
+        QTest::newRow("OEM1 ile OEM2, satışta olmayan yok") << 900001 << QList<qint64>{900002};
+        QTest::newRow("OEM2 ile OEM1, OEM3 ile OEM4; stokta olan önce")
+            << 900002 << QList<qint64>{900008, 900001};
+        QTest::newRow("OEMNO, Türkçe harfler; içe aktarılan muadil")
+            << 900004 << QList<qint64>{900005, 900006};
+        QTest::newRow("OEM'i başkasının parça kodu; içe aktarılanın öbür yanı")
+            << 900005 << QList<qint64>{900004};
+        QTest::newRow("satışta olmayanın muadilleri") << 900003 << QList<qint64>{900002, 900008};
+    }
+    void muadiller() {
+        QFETCH(int, stokno);
+        QFETCH(QList<qint64>, beklenen);
+        WireClient c(m_ortam);
+        QVERIFY(c.login(QStringLiteral("BAYI")));
+        const WireAnswer cevap =
+            c.call(QStringLiteral("MuadilVer"), kayitli(QByteArray::number(stokno), c.record));
+        QCOMPARE(cevap.status, 200);
+        const DataTable t = cevap.table(0);
+        QList<qint64> bulunan;
+        for (int r = 0; r < t.rowCount(); ++r)
+            bulunan << t.integer(r, t.columnIndex(u"STOK_STOKNO"));
+        QCOMPARE(bulunan, beklenen);
+        QVERIFY(t.columnIndex(u"NETFIYAT") >= 0 && t.columnIndex(u"IND1") >= 0);
     }
 
     // The lines go in all together or not at all, at the prices the search shows, an item

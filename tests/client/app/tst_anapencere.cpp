@@ -209,10 +209,11 @@ void AnaPencereTest::sayfalarVeMenuler() {
              QStringList({u"M1=Mail Gönder"_s, u"N8=-"_s, u"HizliSiparis1=Hızlı Sipariş"_s,
                           u"N12=-"_s, u"N4=Şifre Değiştirme İsteği"_s, u"N3=-"_s, u"siteadres1="_s,
                           u"N2=-"_s, u"G1=Çıkış"_s, u"N10=-"_s, u"R1=Raporlar"_s}));
-    QCOMPARE(eylemler(form->findChild<QMenu *>(QStringLiteral("popstok"))),
-             QStringList({u"S2=Sepete Ekle"_s, u"N5=-"_s, u"B1=Sipariş Bakiyeleriniz"_s, u"N9=-"_s,
-                          u"S3=Siparişleri Göster"_s, u"N11=-"_s,
-                          u"StokHareketleri1=Stok Hareketleri"_s}));
+    QCOMPARE(
+        eylemler(form->findChild<QMenu *>(QStringLiteral("popstok"))),
+        QStringList({u"S2=Sepete Ekle"_s, u"N5=-"_s, u"B1=Sipariş Bakiyeleriniz"_s, u"N9=-"_s,
+                     u"S3=Siparişleri Göster"_s, u"N11=-"_s, u"StokHareketleri1=Stok Hareketleri"_s,
+                     u"N13=-"_s, u"Muadiller1=Muadilleri Göster"_s}));
     QCOMPARE(eylemler(form->findChild<QMenu *>(QStringLiteral("poponceki"))),
              QStringList({u"S1=Siparişi İncele"_s, u"N6=-"_s,
                           u"SipariBakiyeleriniz1=Sipariş Bakiyeleriniz"_s, u"N7=-"_s,
