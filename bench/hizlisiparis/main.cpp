@@ -124,7 +124,8 @@ int main(int argc, char *argv[]) {
         ortam.pencere.show();
         std::printf("quick order of %d lines, %s, %d runs, times in ms\n\n", satirSayisi,
                     qPrintable(adres), kosu);
-        std::printf("%4s | %9s %9s %9s | %6s\n", "run", "lookup", "add", "total", "found");
+        std::printf("%4s | %9s %9s %9s | %6s %7s\n", "run", "lookup", "add", "total", "found",
+                    "several");
         std::vector<double> toplamlar;
         for (int k = 0; k < kosu; ++k) {
             KopyaIleCagir(ortam.bagc, 0,
@@ -139,15 +140,18 @@ int main(int argc, char *argv[]) {
             pencere.kontrolet->click();
             const double bakma = ms(t);
             const int bulunan = pencere.Onizleme().Say(HizliSiparisOnizleme::Durum::Bulundu);
+            // The demo's items share OEM numbers, so some lines rightly wait for the dealer's
+            // choice; every line is still answered.
+            const int secilecek = pencere.Onizleme().Say(HizliSiparisOnizleme::Durum::Secilecek);
             pencere.sepeteekle->click();
             const double toplam = ms(t);
             toplamlar.push_back(toplam);
             const bool eklendi =
                 sepet->Sepet().rowCount() > 0 && pencere.result() == QDialog::Accepted;
-            if (bulunan != satirSayisi || !eklendi)
+            if (bulunan + secilecek != satirSayisi || !eklendi)
                 cikis = 1;
-            std::printf("%4d | %9.1f %9.1f %9.1f | %6d%s\n", k + 1, bakma, toplam - bakma, toplam,
-                        bulunan, eklendi ? "" : " (not added)");
+            std::printf("%4d | %9.1f %9.1f %9.1f | %6d %7d%s\n", k + 1, bakma, toplam - bakma,
+                        toplam, bulunan, secilecek, eklendi ? "" : " (not added)");
         }
         std::printf("\nend to end: p50 %.1f ms, max %.1f ms (goal 1000 ms)\n",
                     yuzdelik(toplamlar, 0.5), yuzdelik(toplamlar, 1.0));
