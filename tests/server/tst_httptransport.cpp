@@ -32,6 +32,14 @@ namespace {
 constexpr int deadlineMs = 2000;
 constexpr int normalCallMs = deadlineMs / 2;
 
+// Under AddressSanitizer the server writes and logs a few times slower; the hostile cases get
+// that much longer to be dealt with.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int yavaslik = 3;
+#else
+constexpr int yavaslik = 1;
+#endif
+
 TransportLimits kisaSinirlar() {
     TransportLimits l;
     l.headDeadline = 2s;
@@ -375,6 +383,7 @@ private Q_SLOTS:
         QFETCH(int, durum);
         QFETCH(QString, kayit);
         QFETCH(int, enGecMs);
+        enGecMs *= yavaslik;
 
         TestTasima sunucu(kisaSinirlar(), tls ? m_sertifika : TestSertifikalari::Sertifika());
         const QString kurulus = tls ? m_sertifikalar.kurulus() : QString();
@@ -389,10 +398,11 @@ private Q_SLOTS:
         if (davranis == QLatin1String("kaybolur"))
             dusman.kapat();
         // The slow one keeps dripping while the normal client is served beside it.
+        // A jthread, so that a failed check that returns early still ends and joins it.
         std::atomic<bool> bitti = false;
-        std::thread damlatici([&] {
+        std::jthread damlatici([&](std::stop_token dur) {
             for (char c : damla) {
-                if (bitti)
+                if (bitti || dur.stop_requested())
                     return;
                 dusman.gonder(QByteArray(1, c));
                 std::this_thread::sleep_for(100ms);
