@@ -99,6 +99,19 @@ void DemoSiparisler::yaz(const QSqlDatabase &db, const QList<DemoCari> &cariler,
     sepetleriYaz(db, cariler, stoklar);
     siparisleriYaz(db, cariler, stoklar);
     odemeleriYaz(db, cariler);
+    limitAsimlariYaz(db, cariler);
+}
+
+// Every fifth customer gets a limit of four fifths of its balance in whole thousands, so that
+// the basket, the console and the statement show customers beyond their limit.
+void DemoSiparisler::limitAsimlariYaz(const QSqlDatabase &db,
+                                      const QList<DemoCari> &cariler) const {
+    Sorgu s(db, QStringLiteral("UPDATE CARI SET RISKLIMITI = (SELECT CASE WHEN "
+                               "SUM(h.BORC - h.ALACAK) > 125000 THEN SUM(h.BORC - h.ALACAK) * 4 / "
+                               "5 / 100000 * 100000 ELSE 100000 END FROM CARI_HAREKET h WHERE "
+                               "h.CARINO = CARI.CARINO) WHERE CARINO = ?"));
+    for (qsizetype i = 4; i < cariler.size(); i += 5)
+        s.bagla(cariler.at(i).carino).calistir();
 }
 
 void DemoSiparisler::turleriYaz(const QSqlDatabase &db) const {

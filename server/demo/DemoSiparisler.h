@@ -12,7 +12,7 @@
 // Delivery types, cargo types and companies with their warnings; baskets; orders in every
 // state, with partial deliveries; the invoices of what was delivered, payments (some by
 // card, with their receipts), sales returns, the customer ledger and the stock movements
-// behind them.
+// behind them; some customers owing more than their credit limit.
 class DemoSiparisler {
 public:
     DemoSiparisler(const DemoRastgele &rastgele, QDate bugun);
@@ -30,6 +30,7 @@ private:
     void iadeleriYaz(QList<QVariantList> &faturalar, QList<QVariantList> &satirlar,
                      QList<QVariantList> &defter, QList<QVariantList> &hareketler) const;
     void odemeleriYaz(const QSqlDatabase &db, const QList<DemoCari> &cariler) const;
+    void limitAsimlariYaz(const QSqlDatabase &db, const QList<DemoCari> &cariler) const;
 
     DemoRastgele m_rastgele;
     QDate m_bugun;

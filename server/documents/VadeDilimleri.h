@@ -2,6 +2,8 @@
 
 #include "Para.h"
 
+#include <QDate>
+
 // A receivable split by how long ago it fell due, on one day.
 struct VadeDilimleri {
     Kurus vadesiGelmemis = 0; // not due yet (due that day included)
@@ -9,6 +11,7 @@ struct VadeDilimleri {
     Kurus gun31_60 = 0;
     Kurus gun61_90 = 0;
     Kurus gun90Ustu = 0; // more than 90 days overdue
+    QDate enEskiVade;    // the earliest due date of what is still owed; invalid when nothing
 
     Kurus vadesiGecmis() const { return gun1_30 + gun31_60 + gun61_90 + gun90Ustu; }
     VadeDilimleri &operator+=(const VadeDilimleri &d);
@@ -21,5 +24,7 @@ inline VadeDilimleri &VadeDilimleri::operator+=(const VadeDilimleri &d) {
     gun31_60 += d.gun31_60;
     gun61_90 += d.gun61_90;
     gun90Ustu += d.gun90Ustu;
+    if (d.enEskiVade.isValid() && (!enEskiVade.isValid() || d.enEskiVade < enEskiVade))
+        enEskiVade = d.enEskiVade;
     return *this;
 }

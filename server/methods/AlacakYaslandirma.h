@@ -17,6 +17,14 @@ struct Hareket {
     Kurus alacak = 0;
 };
 
-VadeDilimleri yaslandir(QList<Hareket> hareketler, QDate gun);
+// The parts of VadeDilimleri by number: not yet due, then 1-30, 31-60, 61-90 and over 90
+// days past due.
+enum Dilim { VadesiGelmemis, Gun1_30, Gun31_60, Gun61_90, Gun90Ustu };
+
+// What is left unpaid of each movement, in the movements' order (0 for a credit).
+QList<Kurus> kalanlar(const QList<Hareket> &hareketler);
+// The part a debt due on `vade` falls in on `gun`.
+Dilim dilim(QDate vade, QDate gun);
+VadeDilimleri yaslandir(const QList<Hareket> &hareketler, QDate gun);
 
 } // namespace AlacakYaslandirma

@@ -1,7 +1,9 @@
 #include "HesapMetotlari.h"
 
+#include "AlacakYaslandirma.h"
 #include "Ayar.h"
 #include "CallContext.h"
+#include "CariRiski.h"
 #include "Mesajlar.h"
 #include "OdemeMakbuzu.h"
 #include "Sorgu.h"
@@ -65,19 +67,30 @@ WireWriter HesapMetotlari::CariEkstreVer(CallContext &c) const {
                                "WHERE CARINO = ? ORDER BY TARIH, SIRANO"));
     s.bagla(carino).calistir();
     using T = TabloYazici;
+    // VADEDILIMI: the age part (AlacakYaslandirma::Dilim) of what is still unpaid of a debt,
+    // 0 when nothing of it is overdue, so that the statement can show one part's invoices.
     TabloYazici t({T::tamsayi("CARINO"), T::tarih("TARIH"), T::tarih("VADETARIHI"),
                    T::metin("TURADI", 40), T::metin("EVRAK", 20), T::ondalik("BORC"),
                    T::ondalik("ALACAK"), T::metin("KUR", 5), T::ondalik("BAKIYE"), T::metin("D", 1),
-                   T::tamsayi("IDNO"), T::metin("ACIKLAMA", 400)});
+                   T::tamsayi("IDNO"), T::metin("ACIKLAMA", 400), T::tamsayi("VADEDILIMI")});
+    QList<AlacakYaslandirma::Hareket> hareketler;
     Kurus bakiye = 0;
     while (s.sonraki()) {
         const Kurus borc = s.tamsayi(4), alacak = s.tamsayi(5);
+        hareketler << AlacakYaslandirma::Hareket{s.tarih(1), borc, alacak};
         bakiye += borc - alacak;
         t.satir() << carino << s.tarih(0) << s.tarih(1) << s.metin(2) << s.metin(3);
         t.para(borc).para(alacak) << s.metin(6);
-        t.para(bakiye) << bakiyeYonu(bakiye) << s.tamsayi(7) << s.metin(8);
+        t.para(bakiye) << bakiyeYonu(bakiye) << s.tamsayi(7) << s.metin(8) << 0;
     }
-    return WireWriter().add(t.tablo());
+    DataTable tablo = t.tablo();
+    const QList<Kurus> kalan = AlacakYaslandirma::kalanlar(hareketler);
+    const int dilimSutunu = tablo.columnIndex(u"VADEDILIMI");
+    for (int r = 0; r < tablo.rowCount(); ++r)
+        if (kalan.at(r) > 0)
+            tablo.setInteger(r, dilimSutunu,
+                             AlacakYaslandirma::dilim(hareketler.at(r).vade, QDate::currentDate()));
+    return WireWriter().add(tablo);
 }
 
 // The invoice's lines with its header repeated on each; the invoice must be the customer's.
@@ -242,4 +255,23 @@ WireWriter HesapMetotlari::CariDurumVer(CallContext &c) const {
                                "WHERE CARINO = ?"));
     s.bagla(carino).calistir().sonraki();
     return WireWriter().add(QString::number(Para::lira(s.tamsayi(0)), 'f', 2));
+}
+
+// One row: the limit and what uses it up, the headroom, and the overdue amounts by age on
+// the server's day, with the earliest due date still open (null when nothing is owed).
+WireWriter HesapMetotlari::CariRiskVer(CallContext &c) const {
+    const int carino = c.args().integer("carino");
+    const QSqlDatabase db = m_vt.baglanti();
+    Yetki(db, c.requireUser()).cari(carino);
+    const CariRiski r = CariRiski::oku(db, carino, QDate::currentDate());
+    using T = TabloYazici;
+    TabloYazici t({T::ondalik("LIMIT"), T::ondalik("BAKIYE"), T::ondalik("ACIKSIPARIS"),
+                   T::ondalik("KULLANILABILIR"), T::ondalik("VADESIGECMIS"), T::ondalik("GUN0_30"),
+                   T::ondalik("GUN31_60"), T::ondalik("GUN61_90"), T::ondalik("GUN90"),
+                   T::tarih("ENESKIVADE")});
+    const VadeDilimleri &d = r.dilimler;
+    t.satir().para(r.limit).para(r.bakiye).para(r.acikSiparis).para(r.kullanilabilir());
+    t.para(d.vadesiGecmis()).para(d.gun1_30).para(d.gun31_60).para(d.gun61_90).para(d.gun90Ustu);
+    t << d.enEskiVade;
+    return WireWriter().add(t.tablo());
 }

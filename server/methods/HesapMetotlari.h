@@ -6,7 +6,8 @@ class CallContext;
 class Veritabani;
 
 // A customer's account: the statement, the invoices with their lines and footers, the
-// payments with the receipts of card payments, and the balance for the payment page.
+// payments with the receipts of card payments, the balance for the payment page, and the
+// credit headroom with the overdue amounts by age.
 class HesapMetotlari {
 public:
     explicit HesapMetotlari(const Veritabani &veritabani)
@@ -19,6 +20,7 @@ public:
     WireWriter SanalposSiranoVer(CallContext &c) const;
     WireWriter SAnalPosPdfVer(CallContext &c) const;
     WireWriter CariDurumVer(CallContext &c) const;
+    WireWriter CariRiskVer(CallContext &c) const;
 
 private:
     const Veritabani &m_vt;

@@ -6,10 +6,9 @@
 #include "CallError.h"
 #include "CariAlisSatisTablosu.h"
 #include "CariOzeti.h"
+#include "CariRiski.h"
 #include "DayCount.h"
-#include "FiyatHesabi.h"
 #include "SiparisMetotlari.h"
-#include "SiparisSatirlari.h"
 #include "Sorgu.h"
 #include "TabloYazici.h"
 #include "TopluAlacakVadeleri.h"
@@ -258,12 +257,7 @@ QByteArray RaporMetotlari::cariOzeti(const QSqlDatabase &db, int carino, QDate g
     if (b.sonHareketler.size() > SonHareketSayisi)
         b.sonHareketler = b.sonHareketler.mid(b.sonHareketler.size() - SonHareketSayisi);
     b.dilimler = AlacakYaslandirma::yaslandir(vadeler, gun);
-    for (const BelgeSatiri &r :
-         SiparisSatirlari::oku(db,
-                               QStringLiteral("o.CARINO = ? AND ss.MIKTAR - ss.TESLIMEDILEN "
-                                              "- ss.IPTALEDILEN > 0"),
-                               {carino}))
-        b.acikSiparis += FiyatHesabi::satir(r.birimFiyat, r.acik, r.oranlar, r.kdv).kdvDahilTutar;
+    b.acikSiparis = CariRiski::oku(db, carino, gun).acikSiparis;
     return CariOzeti::pdf(b);
 }
 

@@ -1,6 +1,7 @@
 #include "SiparisMetotlari.h"
 
 #include "CallContext.h"
+#include "CariRiski.h"
 #include "FiyatHesabi.h"
 #include "Mesajlar.h"
 #include "SatirTablosu.h"
@@ -189,6 +190,10 @@ WireWriter SiparisMetotlari::SiparisKaydet(CallContext &c) const {
             toplam.netTutar += r.tutar.netTutar;
             toplam.vergiTutari += r.tutar.vergiTutari;
         }
+        if (m_limitAsaniReddet
+            && CariRiski::oku(db, carino, QDate::currentDate())
+                   .asarMi(toplam.netTutar + toplam.vergiTutari))
+            return false;
         const QDateTime simdi = QDateTime::currentDateTime();
         Sorgu s(db, QStringLiteral(
                         "INSERT INTO SIPARIS (CARINO, TARIH, DURUM, DURUMTARIHI, VERENIDNO, VEREN, "

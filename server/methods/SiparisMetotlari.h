@@ -9,8 +9,9 @@ class Veritabani;
 // a customer has sent with their lines and footers.
 class SiparisMetotlari {
 public:
-    explicit SiparisMetotlari(const Veritabani &veritabani)
-        : m_vt(veritabani) {}
+    SiparisMetotlari(const Veritabani &veritabani, bool limitAsaniReddet)
+        : m_vt(veritabani)
+        , m_limitAsaniReddet(limitAsaniReddet) {}
 
     WireWriter TeslimVer(CallContext &c) const;
     WireWriter KargoVer(CallContext &c) const;
@@ -27,4 +28,5 @@ private:
     WireWriter secenekler(const char *anahtar, const char *tablo) const;
 
     const Veritabani &m_vt;
+    const bool m_limitAsaniReddet;
 };

@@ -39,6 +39,7 @@ struct Secenekler {
     int webPort = -1;
     VeritabaniOturumlari::Sureler oturum;
     int satirLimiti = 1000;
+    bool limitAsaniReddet = false;
     QString tlsSertifikasi;
     QString tlsAnahtari;
     TransportLimits sinirlar;
@@ -174,6 +175,11 @@ std::variant<Secenekler, QString> oku(const QStringList &argumanlar) {
     const QCommandLineOption limit(QStringLiteral("row-limit"),
                                    QStringLiteral("Rows of one stock search at most."),
                                    QStringLiteral("N"), QStringLiteral("1000"));
+    const QCommandLineOption limitAsimi(
+        QStringLiteral("over-limit"),
+        QStringLiteral("An order beyond the customer's credit limit: warn (it goes through) or "
+                       "refuse."),
+        QStringLiteral("warn|refuse"), QStringLiteral("warn"));
     const QCommandLineOption sertifika(QStringLiteral("tls-cert"),
                                        QStringLiteral("PEM certificate chain: serve TLS."),
                                        QStringLiteral("FILE"));
@@ -195,8 +201,9 @@ std::variant<Secenekler, QString> oku(const QStringList &argumanlar) {
                                           QStringLiteral("Configuration file (key = value)."),
                                           QStringLiteral("FILE"));
     const QList<QCommandLineOption> secenekler =
-        QList<QCommandLineOption>{db,    dinle,     port,    webPort, sure,        omur,
-                                  limit, sertifika, anahtar, isciler, baglantilar, adresBasina}
+        QList<QCommandLineOption>{db,          dinle,       port,      webPort, sure,
+                                  omur,        limit,       sertifika, anahtar, isciler,
+                                  baglantilar, adresBasina, limitAsimi}
         + postaSecenekleri();
     a.addOptions(secenekler);
     a.addOption(yapilandirma);
@@ -232,6 +239,9 @@ std::variant<Secenekler, QString> oku(const QStringList &argumanlar) {
         return QStringLiteral("--session-lifetime takes minutes from 1 to 525600");
     if (!satir)
         return QStringLiteral("--row-limit takes a whole number from 1 to 1000000");
+    const QString asim = a.value(limitAsimi);
+    if (asim != QLatin1String("warn") && asim != QLatin1String("refuse"))
+        return QStringLiteral("--over-limit takes warn or refuse");
     if (a.isSet(sertifika) != a.isSet(anahtar))
         return QStringLiteral("--tls-cert and --tls-key go together");
     const auto isci = sayi(a.value(isciler), 1, 256);
@@ -252,6 +262,7 @@ std::variant<Secenekler, QString> oku(const QStringList &argumanlar) {
     s.oturum.hareketsizlikMs = qint64(*dakika) * 60 * 1000;
     s.oturum.omurMs = qint64(*omurDakika) * 60 * 1000;
     s.satirLimiti = *satir;
+    s.limitAsaniReddet = asim == QLatin1String("refuse");
     if (const QString neden = postaOku(a, s.posta); !neden.isEmpty())
         return neden;
     return s;
@@ -313,7 +324,7 @@ int SunucuKomutu::calistir(const QStringList &argumanlar) {
                         .arg(vt.adres().gorunen()),
                     CalismaHatasi);
 
-    const TServerMethods1 metotlar(vt, TServerMethods1::Ayarlar{s.satirLimiti});
+    const TServerMethods1 metotlar(vt, TServerMethods1::Ayarlar{s.satirLimiti, s.limitAsaniReddet});
     const MethodTable tablo = metotlar.tablo();
     VeritabaniOturumlari oturumlar(vt, s.oturum);
     const Dispatcher dagitici(tablo, oturumlar);

@@ -39,7 +39,7 @@ TServerMethods1::TServerMethods1(const Veritabani &veritabani, const Ayarlar &ay
     , m_katalog(veritabani, ayarlar.stokSatirLimiti)
     , m_vitrin(veritabani)
     , m_sepet(veritabani)
-    , m_siparis(veritabani)
+    , m_siparis(veritabani, ayarlar.limitAsanSiparisiReddet)
     , m_temsilci(veritabani)
     , m_bakiye(veritabani)
     , m_hesap(veritabani)
@@ -132,6 +132,11 @@ MethodTable TServerMethods1::tablo() const {
          K::Table,
          Bagli,
          h(hs, &HesapMetotlari::CariEkstreVer)},
+        {QStringLiteral("CariRiskVer"),
+         {{"carino", I}},
+         K::Table,
+         Bagli,
+         h(hs, &HesapMetotlari::CariRiskVer)},
         {QStringLiteral("CariSepetVer"),
          {{"bil", R}, {"n", I}},
          K::Table,

@@ -21,6 +21,8 @@ class TServerMethods1 {
 public:
     struct Ayarlar {
         int stokSatirLimiti = 1000; // rows of one stock search at most
+        // An order beyond the customer's credit limit is refused, not only warned about.
+        bool limitAsanSiparisiReddet = false;
     };
 
     TServerMethods1(const Veritabani &veritabani, const Ayarlar &ayarlar);

@@ -4,6 +4,7 @@
 #include "AramaSiniri.h"
 #include "CallContext.h"
 #include "CallError.h"
+#include "CariRiski.h"
 #include "IndirimOranlari.h"
 #include "Sorgu.h"
 #include "TTusSonuclari.h"
@@ -120,7 +121,20 @@ WireWriter TemsilciMetotlari::cariler(CallContext &c, const QString &kosul,
                    T::tamsayi("ONAYLANDI"),
                    T::tamsayi("GORULDU"),
                    T::tamsayi("HAZIRLANDI"),
-                   T::tamsayi("PARCALIHAZIRLANDI")});
+                   T::tamsayi("PARCALIHAZIRLANDI"),
+                   T::ondalik("LIMIT"),
+                   T::ondalik("KULLANILABILIR"),
+                   T::ondalik("VADESIGECMIS"),
+                   T::ondalik("GUN0_30"),
+                   T::ondalik("GUN31_60"),
+                   T::ondalik("GUN61_90"),
+                   T::ondalik("GUN90")});
+    // The console's card shows each customer's credit and overdue amounts without a call of
+    // its own, and the list sorts by the overdue amount.
+    const QHash<int, CariRiski> riskler = CariRiski::hepsi(
+        db,
+        {kapsam.sql + QStringLiteral(" AND c.AKTIF = 1 AND ") + kosul, kapsam.degerler + degerler},
+        QDate::currentDate());
     for (const QVariantList &r : turkceSirala(s, {2})) {
         const int carino = r.at(0).toInt();
         const Kurus bakiye = r.at(4).toLongLong();
@@ -135,6 +149,10 @@ WireWriter TemsilciMetotlari::cariler(CallContext &c, const QString &kosul,
             t << r.at(i).toString();
         for (int i = 30; i <= 34; ++i)
             t << r.at(i).toLongLong();
+        const CariRiski risk = riskler.value(carino);
+        const VadeDilimleri &d = risk.dilimler;
+        t.para(risk.limit).para(risk.kullanilabilir()).para(d.vadesiGecmis());
+        t.para(d.gun1_30).para(d.gun31_60).para(d.gun61_90).para(d.gun90Ustu);
     }
     return WireWriter().add(t.tablo());
 }

@@ -236,6 +236,12 @@ void hesap() {
          QStringLiteral(R"(^\{"result":\[[1-9]\d*,\[37,80,68,70,)"));
     bayi("cari durum", "CariDurumVer", "{CARI}", 200,
          QStringLiteral(R"(^\{"result":\["-?\d+\.\d\d"\]\}$)"));
+    bayi("kredi riski", "CariRiskVer", "{CARI}", 200,
+         tablo
+             + QStringLiteral(R"("LIMIT",7,.*\["BAKIYE",7,.*\["ACIKSIPARIS",7,.*)"
+                              R"(\["KULLANILABILIR",7,.*\["VADESIGECMIS",7,.*\["GUN0_30",7,.*)"
+                              R"(\["GUN31_60",7,.*\["GUN61_90",7,.*\["GUN90",7,.*)"
+                              R"(\["ENESKIVADE",2,.*"LIMIT":\[[\d.]+\],)"));
 }
 
 // The open balances and their changes, the order lines and the stock movements of an item.
@@ -318,6 +324,8 @@ void bozukGirdiler() {
     bayi("kesirli tamsayi", "SepetVer2", "1.5", 400, girdi);
     bayi("tasan tamsayi", "SepetVer2", "99999999999", 400, girdi);
     bayi("sayi yerine dizi", "SepetVer2", "[1]", 400, girdi);
+    bayi("kredi riski metinle", "CariRiskVer", R"("abc")", 400, girdi);
+    bayi("kredi riski girdisiz", "CariRiskVer", "", 400, girdi);
     satir("bozuk yol girdisi", "BAYI", "GET", yol + "SepetVer2/abc/", "", 400, girdi);
     bayi("nesne yerine sayi", "StokAraGetir", R"({"_parameters":["fren",5]})", 400, girdi);
     bayi("kayit null", "StokAraGetir", R"({"_parameters":["fren",null]})", 400,
@@ -583,6 +591,7 @@ void CagriTablosu::yetkiler() {
         yasak(k, "kampanyali stoklar", "KampanyaliVer2", R"({"_parameters":[{YABANCI},0]})");
         yasak(k, "ekstre", "CariEkstreVer", "{YABANCI}");
         yasak(k, "cari durum", "CariDurumVer", "{YABANCI}");
+        yasak(k, "kredi riski", "CariRiskVer", "{YABANCI}");
         yasak(k, "fatura", "FaturaGetir", R"({"_parameters":[{YABANCI},{YABANCI_FATURA}]})");
         yasak(k, "kendi carisiyle yabanci fatura", "FaturaGetir",
               R"({"_parameters":[{CARI},{YABANCI_FATURA}]})");

@@ -22,16 +22,21 @@ bool MetotOrtami::kur() {
     DemoVeri::olustur(vt, {7, 300});
     for (const QString &kullanici : CagriTablosu::kullanicilar())
         BilgisayarKaydi::kaydet(vt, kullanici, TestSunucusu::bilgisayarId(kullanici));
-    m_metotlar = std::make_unique<TServerMethods1>(vt, TServerMethods1::Ayarlar{});
-    m_tablo = std::make_unique<MethodTable>(m_metotlar->tablo());
     m_oturumlar = std::make_unique<VeritabaniOturumlari>(vt, VeritabaniOturumlari::Sureler{});
-    m_dagitici = std::make_unique<Dispatcher>(*m_tablo, *m_oturumlar);
+    ayarla({});
     m_ornekler = TestOrnekleri::bul(vt.baglanti());
     if (!m_ornekler.eksik().isEmpty()) {
         QTest::qFail(qPrintable(m_ornekler.eksik()), __FILE__, __LINE__);
         return false;
     }
     return true;
+}
+
+void MetotOrtami::ayarla(const TServerMethods1::Ayarlar &ayarlar) {
+    m_dagitici.reset();
+    m_metotlar = std::make_unique<TServerMethods1>(m_vt->veritabani(), ayarlar);
+    m_tablo = std::make_unique<MethodTable>(m_metotlar->tablo());
+    m_dagitici = std::make_unique<Dispatcher>(*m_tablo, *m_oturumlar);
 }
 
 WireAnswer MetotOrtami::send(const QByteArray &verb, const QByteArray &target,

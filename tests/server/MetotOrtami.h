@@ -21,6 +21,9 @@ public:
     ~MetotOrtami() override;
 
     bool kur();
+    // Serves the same database with other server settings from the next call on; sessions
+    // stay, as they do across a restart.
+    void ayarla(const TServerMethods1::Ayarlar &ayarlar);
 
     WireAnswer send(const QByteArray &verb, const QByteArray &target, const QByteArray &body,
                     const QString &session) override;

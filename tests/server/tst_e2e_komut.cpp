@@ -68,6 +68,9 @@ private Q_SLOTS:
               "a port is a whole number");
         satir("sunucu kotu oturum suresi", QStringLiteral("serve --db {DB} --session-timeout 0"), 2,
               "--session-timeout");
+        satir("sunucu kotu limit asimi kurali",
+              QStringLiteral("serve --db {DB} --over-limit maybe"), 2,
+              "--over-limit takes warn or refuse");
         satir("sunucu fazla arguman", QStringLiteral("serve --db {DB} fazla"), 2,
               "unexpected argument \"fazla\"");
         satir("sunucu dolu port", QStringLiteral("serve --db {DB} --port {PORT}"), 1,

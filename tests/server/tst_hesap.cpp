@@ -2,10 +2,12 @@
 // with its documents, the balance changes keep to their rules and change exactly what they
 // say, the fields of the firm's people stay with them, requests are stored as sent, and the
 // reports cover the user's customers only.
+#include "AlacakYaslandirma.h"
 #include "CagriTablosu.h"
 #include "CommaText.h"
 #include "MetotOrtami.h"
 #include "SifreOzeti.h"
+#include "Sorgu.h"
 #include "TestSunucusu.h"
 
 #include <QJsonArray>
@@ -100,6 +102,43 @@ class TestHesap : public QObject {
                        .arg(stokharNo))
             .value(0)
             .toLongLong();
+    }
+
+    // A new customer of the representative TEMSILCI with a credit limit and ledger rows, each
+    // dated a month before it falls due.
+    int riskCarisi(Kurus limit, const QList<AlacakYaslandirma::Hareket> &hareketler) {
+        static int sira = 0;
+        Sorgu c(m_ortam.db(),
+                QStringLiteral("INSERT INTO CARI (CARIKOD, CARIADI, RISKLIMITI, SATICINO) VALUES "
+                               "(?, 'RİSK DENEMESİ', ?, (SELECT SATICINO FROM KULLANICI WHERE "
+                               "ADI = 'TEMSILCI')) RETURNING CARINO"));
+        c.bagla(QStringLiteral("RISK-%1").arg(++sira)).bagla(limit).calistir().sonraki();
+        const int carino = int(c.tamsayi(0));
+        for (const AlacakYaslandirma::Hareket &h : hareketler)
+            Sorgu(m_ortam.db(),
+                  QStringLiteral("INSERT INTO CARI_HAREKET (CARINO, TARIH, VADETARIHI, TURADI, "
+                                 "BORC, ALACAK) VALUES (?, ?, ?, ?, ?, ?)"))
+                .bagla(carino)
+                .bagla(QDateTime(h.vade.addDays(-30), QTime(10, 0)))
+                .bagla(h.vade)
+                .bagla(h.borc > 0 ? QStringLiteral("Satış Faturası") : QStringLiteral("Tahsilat"))
+                .bagla(h.borc)
+                .bagla(h.alacak)
+                .calistir();
+        return carino;
+    }
+
+    // The customer's CariRiskVer row by its field names.
+    static QVariantMap riskSatiri(WireClient &c, int carino) {
+        const DataTable t = c.call(QStringLiteral("CariRiskVer"), sayi(carino)).table(0);
+        QVariantMap satir;
+        for (int i = 0; i < t.columnCount() && t.rowCount() == 1; ++i)
+            satir.insert(t.column(i).name, t.value(0, i));
+        return satir;
+    }
+
+    static Kurus kurus(const QVariantMap &satir, const char *alan) {
+        return qRound64(satir.value(QLatin1String(alan)).toDouble() * 100);
     }
 
 private Q_SLOTS:
@@ -442,6 +481,121 @@ private Q_SLOTS:
         QVERIFY2(metin.contains(kod(m_ortam.ornekler().cari)), qPrintable(metin));
         QVERIFY(!metin.contains(kod(m_ortam.ornekler().yabanci)));
         QCOMPARE(metin.contains(QStringLiteral("Satış temsilcisi: ") + temsilci), baslikta);
+    }
+
+    // Due days counted from today; credits settle the earliest due first.
+    void cariRiski_data() {
+        using H = AlacakYaslandirma::Hareket;
+        const QDate bugun = QDate::currentDate();
+        const auto gun = [&](int n) { return bugun.addDays(n); };
+        QTest::addColumn<qint64>("limit");
+        QTest::addColumn<QList<H>>("hareketler");
+        // limit, balance, headroom, overdue, 0-30, 31-60, 61-90, over 90 days, in kuruş
+        QTest::addColumn<QList<qint64>>("beklenen");
+        QTest::addColumn<QDate>("enEskiVade");
+        QTest::newRow("partial payments on the oldest")
+            << qint64(1000000)
+            << QList<H>{{gun(-100), 100000, 0}, {gun(-45), 200000, 0}, {gun(-10), 300000, 0},
+                        {gun(20), 400000, 0},   {gun(-60), 0, 60000},  {gun(-5), 0, 30000}}
+            << QList<qint64>{1000000, 910000, 90000, 510000, 300000, 200000, 0, 10000} << gun(-100);
+        QTest::newRow("a return settles like a payment")
+            << qint64(0)
+            << QList<H>{{gun(-70), 50000, 0}, {gun(-20), 80000, 0}, {gun(-1), 0, 50000}}
+            << QList<qint64>{0, 80000, 0, 80000, 80000, 0, 0, 0} << gun(-20);
+        QTest::newRow("a payment larger than the oldest invoice, over the limit")
+            << qint64(200000)
+            << QList<H>{{gun(-95), 100000, 0},
+                        {gun(-40), 200000, 0},
+                        {gun(-5), 150000, 0},
+                        {gun(-2), 0, 150000}}
+            << QList<qint64>{200000, 300000, -100000, 300000, 150000, 150000, 0, 0} << gun(-40);
+        QTest::newRow("no limit, nothing due yet")
+            << qint64(0) << QList<H>{{gun(10), 70000, 0}}
+            << QList<qint64>{0, 70000, 0, 0, 0, 0, 0, 0} << gun(10);
+        QTest::newRow("in credit owes nothing")
+            << qint64(100000) << QList<H>{{gun(-50), 20000, 0}, {gun(-3), 0, 50000}}
+            << QList<qint64>{100000, -30000, 130000, 0, 0, 0, 0, 0} << QDate();
+        QTest::newRow("band edges")
+            << qint64(0)
+            << QList<H>{{gun(0), 1, 0},        {gun(-30), 10, 0},    {gun(-31), 100, 0},
+                        {gun(-60), 1000, 0},   {gun(-61), 10000, 0}, {gun(-90), 100000, 0},
+                        {gun(-91), 1000000, 0}}
+            << QList<qint64>{0, 1111111, 0, 1111110, 10, 1100, 110000, 1000000} << gun(-91);
+    }
+    void cariRiski() {
+        QFETCH(qint64, limit);
+        QFETCH(QList<AlacakYaslandirma::Hareket>, hareketler);
+        QFETCH(QList<qint64>, beklenen);
+        QFETCH(QDate, enEskiVade);
+        const int carino = riskCarisi(limit, hareketler);
+        const auto c = giris("TEMSILCI");
+        QVERIFY(c);
+        const QVariantMap r = riskSatiri(*c, carino);
+        QList<qint64> gelen;
+        for (const char *alan : {"LIMIT", "BAKIYE", "KULLANILABILIR", "VADESIGECMIS", "GUN0_30",
+                                 "GUN31_60", "GUN61_90", "GUN90"})
+            gelen << kurus(r, alan);
+        QCOMPARE(gelen, beklenen);
+        QCOMPARE(kurus(r, "ACIKSIPARIS"), qint64(0));
+        QCOMPARE(r.value(QStringLiteral("ENESKIVADE")).toDate(), enEskiVade);
+        const auto bayi = giris("BAYI");
+        QVERIFY(bayi);
+        QCOMPARE(bayi->call(QStringLiteral("CariRiskVer"), sayi(carino)).status, 403);
+    }
+
+    // The ticked lines with VAT against the headroom: refused only beyond it and only when
+    // the server refuses; an order that goes through becomes open order balance.
+    void limitAsanSiparis_data() {
+        QTest::addColumn<bool>("reddet");
+        QTest::addColumn<bool>("limitli");
+        QTest::addColumn<qint64>("pay"); // headroom left after the order, in kuruş
+        QTest::addColumn<bool>("kaydedilir");
+        QTest::newRow("warn lets one kurus over through") << false << true << qint64(-1) << true;
+        QTest::newRow("refuse one kurus over") << true << true << qint64(-1) << false;
+        QTest::newRow("refuse lets an exact fit through") << true << true << qint64(0) << true;
+        QTest::newRow("refuse without a limit") << true << false << qint64(-1) << true;
+    }
+    void limitAsanSiparis() {
+        QFETCH(bool, reddet);
+        QFETCH(bool, limitli);
+        QFETCH(qint64, pay);
+        QFETCH(bool, kaydedilir);
+        const int carino = m_ortam.ornekler().cari;
+        const auto c = giris("BAYI");
+        QVERIFY(c);
+        const QByteArray kayit = QJsonDocument(c->record).toJson(QJsonDocument::Compact);
+        QCOMPARE(
+            c->call(QStringLiteral("SepetEkle2"), R"({"_parameters":[)" + kayit + ',' + sayi(carino)
+                                                      + ',' + sayi(m_ortam.ornekler().stok)
+                                                      + R"(,"B","A",3,20,123.45,10,0,0,0,0,0]})")
+                .status,
+            200);
+        const DataTable sepet = c->call(QStringLiteral("SepetVer2"), sayi(carino)).table(0);
+        Kurus siparis = 0;
+        for (int r = 0; r < sepet.rowCount(); ++r)
+            if (sepet.integer(r, sepet.columnIndex(u"SEC")) == 1)
+                siparis += qRound64(deger(sepet, r, u"NETTUTAR") * 100)
+                           + qRound64(deger(sepet, r, u"VERGITUTARI") * 100);
+        QVERIFY(siparis > 0);
+        const QVariantMap once = riskSatiri(*c, carino);
+        const Kurus kullanilan = kurus(once, "BAKIYE") + kurus(once, "ACIKSIPARIS");
+        Sorgu(m_ortam.db(), QStringLiteral("UPDATE CARI SET RISKLIMITI = ? WHERE CARINO = ?"))
+            .bagla(limitli ? kullanilan + siparis + pay : Kurus(0))
+            .bagla(carino)
+            .calistir();
+        m_ortam.ayarla({1000, reddet});
+        const DataTable kargo = c->call(QStringLiteral("KargolarVer"), "1").table(0);
+        const qint64 firma = kargo.integer(0, kargo.columnIndex(u"SIRANO"));
+        const WireAnswer a = c->call(QStringLiteral("SiparisKaydet"),
+                                     R"({"_parameters":[)" + kayit + ',' + sayi(carino)
+                                         + R"(,1,1,"",0,)" + sayi(firma) + "]}");
+        m_ortam.ayarla({});
+        QCOMPARE(a.resultAt(0).toBool(), kaydedilir);
+        const QVariantMap sonra = riskSatiri(*c, carino);
+        QCOMPARE(kurus(sonra, "ACIKSIPARIS"),
+                 kurus(once, "ACIKSIPARIS") + (kaydedilir ? siparis : 0));
+        if (limitli)
+            QCOMPARE(kurus(sonra, "KULLANILABILIR"), kaydedilir ? pay : siparis + pay);
     }
 };
 
