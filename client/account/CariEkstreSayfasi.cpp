@@ -3,8 +3,10 @@
 #include "EvrakSutunlari.h"
 #include "Tayrinti_fatura.h"
 #include "Tayrinti_tahsilat.h"
+#include "VadeSeridi.h"
 
 #include <DataGrid.h>
+#include <KrediRiski.h>
 #include <MenuKur.h>
 #include <SayfaBaglami.h>
 #include <SunucuCagir.h>
@@ -70,8 +72,13 @@ CariEkstreSayfasi::CariEkstreSayfasi(SayfaBaglami &baglam, QWidget *parent)
     connect(cxGrid5, &DataGrid::rowDoubleClicked, this,
             &CariEkstreSayfasi::cxGridDBTableView4DblClick);
 
+    vadeseridi = new VadeSeridi(this);
+    connect(vadeseridi, &VadeSeridi::dilimSecildi, this, &CariEkstreSayfasi::DilimSuz);
+
     auto *duzen = new QVBoxLayout(this);
     duzen->setContentsMargins(0, 0, 0, 0);
+    duzen->setSpacing(0);
+    duzen->addWidget(vadeseridi);
     duzen->addWidget(cxGrid5);
 }
 
@@ -80,8 +87,30 @@ void CariEkstreSayfasi::Goster() {
 }
 
 void CariEkstreSayfasi::sccariekstreShow() {
+    auto risk = std::make_shared<KrediRiski>();
     // Whatever stops the statement loading, the user reads that the connection failed.
-    TabloYukle(*cxGrid5, EKSTRE, &CariEkstreSayfasi::EkstreGetir, CagriHatasi::BaglantiMesaji);
+    TabloYukle(
+        *cxGrid5, EKSTRE,
+        [risk](TServerMethods1Client &vekil, const TSonucBilgisi &bilgi) {
+            DataTable ekstre = EkstreGetir(vekil, bilgi);
+            *risk = KrediRiski::Getir(vekil, bilgi.CARINO);
+            return ekstre;
+        },
+        CagriHatasi::BaglantiMesaji,
+        [this, risk] {
+            vadeseridi->Yaz(*risk);
+            vadeseridi->Sec(0);
+        });
+}
+
+void CariEkstreSayfasi::DilimSuz(int dilim) {
+    const int sutun = cxGrid5->columnOfField(QStringLiteral("VADEDILIMI"));
+    if (sutun < 0)
+        return;
+    if (dilim == 0)
+        cxGrid5->clearColumnFilter(sutun);
+    else
+        cxGrid5->setColumnFilter(sutun, {QString::number(dilim)});
 }
 
 DataTable CariEkstreSayfasi::EkstreGetir(TServerMethods1Client &vekil, const TSonucBilgisi &bilgi) {

@@ -5,10 +5,12 @@
 
 class QAction;
 class QMenu;
+class VadeSeridi;
 
 // The page "Cari Ekstre": every debit and credit movement of the session's customer with
-// the running balance and its side, loaded each time the page is shown. From a movement the
-// user opens the document behind it: an invoice or a payment.
+// the running balance and its side, loaded each time the page is shown, under a strip of the
+// overdue amounts by age that can narrow the statement to one age's open invoices. From a
+// movement the user opens the document behind it: an invoice or a payment.
 class CariEkstreSayfasi : public SekmeSayfasi {
     Q_OBJECT
 public:
@@ -44,7 +46,11 @@ public:
     void TahsilatGoster(int idno);
     bool TahsilatYukle(DataTable &hedef, int idno, int &sirano);
 
+    // Shows only the invoices open in one age part (1 to 4), or everything (0).
+    void DilimSuz(int dilim);
+
     DataGrid *cxGrid5;
+    VadeSeridi *vadeseridi;
     QMenu *popekstre;
     QAction *H1;
 

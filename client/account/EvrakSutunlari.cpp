@@ -26,7 +26,8 @@ QList<GridColumn> EkstreSutunlari() {
                                                         {"BAKIYE", "Bakiye", 130},
                                                         {"D", "", 51},
                                                         {"IDNO", "", 84, Gizli},
-                                                        {"ACIKLAMA", "Açıklama", 404}});
+                                                        {"ACIKLAMA", "Açıklama", 404},
+                                                        {"VADEDILIMI", "", 84, Gizli}});
     for (GridColumn &c : s)
         c.alignment = Qt::AlignLeft;
     for (const auto alan : {u"BORC", u"ALACAK", u"BAKIYE"})

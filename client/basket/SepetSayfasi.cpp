@@ -1,5 +1,6 @@
 #include "SepetSayfasi.h"
 
+#include "KrediSatiri.h"
 #include "SepetSutunlari.h"
 #include "SiparisToplamlari.h"
 #include "THizliSiparis.h"
@@ -43,6 +44,8 @@ const char *gorunum = R"(
 #Button1 { background: #162c56; border: 1px solid #162c56; color: #ffffff; }
 #Button1:hover { background: #1f3d75; }
 )";
+
+constexpr int AltPanelBoyu = 131, KrediSatiriBoyu = 22;
 
 void Bilgi(const char *mesaj, MsgDlgType tip) {
     MesajGoster(QString::fromUtf8(mesaj), tip, {MsgDlgBtn::OK}, 0, MsgDlgBtn::OK);
@@ -148,15 +151,22 @@ QWidget *SepetSayfasi::ToplamlarKur() {
 
 QWidget *SepetSayfasi::AltPanelKur() {
     auto *panel = new QWidget(this);
+    Panel4 = panel;
     panel->setObjectName(QStringLiteral("Panel4"));
-    panel->setFixedHeight(131);
+    panel->setFixedHeight(AltPanelBoyu);
     auto *duzen = new QHBoxLayout(panel);
     duzen->setContentsMargins(6, 2, 6, 6);
     auto *mesaj = new QGroupBox(QStringLiteral("Mesaj"), panel);
-    auto *mesajDuzeni = new QHBoxLayout(mesaj);
+    auto *mesajDuzeni = new QVBoxLayout(mesaj);
     mesajDuzeni->setContentsMargins(4, 0, 4, 0);
-    mesajDuzeni->addStretch(1);
-    mesajDuzeni->addWidget(ToplamlarKur());
+    mesajDuzeni->setSpacing(0);
+    auto *toplamSatiri = new QHBoxLayout;
+    toplamSatiri->addStretch(1);
+    toplamSatiri->addWidget(ToplamlarKur());
+    mesajDuzeni->addLayout(toplamSatiri);
+    lblkredi = new KrediSatiri(mesaj);
+    lblkredi->setFixedHeight(KrediSatiriBoyu);
+    mesajDuzeni->addWidget(lblkredi);
     auto *dugmeler = new QVBoxLayout;
     Button1 = new QPushButton(QString::fromUtf8("Gönder"), panel);
     Button1->setObjectName(QStringLiteral("Button1"));
@@ -202,12 +212,17 @@ bool SepetSayfasi::Yukleniyor() const {
 
 bool SepetSayfasi::SepetGetir() {
     std::optional<DataTable> yeni;
+    KrediRiski risk;
     const int carino = baglam.sbilgi.CARINO;
-    KopyaIleCagir(baglam.bagc, 1,
-                  [&](TServerMethods1Client &vekil) { yeni = vekil.SepetVer2(carino); });
+    KopyaIleCagir(baglam.bagc, 1, [&](TServerMethods1Client &vekil) {
+        yeni = vekil.SepetVer2(carino);
+        // Every change of the basket that reloads it may have moved the headroom too.
+        risk = KrediRiski::Getir(vekil, carino);
+    });
     if (!yeni)
         return false;
     YuklemeleriBirak();
+    kredi = risk;
     cxGrid2->detach();
     SepetYerlestir(std::move(*yeni));
     cxGrid2->attach();
@@ -231,12 +246,17 @@ void SepetSayfasi::ssepetShow() {
     lbluyarbakiye->clear();
     CariBakiyeUyariBak();
     auto yeni = std::make_shared<DataTable>();
+    auto risk = std::make_shared<KrediRiski>();
     ArkaPlanYukle(
         *cxGrid2,
-        [yeni](TServerMethods1Client &vekil, const TSonucBilgisi &bilgi) {
+        [yeni, risk](TServerMethods1Client &vekil, const TSonucBilgisi &bilgi) {
             *yeni = vekil.SepetVer2(bilgi.CARINO);
+            *risk = KrediRiski::Getir(vekil, bilgi.CARINO);
         },
-        [this, yeni] { SepetYerlestir(std::move(*yeni)); });
+        [this, yeni, risk] {
+            kredi = *risk;
+            SepetYerlestir(std::move(*yeni));
+        });
 }
 
 // A plain worker of its own: the warning is not worth holding the basket up for. It asks on
@@ -277,7 +297,16 @@ void SepetSayfasi::UyariYaz(const UyariIstegi &istek, const QString &uyari) {
 }
 
 void SepetSayfasi::SepetToplamHesapla() {
-    toplamlar->Yaz(SiparisToplamlari::Hesapla(sepet, SiparisToplamlari::Satirlar::Isaretli));
+    const SiparisToplamlari t =
+        SiparisToplamlari::Hesapla(sepet, SiparisToplamlari::Satirlar::Isaretli);
+    toplamlar->Yaz(t);
+    genelToplam = t.genelToplam;
+    KrediYaz();
+}
+
+void SepetSayfasi::KrediYaz() {
+    lblkredi->Yaz(kredi, genelToplam);
+    Panel4->setFixedHeight(AltPanelBoyu + (kredi.LimitVar() ? KrediSatiriBoyu : 0));
 }
 
 bool SepetSayfasi::SecimGuncelle(int sirano, int secim) {
@@ -360,14 +389,27 @@ void SepetSayfasi::Button1Click() {
     const auto onay = TONAYSIP::Ac(window(), baglam.bagc, lbluyarbakiye->text(), baglam.sbilgi,
                                    geneltoplaml->text());
     onay->Label3->setText(lbluyarbakiye->text());
+    onay->lblkredi->Yaz(kredi, genelToplam);
     if (onay->exec() != TONAYSIP::Evet)
         return;
     if (!SiparisGonder(onay->KN, onay->kt, onay->Aciklama(), onay->td)) {
-        Bilgi("Sipariş Göndermede Hata", MsgDlgType::Error);
+        Bilgi(LimitAsildiMi() ? "Siparişiniz kredi limitinizi aşıyor. Lütfen firmamızla görüşün."
+                              : "Sipariş Göndermede Hata",
+              MsgDlgType::Error);
         return;
     }
     Bilgi("Siparişiniz Gönderildi !", MsgDlgType::Information);
     SepetGetir();
+}
+
+// A server that refuses orders beyond the limit answers false like any other failure; the
+// headroom of this moment tells the two apart.
+bool SepetSayfasi::LimitAsildiMi() {
+    KrediRiski simdi;
+    const int carino = baglam.sbilgi.CARINO;
+    KopyaIleCagir(baglam.bagc, 0,
+                  [&](TServerMethods1Client &vekil) { simdi = KrediRiski::Getir(vekil, carino); });
+    return simdi.Asim(genelToplam) > 0;
 }
 
 bool SepetSayfasi::SiparisGonder(int KN, int kt, const QString &aciklama, int td) {

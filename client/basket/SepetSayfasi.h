@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EklemeYolu.h"
+#include "KrediRiski.h"
 #include "SepetSatirIslemleri.h"
 #include "ToplamEtiketleri.h"
 
@@ -8,6 +9,7 @@
 #include <SekmeSayfasi.h>
 
 class DataGrid;
+class KrediSatiri;
 class QAction;
 class QLabel;
 class QMenu;
@@ -15,10 +17,10 @@ class QPushButton;
 class ToplamKutusu;
 
 // The basket page "Sepet": the customer's basket as the server keeps it, the ticks that
-// choose what is ordered, the five totals of the ticked lines, the overdue-balance warning,
-// sending the order, deleting lines and the Excel export. Every change goes to the server
-// first and is followed by a full reload, after which the totals and the caption count are
-// computed again.
+// choose what is ordered, the five totals of the ticked lines with the credit headroom under
+// them, the overdue-balance warning, sending the order, deleting lines and the Excel export. Every
+// change goes to the server first and is followed by a full reload, after which the totals and the
+// caption count are computed again.
 class SepetSayfasi : public SekmeSayfasi, public ToplamEtiketleri {
     Q_OBJECT
 public:
@@ -57,6 +59,7 @@ public:
 
     DataGrid *cxGrid2;
     QLabel *lbluyarbakiye;
+    KrediSatiri *lblkredi;
     QPushButton *Button1;
     QPushButton *Button2;
     QPushButton *Button4;
@@ -95,8 +98,15 @@ private:
     void AramayaDon();
     void cxGrid2Resize();
 
+    // The bottom panel grows by the credit line's height while the line shows.
+    void KrediYaz();
+    bool LimitAsildiMi();
+
     ToplamKutusu *toplamlar;
+    QWidget *Panel4;
     DataTable sepet;
+    KrediRiski kredi;
+    double genelToplam = 0; // of the ticked lines, as last computed
     SepetSatirIslemleri satirlar;
     int sonUyari = 0;
     int uyariIsleri = 0; // warning workers still running

@@ -1,5 +1,6 @@
 #include "TONAYSIP.h"
 
+#include "KrediSatiri.h"
 #include "RadioGroup.h"
 
 #include <MesajGoster.h>
@@ -72,6 +73,9 @@ TONAYSIP::TONAYSIP(QWidget *owner)
     Label3->setWordWrap(true);
     Label3->setFixedHeight(35);
     Label3->setContentsMargins(24, 0, 24, 0);
+    lblkredi = new KrediSatiri(this);
+    lblkredi->setAlignment(Qt::AlignCenter);
+    lblkredi->setContentsMargins(24, 0, 24, 0);
     Label1 = new QLabel(
         QString::fromUtf8("Yukarıda bilgileri verilen siparişi onaylıyor musunuz ?"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -85,6 +89,7 @@ TONAYSIP::TONAYSIP(QWidget *owner)
     duzen->addWidget(UstPanelKur());
     duzen->addWidget(Label2, 1);
     duzen->addWidget(Label3);
+    duzen->addWidget(lblkredi);
     duzen->addWidget(Label1);
     duzen->addWidget(AltPanelKur());
 

@@ -8,6 +8,7 @@
 #include <memory>
 
 class Connection;
+class KrediSatiri;
 class QComboBox;
 class QLabel;
 class QPlainTextEdit;
@@ -53,6 +54,7 @@ public:
     QLabel *Label1;
     QLabel *Label2;
     QLabel *Label3;
+    KrediSatiri *lblkredi; // the basket's credit line, repeated; hidden without a limit
     QPushButton *Button1;
     QPushButton *Button2;
 

@@ -127,6 +127,10 @@ DataTable TServerMethods1Client::CariEkstreVer(int carino) {
     return call<DataTable>("CariEkstreVer", carino);
 }
 
+DataTable TServerMethods1Client::CariRiskVer(int carino) {
+    return call<DataTable>("CariRiskVer", carino);
+}
+
 DataTable TServerMethods1Client::CariSepetVer(std::optional<TSonucBilgisi> bil, int n) {
     return call<DataTable>("CariSepetVer", bil, n);
 }

@@ -55,6 +55,7 @@ public:
     DataTable CariAra(std::optional<TSonucBilgisi> bil, const QString &aranan);
     QString CariDurumVer(int carino);
     DataTable CariEkstreVer(int carino);
+    DataTable CariRiskVer(int carino);
     DataTable CariSepetVer(std::optional<TSonucBilgisi> bil, int n);
     QString CariVadeGunGecmismiBul(int carino);
     DataTable FaturaAltGetir(int idnosu);

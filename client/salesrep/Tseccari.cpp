@@ -85,6 +85,13 @@ constexpr Alan alanlar[] = {
     {"GORULDU", 0, true},
     {"HAZIRLANDI", 0, true},
     {"PARCALIHAZIRLANDI", 0, true},
+    {"VADESIGECMIS", 0, true},
+    {"LIMIT", 0, false},
+    {"KULLANILABILIR", 0, false},
+    {"GUN0_30", 0, false},
+    {"GUN31_60", 0, false},
+    {"GUN61_90", 0, false},
+    {"GUN90", 0, false},
 };
 
 QList<GridColumn> sutunlar() {
@@ -125,7 +132,21 @@ const KartSatiri kartSatirlari[] = {
     {"İndirim %:", {"indirim"}},
     {"Vade (Gün):", {"vade"}},
     {"Bakiye:", {"bakiye"}},
+    {"Kredi Limiti:", {"kredilimiti"}},
+    {"Kullanılabilir:", {"kullanilabilir"}},
+    {"Vadesi Geçmiş:", {"vadesigecmis"}},
+    {"0-30 Gün:", {"gun0_30"}},
+    {"31-60 Gün:", {"gun31_60"}},
+    {"61-90 Gün:", {"gun61_90"}},
+    {"90+ Gün:", {"gun90"}},
 };
+
+// The money rows of the card beside the balance, by label and field.
+const char *const kartTutarlari[][2] = {{"vadesigecmis", "VADESIGECMIS"},
+                                        {"gun0_30", "GUN0_30"},
+                                        {"gun31_60", "GUN31_60"},
+                                        {"gun61_90", "GUN61_90"},
+                                        {"gun90", "GUN90"}};
 
 // A field's plain text: numbers as the user writes them, without grouping.
 QString alanYazisi(const DataTable &tablo, int satir, const char *alan) {
@@ -307,9 +328,12 @@ QWidget *Tseccari::KartKur() {
         }
     }
     izgara->setRowStretch(satir, 1);
-    QLabel *bakiye = kart.value(QStringLiteral("bakiye"));
-    bakiye->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    bakiye->setFixedWidth(180);
+    for (const char *ad : {"bakiye", "kredilimiti", "kullanilabilir", "vadesigecmis", "gun0_30",
+                           "gun31_60", "gun61_90", "gun90"}) {
+        QLabel *tutar = kart.value(QLatin1String(ad));
+        tutar->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        tutar->setFixedWidth(180);
+    }
     GroupBox1->setMinimumWidth(320);
     return GroupBox1;
 }
@@ -407,9 +431,17 @@ void Tseccari::KartYaz(int satir) {
         yaz(etiket, alan(adi));
     yaz("ilce", alan("ILCE") + u'/' + alan("IL"));
     yaz("vergi", alan("VERGIDAIRESI") + u'/' + alan("VERGINO"));
-    const double bakiye = CARILER.value(satir, u"TLBAKIYE").toDouble();
-    yaz("bakiye",
-        formatFloat(QStringLiteral("#,###,##0.00"), bakiye, QLocale()) + u' ' + alan("DURUM"));
+    const auto tutar = [this, satir](const char *ad) {
+        return formatFloat(QStringLiteral("#,###,##0.00"),
+                           CARILER.value(satir, QString::fromLatin1(ad)).toDouble(), QLocale());
+    };
+    yaz("bakiye", tutar("TLBAKIYE") + u' ' + alan("DURUM"));
+    // Without a limit there is no headroom to speak of.
+    const bool limitli = CARILER.value(satir, u"LIMIT").toDouble() > 0;
+    yaz("kredilimiti", limitli ? tutar("LIMIT") : QStringLiteral("Yok"));
+    yaz("kullanilabilir", limitli ? tutar("KULLANILABILIR") : QString());
+    for (const auto &[etiket, adi] : kartTutarlari)
+        yaz(etiket, tutar(adi));
     GroupBox1->show();
 }
 

@@ -13,6 +13,7 @@
 #include <DataTableModel.h>
 #include <Tayrinti_fatura.h>
 #include <Tayrinti_tahsilat.h>
+#include <VadeSeridi.h>
 
 #include <QFile>
 #include <QHeaderView>
@@ -20,6 +21,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <QUrl>
 
 using namespace HesapTablolari;
@@ -237,6 +239,50 @@ private Q_SLOTS:
         QCOMPARE(g.footerText(g.columnOfField(u"ALACAK")), QStringLiteral("1.734,50"));
         QVERIFY(gifekstre->isHidden());
         QVERIFY(kutular->shown().isEmpty());
+    }
+
+    // A box of the strip narrows the statement to the invoices still open in its age part;
+    // the same box again, or the total, shows everything.
+    void vadeSeridiSuzer() {
+        sunucu->script(
+            "CariRiskVer",
+            {Cevap(Tablo({Kolon("LIMIT", DbxType::Double), Kolon("VADESIGECMIS", DbxType::Double),
+                          Kolon("GUN0_30", DbxType::Double), Kolon("GUN31_60", DbxType::Double),
+                          Kolon("GUN61_90", DbxType::Double), Kolon("GUN90", DbxType::Double)},
+                         {{0.0, 3750.5, 1000.0, 2500.5, 0.0, 250.0}}))});
+        Yukle(Tablo({Kolon("CARINO", DbxType::Int32), Kolon("TURADI", DbxType::WideString),
+                     Kolon("BORC", DbxType::Double), Kolon("ALACAK", DbxType::Double),
+                     Kolon("IDNO", DbxType::Int32), Kolon("VADEDILIMI", DbxType::Int32)},
+                    {{1001, QString::fromUtf8("Satış Faturası"), 900.0, 0.0, 1, 4},
+                     {1001, QString::fromUtf8("Satış Faturası"), 2500.5, 0.0, 2, 2},
+                     {1001, QStringLiteral("Tahsilat"), 0.0, 650.0, 3, 0},
+                     {1001, QString::fromUtf8("Satış Faturası"), 1000.0, 0.0, 4, 1},
+                     {1001, QString::fromUtf8("Satış Faturası"), 700.0, 0.0, 5, 2}}));
+        VadeSeridi &serit = *sayfa->vadeseridi;
+        QCOMPARE(serit.vadetoplam->text(), QString::fromUtf8("Vadesi Geçmiş\n3.750,50"));
+        QCOMPARE(serit.dilimler[1]->text(), QString::fromUtf8("31-60 Gün\n2.500,50"));
+        QCOMPARE(serit.dilimler[2]->text(), QString::fromUtf8("61-90 Gün\n0,00"));
+        const DataGrid &g = *sayfa->cxGrid5;
+        const std::vector<int> hepsi{0, 1, 2, 3, 4};
+        QCOMPARE(g.filteredRows(), hepsi);
+        serit.dilimler[1]->click();
+        QCOMPARE(g.filteredRows(), (std::vector<int>{1, 4}));
+        QVERIFY(serit.dilimler[1]->isChecked());
+        serit.dilimler[3]->click();
+        QCOMPARE(g.filteredRows(), std::vector<int>{0});
+        QVERIFY(!serit.dilimler[1]->isChecked());
+        serit.dilimler[3]->click();
+        QCOMPARE(g.filteredRows(), hepsi);
+        serit.dilimler[2]->click();
+        QCOMPARE(g.filteredRows(), std::vector<int>{});
+        serit.vadetoplam->click();
+        QCOMPARE(g.filteredRows(), hepsi);
+        // A reload shows the whole statement again.
+        serit.dilimler[0]->click();
+        sayfa->Goster();
+        QVERIFY(Yuklendi());
+        QCOMPARE(g.filteredRows(), hepsi);
+        QCOMPARE(serit.Secili(), 0);
     }
 
     void ekstreSiralanamaz() {

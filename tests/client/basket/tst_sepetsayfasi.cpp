@@ -8,6 +8,7 @@
 #include <CurrencyEdit.h>
 #include <DataGrid.h>
 #include <IntegerEdit.h>
+#include <KrediSatiri.h>
 #include <RadioGroup.h>
 #include <ScriptedFileDialog.h>
 #include <SepetSayfasi.h>
@@ -61,6 +62,19 @@ QStringList Yazilar(std::initializer_list<const char *> yazilar) {
 }
 
 const Satirlar ucSatir{{1, 100, 10, 18}, {0, 50, 0, 10}, {2, 20, 0, 4}};
+
+// What CariRiskVer answers for a customer with this limit and headroom.
+ScriptedServer::Reply Risk(double limit, double kullanilabilir) {
+    DataTable t({{QStringLiteral("LIMIT"), DbxType::Double},
+                 {QStringLiteral("KULLANILABILIR"), DbxType::Double}});
+    t.appendRow();
+    t.setReal(0, 0, limit);
+    t.setReal(0, 1, kullanilabilir);
+    return {200, WireWriter().add(t).resultBody()};
+}
+
+const QString limitAsimi =
+    QString::fromUtf8("Siparişiniz kredi limitinizi aşıyor. Lütfen firmamızla görüşün.");
 
 } // namespace
 
@@ -142,6 +156,59 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitFor([this] { return !sayfa->lbluyarbakiye->text().isEmpty(); }));
         QCOMPARE(sayfa->lbluyarbakiye->text(),
                  QString::fromUtf8("Vadesi geçmiş 1.500,00 TL bakiyeniz bulunmaktadır."));
+    }
+
+    // The ticked lines come to 108,00 with VAT; the line under the totals and the
+    // confirmation's copy of it at the edges of the headroom.
+    void krediSatiri_data() {
+        QTest::addColumn<double>("limit"); // negative: the server does not know the method
+        QTest::addColumn<double>("kullanilabilir");
+        QTest::addColumn<QString>("beklenen"); // empty: hidden
+        QTest::addColumn<bool>("kirmizi");
+        QTest::newRow("limit yok") << 0.0 << 0.0 << QString() << false;
+        QTest::newRow("sunucu bilmiyor") << -1.0 << 0.0 << QString() << false;
+        QTest::newRow("tam sınırda")
+            << 1000.0 << 108.0
+            << QString::fromUtf8("Kredi limiti: 1.000,00  Kullanılabilir: 108,00") << false;
+        QTest::newRow("bir kuruş fazla")
+            << 1000.0 << 107.99
+            << QString::fromUtf8(
+                   "Kredi limiti: 1.000,00  Kullanılabilir: 107,99  Limit aşımı: 0,01")
+            << true;
+        QTest::newRow("limit zaten aşılmış")
+            << 250000.0 << -1500.5
+            << QString::fromUtf8(
+                   "Kredi limiti: 250.000,00  Kullanılabilir: -1.500,50  Limit aşımı: 1.608,50")
+            << true;
+    }
+    void krediSatiri() {
+        QFETCH(double, limit);
+        QFETCH(double, kullanilabilir);
+        QFETCH(QString, beklenen);
+        QFETCH(bool, kirmizi);
+        if (limit >= 0)
+            sunucu->script("CariRiskVer", {Risk(limit, kullanilabilir)});
+        Yukle(ucSatir);
+        const KrediSatiri &satir = *sayfa->lblkredi;
+        QCOMPARE(satir.text(), beklenen);
+        QCOMPARE(satir.isVisible(), !beklenen.isEmpty());
+        QCOMPARE(satir.Asiyor(), kirmizi);
+        QVERIFY(kutular->shown().isEmpty());
+
+        sunucu->script("TeslimVer", {{200, Liste({QStringLiteral("DEPODAN")})}});
+        sunucu->script("KargoVer", {{200, Liste({QStringLiteral("ANLAŞMALI")})}});
+        QString onaydaki;
+        bool onaydaGorunur = false, onaydaKirmizi = false;
+        Acilinca<TONAYSIP>([&](TONAYSIP &d) {
+            onaydaki = d.lblkredi->text();
+            onaydaGorunur = d.lblkredi->isVisibleTo(&d);
+            onaydaKirmizi = d.lblkredi->Asiyor();
+            d.Button2->click();
+        });
+        sayfa->Button1->click();
+        QCOMPARE(onaydaki, beklenen);
+        QCOMPARE(onaydaGorunur, !beklenen.isEmpty());
+        QCOMPARE(onaydaKirmizi, kirmizi);
     }
 
     void vadeUyarisiGuncelIseYazilir_data() {
@@ -395,11 +462,23 @@ private Q_SLOTS:
 
     void gonder_data() {
         QTest::addColumn<bool>("kaydedildi");
-        QTest::newRow("kaydedildi") << true;
-        QTest::newRow("kaydedilmedi") << false;
+        QTest::addColumn<double>("kullanilabilir"); // negative: no limit
+        QTest::addColumn<QString>("mesaj");
+        QTest::newRow("kaydedildi")
+            << true << -1.0 << QString::fromUtf8("Siparişiniz Gönderildi !");
+        QTest::newRow("kaydedilmedi")
+            << false << -1.0 << QString::fromUtf8("Sipariş Göndermede Hata");
+        // The server refuses orders beyond the limit with the same false.
+        QTest::newRow("limit aşıldığı için kaydedilmedi") << false << 100.0 << limitAsimi;
+        QTest::newRow("limit içinde kaydedilmedi")
+            << false << 108.0 << QString::fromUtf8("Sipariş Göndermede Hata");
     }
     void gonder() {
         QFETCH(bool, kaydedildi);
+        QFETCH(double, kullanilabilir);
+        QFETCH(QString, mesaj);
+        if (kullanilabilir >= 0)
+            sunucu->script("CariRiskVer", {Risk(5000, kullanilabilir)});
         Yukle(ucSatir);
         sunucu->script(
             "TeslimVer",
@@ -435,14 +514,13 @@ private Q_SLOTS:
         QCOMPARE(g.at(3), QJsonValue(1)); // the cargo type
         QCOMPARE(g.at(4), QJsonValue(QString::fromUtf8("Öğleden önce")));
         QCOMPARE(g.at(6), QJsonValue(42)); // the company
+        QCOMPARE(Mesajlar().back(), mesaj);
         if (kaydedildi) {
-            QCOMPARE(Mesajlar().back(), QString::fromUtf8("Siparişiniz Gönderildi !"));
             QCOMPARE(kutular->shown().back().type, MsgDlgType::Information);
             QCOMPARE(sayfa->Yazi(), QStringLiteral("1=Sepet"));
             // The sent lines left the basket: the totals say so at once.
             QCOMPARE(Toplamlar(), QStringList(5, QStringLiteral("0,00")));
         } else {
-            QCOMPARE(Mesajlar().back(), QString::fromUtf8("Sipariş Göndermede Hata"));
             QCOMPARE(kutular->shown().back().type, MsgDlgType::Error);
             QCOMPARE(sayfa->Yazi(), QStringLiteral("3=Sepet"));
             QCOMPARE(sayfa->geneltoplaml->text(), QStringLiteral("108,00"));
