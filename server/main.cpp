@@ -31,7 +31,7 @@ const QString registerKullanim = QStringLiteral(
 const QString serveKullanim = QStringLiteral(
     "  varnelb2b-server serve [--db URL] [--listen ADDR] [--port 9090] [--web-port P]\n"
     "                         [--config FILE] [--session-timeout MIN] [--session-lifetime MIN]\n"
-    "                         [--row-limit N]\n"
+    "                         [--row-limit N] [--over-limit warn|refuse]\n"
     "                         [--tls-cert FILE --tls-key FILE] [--workers N]\n"
     "                         [--max-connections N] [--max-connections-per-address N]\n"
     "                         [--smtp URL --mail-to ADDR [--smtp-user USER]\n"

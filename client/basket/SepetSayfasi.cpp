@@ -388,8 +388,7 @@ void SepetSayfasi::Button1Click() {
     }
     const auto onay = TONAYSIP::Ac(window(), baglam.bagc, lbluyarbakiye->text(), baglam.sbilgi,
                                    geneltoplaml->text());
-    onay->Label3->setText(lbluyarbakiye->text());
-    onay->lblkredi->Yaz(kredi, genelToplam);
+    OnayaYaz(*onay);
     if (onay->exec() != TONAYSIP::Evet)
         return;
     if (!SiparisGonder(onay->KN, onay->kt, onay->Aciklama(), onay->td)) {
@@ -400,6 +399,11 @@ void SepetSayfasi::Button1Click() {
     }
     Bilgi("Siparişiniz Gönderildi !", MsgDlgType::Information);
     SepetGetir();
+}
+
+void SepetSayfasi::OnayaYaz(TONAYSIP &onay) const {
+    onay.Label3->setText(lbluyarbakiye->text());
+    onay.lblkredi->Yaz(kredi, genelToplam);
 }
 
 // A server that refuses orders beyond the limit answers false like any other failure; the

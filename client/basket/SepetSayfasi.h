@@ -14,6 +14,7 @@ class QAction;
 class QLabel;
 class QMenu;
 class QPushButton;
+class TONAYSIP;
 class ToplamKutusu;
 
 // The basket page "Sepet": the customer's basket as the server keeps it, the ticks that
@@ -51,6 +52,8 @@ public:
     void Deitir1Click(); // "Satır Değiştir" and a double click on the grid
     void Button1Click(); // "Gönder"
     bool SiparisGonder(int KN, int kt, const QString &aciklama, int td);
+    // The confirmation repeats the overdue warning and the credit line as the page shows them.
+    void OnayaYaz(TONAYSIP &onay) const;
     void SatrSil1Click();    // "Satır Sil"
     void HepsiniSil1Click(); // "Hepsini Sil"
     void Button2Click();     // "Excel Kaydet"

@@ -125,7 +125,7 @@ QList<DemoCari> DemoCariler::carileriYaz(const QSqlDatabase &db) const {
                        c.vade,
                        r.sec(QList<qint64>{0, 7, 15}),
                        0,
-                       r.aralik(50, 500) * 1000 * 100,
+                       r.aralik(50, 500) * 1000 * 100, // the margin over the balance
                        AramaMetni::adlar({kod, c.cariAdi, il, ilce})});
         cariler << c;
     }

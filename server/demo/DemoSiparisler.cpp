@@ -99,19 +99,24 @@ void DemoSiparisler::yaz(const QSqlDatabase &db, const QList<DemoCari> &cariler,
     sepetleriYaz(db, cariler, stoklar);
     siparisleriYaz(db, cariler, stoklar);
     odemeleriYaz(db, cariler);
-    limitAsimlariYaz(db, cariler);
+    limitleriYaz(db, cariler);
 }
 
-// Every fifth customer gets a limit of four fifths of its balance in whole thousands, so that
-// the basket, the console and the statement show customers beyond their limit.
-void DemoSiparisler::limitAsimlariYaz(const QSqlDatabase &db,
-                                      const QList<DemoCari> &cariler) const {
-    Sorgu s(db, QStringLiteral("UPDATE CARI SET RISKLIMITI = (SELECT CASE WHEN "
-                               "SUM(h.BORC - h.ALACAK) > 125000 THEN SUM(h.BORC - h.ALACAK) * 4 / "
-                               "5 / 100000 * 100000 ELSE 100000 END FROM CARI_HAREKET h WHERE "
-                               "h.CARINO = CARI.CARINO) WHERE CARINO = ?"));
-    for (qsizetype i = 4; i < cariler.size(); i += 5)
-        s.bagla(cariler.at(i).carino).calistir();
+// The customers were written with a margin as their credit limit; the limit becomes their
+// balance in whole thousands and that margin, except that every fifth customer gets four
+// fifths of its balance, so that the basket, the console and the statement show customers
+// beyond their limit.
+void DemoSiparisler::limitleriYaz(const QSqlDatabase &db, const QList<DemoCari> &cariler) const {
+    const QString bakiye = QStringLiteral("(SELECT SUM(h.BORC - h.ALACAK) FROM CARI_HAREKET h "
+                                          "WHERE h.CARINO = CARI.CARINO)");
+    Sorgu payli(db, QStringLiteral("UPDATE CARI SET RISKLIMITI = RISKLIMITI + CASE WHEN %1 > 0 "
+                                   "THEN %1 / 100000 * 100000 ELSE 0 END WHERE CARINO = ?")
+                        .arg(bakiye));
+    Sorgu asan(db, QStringLiteral("UPDATE CARI SET RISKLIMITI = CASE WHEN %1 > 125000 THEN %1 * 4 "
+                                  "/ 5 / 100000 * 100000 ELSE 100000 END WHERE CARINO = ?")
+                       .arg(bakiye));
+    for (qsizetype i = 0; i < cariler.size(); ++i)
+        (i % 5 == 4 ? asan : payli).bagla(cariler.at(i).carino).calistir();
 }
 
 void DemoSiparisler::turleriYaz(const QSqlDatabase &db) const {

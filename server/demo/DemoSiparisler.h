@@ -30,7 +30,7 @@ private:
     void iadeleriYaz(QList<QVariantList> &faturalar, QList<QVariantList> &satirlar,
                      QList<QVariantList> &defter, QList<QVariantList> &hareketler) const;
     void odemeleriYaz(const QSqlDatabase &db, const QList<DemoCari> &cariler) const;
-    void limitAsimlariYaz(const QSqlDatabase &db, const QList<DemoCari> &cariler) const;
+    void limitleriYaz(const QSqlDatabase &db, const QList<DemoCari> &cariler) const;
 
     DemoRastgele m_rastgele;
     QDate m_bugun;

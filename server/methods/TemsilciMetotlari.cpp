@@ -67,6 +67,13 @@ WireWriter TemsilciMetotlari::cariler(CallContext &c, const QString &kosul,
     const Yetki::Kosul kapsam = yetki.kapsam(QStringLiteral("c.CARINO"));
     const QHash<int, IndirimOranlari> indirimler =
         genelIndirimler(db, yetki.kapsam(QStringLiteral("CARINO")));
+    // The console's card shows each customer's credit and overdue amounts without a call of
+    // its own, and the list sorts by the overdue amount. Read first: on PostgreSQL a query
+    // run while another's rows are still being read would cut that one short.
+    const QHash<int, CariRiski> riskler = CariRiski::hepsi(
+        db,
+        {kapsam.sql + QStringLiteral(" AND c.AKTIF = 1 AND ") + kosul, kapsam.degerler + degerler},
+        QDate::currentDate());
     Sorgu s(db,
             QStringLiteral("SELECT c.CARINO, c.CARIKOD, c.CARIADI, COALESCE(s.ADI, ''), "
                            "(SELECT COALESCE(SUM(h.BORC - h.ALACAK), 0) FROM CARI_HAREKET h "
@@ -129,12 +136,6 @@ WireWriter TemsilciMetotlari::cariler(CallContext &c, const QString &kosul,
                    T::ondalik("GUN31_60"),
                    T::ondalik("GUN61_90"),
                    T::ondalik("GUN90")});
-    // The console's card shows each customer's credit and overdue amounts without a call of
-    // its own, and the list sorts by the overdue amount.
-    const QHash<int, CariRiski> riskler = CariRiski::hepsi(
-        db,
-        {kapsam.sql + QStringLiteral(" AND c.AKTIF = 1 AND ") + kosul, kapsam.degerler + degerler},
-        QDate::currentDate());
     for (const QVariantList &r : turkceSirala(s, {2})) {
         const int carino = r.at(0).toInt();
         const Kurus bakiye = r.at(4).toLongLong();

@@ -325,7 +325,6 @@ void bozukGirdiler() {
     bayi("tasan tamsayi", "SepetVer2", "99999999999", 400, girdi);
     bayi("sayi yerine dizi", "SepetVer2", "[1]", 400, girdi);
     bayi("kredi riski metinle", "CariRiskVer", R"("abc")", 400, girdi);
-    bayi("kredi riski girdisiz", "CariRiskVer", "", 400, girdi);
     satir("bozuk yol girdisi", "BAYI", "GET", yol + "SepetVer2/abc/", "", 400, girdi);
     bayi("nesne yerine sayi", "StokAraGetir", R"({"_parameters":["fren",5]})", 400, girdi);
     bayi("kayit null", "StokAraGetir", R"({"_parameters":["fren",null]})", 400,

@@ -20,6 +20,7 @@
 #include <Tbakiyedegistir.h>
 #include <Tbakiyesiparisler.h>
 #include <Tfiyatdegistir.h>
+#include <VadeSeridi.h>
 
 #include <CurrencyEdit.h>
 
@@ -29,6 +30,7 @@
 #include <QSqlQuery>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 namespace {
 
@@ -89,6 +91,17 @@ private Q_SLOTS:
         QVERIFY(SayfaOrtami::IslerBitsin([sayfa] { return !sayfa->Yukleniyor(); }));
         QTest::qWait(100);
         kaydet(ortam->pencere, "ekstre");
+        for (const int genislik : {1280, 1600}) {
+            ortam->pencere.resize(genislik, 760);
+            QTest::qWait(100);
+            GoruntuKaydet(ortam->pencere, QStringLiteral("ekstre-%1").arg(genislik));
+        }
+        // The statement narrowed to the invoices overdue by 31 to 60 days.
+        sayfa->vadeseridi->dilimler[1]->click();
+        QTest::qWait(100);
+        kaydet(ortam->pencere, "ekstre-31-60");
+        sayfa->vadeseridi->vadetoplam->click();
+        ortam->pencere.resize(1400, 700);
         const DataTable &t = sayfa->Ekstre();
         for (const char *tur : {"Satış Faturası", "Tahsilat"}) {
             for (int r = 0; r < t.rowCount(); ++r) {

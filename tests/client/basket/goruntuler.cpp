@@ -92,6 +92,11 @@ private Q_SLOTS:
         sepet->Button4->click();
         QTest::qWait(300);
         kaydet(ortam->pencere, "sepet");
+        for (const int genislik : {1280, 1600}) {
+            ortam->pencere.resize(genislik, 800);
+            QTest::qWait(100);
+            GoruntuKaydet(ortam->pencere, QStringLiteral("sepet-%1").arg(genislik));
+        }
     }
 
     void satirDialogu() {
@@ -121,6 +126,7 @@ private Q_SLOTS:
                                     QString::fromUtf8("Vadesi geçmiş 12.450,00 TL bakiyeniz "
                                                       "bulunmaktadır."),
                                     ortam->sbilgi, sepet->geneltoplaml->text());
+        sepet->OnayaYaz(*d);
         d->boxkargo->setItemIndex(0);
         d->boxkargoClick();
         d->kargocombo->setCurrentIndex(1);

@@ -96,6 +96,14 @@ private Q_SLOTS:
         QTest::qWait(150);
         kaydet(*menu, "menu");
         menu->hide();
+        // The card of a customer beyond its limit, the list sorted by the overdue amount.
+        grid->sortByColumn(grid->columnOfField(u"VADESIGECMIS"), Qt::DescendingOrder);
+        grid->setFocusedRow(grid->sourceRow(0));
+        for (const int genislik : {1280, 1600}) {
+            konsol->resize(genislik, 760);
+            QTest::qWait(100);
+            GoruntuKaydet(*konsol, QStringLiteral("konsol-%1").arg(genislik));
+        }
         Pdf("C1", false);
         Pdf("CariAlSatTablosuSatcl1", true);
         Pdf("CariTopluAlacakVadeleri1", false);
