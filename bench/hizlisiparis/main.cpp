@@ -22,6 +22,7 @@
 #include "Sorgu.h"
 #include "Veritabani.h"
 #include "VeritabaniHatasi.h"
+#include "Yuzdelik.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -58,13 +59,6 @@ QString liste(const QString &adres, int adet) {
         satirlar << kod + u'\t' + QString::number(i % 9 + 1);
     }
     return satirlar.join(u'\n');
-}
-
-double yuzdelik(std::vector<double> v, double p) {
-    if (v.empty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    return v[std::min(v.size() - 1, size_t(p * double(v.size())))];
 }
 
 double ms(const QElapsedTimer &t) {

@@ -22,6 +22,7 @@
 #include "Sorgu.h"
 #include "Veritabani.h"
 #include "VeritabaniHatasi.h"
+#include "Yuzdelik.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -85,13 +86,6 @@ std::optional<Olcum> tusla(QLineEdit &araedit, AramaOnerileri &oneriler, QChar c
     o.boya = double(t.nsecsElapsed()) / 1e6 - o.cevap;
     o.satir = oneriler.Oneriler().rowCount();
     return o;
-}
-
-double yuzdelik(std::vector<double> v, double p) {
-    if (v.empty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    return v[std::min(v.size() - 1, size_t(p * double(v.size())))];
 }
 
 } // namespace
