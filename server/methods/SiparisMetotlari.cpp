@@ -17,6 +17,10 @@
 
 namespace {
 
+// Thrown inside the order's transaction, so that the ticked lines it has taken out of the
+// basket go back there.
+struct LimitAsildi {};
+
 const QString satirSutunlari = QStringLiteral(
     "SIRANO, STOKNO, BARKOD, STOKADI, MIKTAR, BIRIMFIYAT, INDIRIMORANI1, INDIRIMORANI2, "
     "INDIRIMORANI3, INDIRIMORANI4, KDV, K, VERENIDNO, VERILISTARIHI, ACIKLAMA");
@@ -112,6 +116,17 @@ void satirlariYaz(const QSqlDatabase &db, qint64 idno, const QList<SepettenSatir
     }
 }
 
+SatirTutari toplamTutar(const QList<SepettenSatir> &satirlar) {
+    SatirTutari toplam;
+    for (const SepettenSatir &r : satirlar) {
+        toplam.tutar += r.tutar.tutar;
+        toplam.indirimTutar += r.tutar.indirimTutar;
+        toplam.netTutar += r.tutar.netTutar;
+        toplam.vergiTutari += r.tutar.vergiTutari;
+    }
+    return toplam;
+}
+
 } // namespace
 
 QString SiparisMetotlari::durumAdi(int durum) {
@@ -176,48 +191,48 @@ WireWriter SiparisMetotlari::SiparisKaydet(CallContext &c) const {
     const QString mesaj = a.string("_aciklama");
     if (mesaj.size() > SiparisMesajiEnUzun)
         throw Mesaj::siparisMesajiUzun(mesaj.size(), SiparisMesajiEnUzun);
-    const bool kaydedildi = m_vt.islem([&](QSqlDatabase &db) {
-        Yetki(db, kullanici).cari(carino);
-        if (!secimlerGecerliMi(db, teslim, kargo, firma))
-            return false;
-        const QList<SepettenSatir> satirlar = isaretlileriAl(db, carino);
-        if (satirlar.isEmpty())
-            return false;
-        SatirTutari toplam;
-        for (const SepettenSatir &r : satirlar) {
-            toplam.tutar += r.tutar.tutar;
-            toplam.indirimTutar += r.tutar.indirimTutar;
-            toplam.netTutar += r.tutar.netTutar;
-            toplam.vergiTutari += r.tutar.vergiTutari;
-        }
-        if (m_limitAsaniReddet
-            && CariRiski::oku(db, carino, QDate::currentDate())
-                   .asarMi(toplam.netTutar + toplam.vergiTutari))
-            return false;
-        const QDateTime simdi = QDateTime::currentDateTime();
-        Sorgu s(db, QStringLiteral(
+    bool kaydedildi = false;
+    try {
+        kaydedildi = m_vt.islem([&](QSqlDatabase &db) {
+            Yetki(db, kullanici).cari(carino);
+            if (!secimlerGecerliMi(db, teslim, kargo, firma))
+                return false;
+            const QList<SepettenSatir> satirlar = isaretlileriAl(db, carino);
+            if (satirlar.isEmpty())
+                return false;
+            const SatirTutari toplam = toplamTutar(satirlar);
+            if (m_limitAsaniReddet
+                && CariRiski::oku(db, carino, QDate::currentDate())
+                       .asarMi(toplam.netTutar + toplam.vergiTutari))
+                throw LimitAsildi();
+            const QDateTime simdi = QDateTime::currentDateTime();
+            Sorgu s(db,
+                    QStringLiteral(
                         "INSERT INTO SIPARIS (CARINO, TARIH, DURUM, DURUMTARIHI, VERENIDNO, VEREN, "
                         "TESLIMID, KARGOID, KARGOFIRMAID, ACIKLAMA, TUTAR, INDIRIMTUTAR, NETTUTAR, "
                         "VERGI) VALUES (?, ?, 1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING IDNO"));
-        s.bagla(carino)
-            .bagla(simdi)
-            .bagla(simdi)
-            .bagla(kullanici.userId)
-            .bagla(kullaniciAdi(db, kullanici.userId))
-            .bagla(teslim)
-            .bagla(kargo)
-            .bagla(firma)
-            .bagla(mesaj)
-            .bagla(toplam.tutar)
-            .bagla(toplam.indirimTutar)
-            .bagla(toplam.netTutar)
-            .bagla(toplam.vergiTutari)
-            .calistir();
-        if (!s.sonraki())
-            throw std::runtime_error("the new order has no number");
-        satirlariYaz(db, s.tamsayi(0), satirlar);
-        return true;
-    });
+            s.bagla(carino)
+                .bagla(simdi)
+                .bagla(simdi)
+                .bagla(kullanici.userId)
+                .bagla(kullaniciAdi(db, kullanici.userId))
+                .bagla(teslim)
+                .bagla(kargo)
+                .bagla(firma)
+                .bagla(mesaj)
+                .bagla(toplam.tutar)
+                .bagla(toplam.indirimTutar)
+                .bagla(toplam.netTutar)
+                .bagla(toplam.vergiTutari)
+                .calistir();
+            if (!s.sonraki())
+                throw std::runtime_error("the new order has no number");
+            satirlariYaz(db, s.tamsayi(0), satirlar);
+            return true;
+        });
+    } catch (const LimitAsildi &) {
+        // An order beyond the limit is refused with the basket as it was.
+    }
     return WireWriter().add(kaydedildi);
 }
 

@@ -572,8 +572,9 @@ private Q_SLOTS:
             200);
         const DataTable sepet = c->call(QStringLiteral("SepetVer2"), sayi(carino)).table(0);
         Kurus siparis = 0;
+        int isaretli = 0;
         for (int r = 0; r < sepet.rowCount(); ++r)
-            if (sepet.integer(r, sepet.columnIndex(u"SEC")) == 1)
+            if (sepet.integer(r, sepet.columnIndex(u"SEC")) == 1 && ++isaretli)
                 siparis += qRound64(deger(sepet, r, u"NETTUTAR") * 100)
                            + qRound64(deger(sepet, r, u"VERGITUTARI") * 100);
         QVERIFY(siparis > 0);
@@ -596,6 +597,9 @@ private Q_SLOTS:
                  kurus(once, "ACIKSIPARIS") + (kaydedilir ? siparis : 0));
         if (limitli)
             QCOMPARE(kurus(sonra, "KULLANILABILIR"), kaydedilir ? pay : siparis + pay);
+        // A refused order leaves every line in the basket.
+        QCOMPARE(c->call(QStringLiteral("SepetVer2"), sayi(carino)).table(0).rowCount(),
+                 sepet.rowCount() - (kaydedilir ? isaretli : 0));
     }
 };
 

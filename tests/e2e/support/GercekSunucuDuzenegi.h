@@ -15,6 +15,11 @@
 // Hazirla() from initTestCase(), OrtamKur() where a test starts and Kaldir() from cleanup().
 class GercekSunucuDuzenegi {
 protected:
+    GercekSunucuDuzenegi() = default;
+    // A server started with other settings, such as further options of its serve command.
+    explicit GercekSunucuDuzenegi(TestSunucusu::Ayarlar ayarlar)
+        : m_sunucu(std::move(ayarlar)) {}
+
     // Numbers and dates written as in Turkey, no pauses between the tries of a connection
     // that fails, and the server started. False after reporting its failure (or the skip of a
     // PostgreSQL run without a cluster) to Qt Test.
