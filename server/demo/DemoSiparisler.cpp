@@ -102,19 +102,22 @@ void DemoSiparisler::yaz(const QSqlDatabase &db, const QList<DemoCari> &cariler,
     limitleriYaz(db, cariler);
 }
 
-// The customers were written with a margin as their credit limit; the limit becomes their
-// balance in whole thousands and that margin, except that every fifth customer gets four
-// fifths of its balance, so that the basket, the console and the statement show customers
-// beyond their limit.
+// The customers were written with a margin as their credit limit; the limit becomes what
+// they use of it (balance and open orders with VAT) in whole thousands and that margin,
+// except that every fifth customer gets four fifths of what it uses, so that the basket, the
+// console and the statement show customers beyond their limit beside ones well within it.
 void DemoSiparisler::limitleriYaz(const QSqlDatabase &db, const QList<DemoCari> &cariler) const {
-    const QString bakiye = QStringLiteral("(SELECT SUM(h.BORC - h.ALACAK) FROM CARI_HAREKET h "
-                                          "WHERE h.CARINO = CARI.CARINO)");
+    const QString kullanilan = QStringLiteral(
+        "((SELECT COALESCE(SUM(h.BORC - h.ALACAK), 0) FROM CARI_HAREKET h "
+        "WHERE h.CARINO = CARI.CARINO) + (SELECT COALESCE(SUM((ss.MIKTAR - ss.TESLIMEDILEN "
+        "- ss.IPTALEDILEN) * ss.NETBIRIMFIYAT * (100 + ss.KDV) / 100), 0) FROM SIPARIS_SATIR ss "
+        "JOIN SIPARIS o ON o.IDNO = ss.IDNO WHERE o.CARINO = CARI.CARINO))");
     Sorgu payli(db, QStringLiteral("UPDATE CARI SET RISKLIMITI = RISKLIMITI + CASE WHEN %1 > 0 "
                                    "THEN %1 / 100000 * 100000 ELSE 0 END WHERE CARINO = ?")
-                        .arg(bakiye));
+                        .arg(kullanilan));
     Sorgu asan(db, QStringLiteral("UPDATE CARI SET RISKLIMITI = CASE WHEN %1 > 125000 THEN %1 * 4 "
                                   "/ 5 / 100000 * 100000 ELSE 100000 END WHERE CARINO = ?")
-                       .arg(bakiye));
+                       .arg(kullanilan));
     for (qsizetype i = 0; i < cariler.size(); ++i)
         (i % 5 == 4 ? asan : payli).bagla(cariler.at(i).carino).calistir();
 }

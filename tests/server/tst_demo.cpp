@@ -1,3 +1,4 @@
+#include "CariRiski.h"
 #include "DemoVeri.h"
 #include "SemaGocu.h"
 #include "SifreOzeti.h"
@@ -187,6 +188,24 @@ private Q_SLOTS:
         QFETCH(qint64, enAz);
         const qint64 bulunan = sayi(sql);
         QVERIFY2(bulunan >= enAz, qPrintable(QStringLiteral("%1 < %2").arg(bulunan).arg(enAz)));
+    }
+
+    // Every customer has a limit; some use more than it, as the basket and the console should
+    // show, but most have room left once their open orders are counted, the dealers included.
+    void krediLimitleri() {
+        const QHash<int, CariRiski> riskler =
+            CariRiski::hepsi(m_vt->veritabani().baglanti(), {QStringLiteral("1 = 1"), {}}, gun);
+        QCOMPARE(riskler.size(), sayi(QStringLiteral("SELECT COUNT(*) FROM CARI")));
+        qsizetype asan = 0;
+        for (const CariRiski &r : riskler) {
+            QVERIFY(r.limit > 0);
+            asan += r.kullanilabilir() < 0;
+        }
+        QVERIFY2(asan >= riskler.size() / 10 && asan <= riskler.size() / 3,
+                 qPrintable(QStringLiteral("%1 of %2").arg(asan).arg(riskler.size())));
+        const int bayi =
+            int(sayi(QStringLiteral("SELECT CARINO FROM KULLANICI WHERE ADI = 'BAYI'")));
+        QVERIFY(riskler.value(bayi).kullanilabilir() > 0);
     }
 
     // The client decodes these pictures by their kind.
