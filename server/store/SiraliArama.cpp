@@ -79,9 +79,11 @@ SiraliArama::Secim SiraliArama::sec(int limit) {
         const qsizetype istenen = limit - secim.stokNolari.size();
         if (aday < 0 || istenen <= 0)
             continue;
-        int boyut = std::max(EnKucukSayfa, int(istenen) + 1);
+        Okunan &okunan = m_okunan[aday];
+        okunan.son = std::max(okunan.son, m_okunan.at(hepsi).son);
         QList<qint64> kesin = kesinler(aday, derece);
-        while (kesin.size() < istenen && !m_okunan.at(aday).bitti) {
+        int boyut = std::max(EnKucukSayfa, int(istenen - kesin.size()) + 1);
+        while (kesin.size() < istenen && !okunan.bitti) {
             sayfaOku(aday, boyut);
             boyut *= 2;
             kesin = kesinler(aday, derece);

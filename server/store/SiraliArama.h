@@ -11,9 +11,10 @@
 // The best matches of a search text, ranked by AramaSirasi and then by stock number. A text
 // with more matches than the limit is answered without ranking every match: each rank has a
 // statement that lists, in stock number order, a set of matches holding every match of that
-// rank (and maybe others), read page by page only until the rank's best rows are known. A
-// common word's thousands of matches are thus never all read, and a rare exact code comes
-// first however late its stock number.
+// rank (and maybe others), read page by page only until the rank's best rows are known. The
+// statement of every match, read first, already holds every rank's rows up to where it
+// stopped, so a rank's own statement goes on from there. A common word's thousands of matches
+// are thus never all read, and a rare exact code comes first however late its stock number.
 class SiraliArama {
 public:
     // A statement that selects STOKNO, BARKOD, ADI, OEMNO, OEM1, OEM2, OEM3 and OEM4 of
@@ -36,7 +37,7 @@ public:
 
 private:
     struct Okunan {
-        qint64 son = 0; // the last stock number read
+        qint64 son = 0; // every row up to this stock number is known
         bool bitti = false;
     };
 
