@@ -166,6 +166,29 @@ void fiyatla(StokSatiri &r, bool kampanyadaMusteriIndirimi, const FiyatKosullari
     r.kdvDahil = birim.kdvDahilBirimFiyat;
 }
 
+// The statement of PostgreSQL's word index (GocSema10): the items of the given words, merged
+// in number order with the given items (those whose codes hold the term). Each word's first
+// items come straight from the key of STOK_KELIME, so a common word costs a page, not all its
+// matches. With `suzgecli` an item also has to have its names LIKE the given pattern before
+// it counts towards the page; the names are read by a subquery, item by item in number order,
+// since as a join the planner would look the pattern up among all items first.
+QString kelimeAkisi(bool suzgecli) {
+    return adayListesi
+           + QStringLiteral(
+                 "FROM (VALUES (CAST(? AS INTEGER[]), CAST(? AS VARCHAR), CAST(? AS INTEGER[]), "
+                 "CAST(? AS INTEGER), CAST(? AS INTEGER))) p(kelimeler, kalip, ekler, son, "
+                 "boyut) CROSS JOIN LATERAL (SELECT DISTINCT u.STOKNO FROM (SELECT x.STOKNO "
+                 "FROM unnest(p.kelimeler) w(no) CROSS JOIN LATERAL (SELECT k.STOKNO "
+                 "FROM STOK_KELIME k WHERE k.KELIMENO = w.no AND k.STOKNO > p.son %1"
+                 "ORDER BY k.STOKNO LIMIT p.boyut) x "
+                 "UNION ALL SELECT e FROM unnest(p.ekler) e WHERE e > p.son) u "
+                 "ORDER BY u.STOKNO LIMIT p.boyut) b JOIN STOK s ON s.STOKNO = b.STOKNO "
+                 "ORDER BY s.STOKNO")
+                 .arg(suzgecli ? QStringLiteral("AND (SELECT a.ARAMA_METIN FROM STOK a WHERE "
+                                                "a.STOKNO = k.STOKNO) LIKE p.kalip ESCAPE '\\' ")
+                               : QString());
+}
+
 } // namespace
 
 // PostgreSQL: LIKE on the plain texts, which pg_trgm's indexes serve when every text sought
@@ -194,15 +217,78 @@ StokArama::Kosul StokArama::pgKosulu(const QString &katli, const QString &sikisi
     return trigramli || tahminiSatir(duz) >= GenisArama * qint64(limit) ? duz : kodlu;
 }
 
-// PostgreSQL: the codes column holds `kod` (or starts with it), on the plain text when pg_trgm
+// PostgreSQL: the column holds `metin` (or starts with it), on the plain text when pg_trgm
 // finds a trigram in it, else on the second form.
-StokArama::Kosul StokArama::pgKodKosulu(const QString &kod, bool basta) {
+StokArama::Kosul StokArama::pgBenzer(const QString &sutun, const QString &metin, bool basta) {
     const QString on = basta ? QString() : QStringLiteral("%");
-    if (TrigramMetni::trigramliMi(kod))
-        return {QStringLiteral("s.ARAMA_KOD LIKE ? ESCAPE '\\'"),
-                {QString(on + likeKaci(kod) + u'%')}};
-    return {TrigramMetni::sqlIfadesi(QStringLiteral("s.ARAMA_KOD")) + QStringLiteral(" LIKE ?"),
-            {QString(on + TrigramMetni::kodla(kod) + u'%')}};
+    if (TrigramMetni::trigramliMi(metin))
+        return {sutun + QStringLiteral(" LIKE ? ESCAPE '\\'"),
+                {QString(on + likeKaci(metin) + u'%')}};
+    return {TrigramMetni::sqlIfadesi(sutun) + QStringLiteral(" LIKE ?"),
+            {QString(on + TrigramMetni::kodla(metin) + u'%')}};
+}
+
+// The numbers the statement lists, as an array literal of PostgreSQL; none when there are
+// more than `enCok`.
+std::optional<QString> StokArama::pgNolari(const Kosul &sorgu, int enCok) const {
+    ListeSorgusu s(m_db, sorgu.sql + QStringLiteral(" LIMIT ?"),
+                   QVariantList(sorgu.degerler) << enCok + 1);
+    QStringList nolar;
+    while (s.sonraki())
+        nolar << QString::number(s.tamsayi(0));
+    if (nolar.size() > enCok)
+        return std::nullopt;
+    return u'{' + nolar.join(u',') + u'}';
+}
+
+// PostgreSQL, from the word index: the items of the words holding the term's longest word,
+// which every match's names hold. A term of one word is in the names exactly when one of
+// their words holds it; one of several is checked against the names, and read this way only
+// when it is common, since the trigram indexes find a rare one at once. None when the term is
+// in too many words or too many codes for that.
+std::optional<QList<SiraliArama::Aday>>
+StokArama::pgKelimeAdaylari(const QString &katli, const AramaSirasi &sira, int limit) const {
+    using D = AramaSirasi::Derece;
+    const qint64 genis = GenisArama * qint64(limit);
+    QString enUzun;
+    for (const QString &kelime : sira.kelimeler()) {
+        if (kelime.size() > enUzun.size())
+            enUzun = kelime;
+    }
+    const bool suzgecli = sira.kelimeler().size() > 1;
+    if (enUzun.size() < EnKisaArama
+        || (suzgecli
+            && tahminiSatir(
+                   {QStringLiteral("s.ARAMA_METIN LIKE ? ESCAPE '\\'"), {likeKalibi(katli)}})
+                   < genis))
+        return std::nullopt;
+    const Kosul kelime = pgBenzer(QStringLiteral("k.KELIME"), enUzun, false);
+    const std::optional<QString> kelimeler =
+        pgNolari({QStringLiteral("SELECT k.KELIMENO FROM ARAMA_KELIME k WHERE ") + kelime.sql,
+                  kelime.degerler},
+                 EnCokKelime);
+    if (!kelimeler)
+        return std::nullopt;
+    std::optional<QString> kodlular = QStringLiteral("{}");
+    if (sira.kodlardaAranir()) {
+        const Kosul kod = pgBenzer(QStringLiteral("s.ARAMA_KOD"), sira.sikisik(), false);
+        if (tahminiSatir(kod) >= genis)
+            return std::nullopt;
+        kodlular = pgNolari(
+            {QStringLiteral("SELECT s.STOKNO FROM STOK s WHERE s.AKTIF = 1 AND ") + kod.sql,
+             kod.degerler},
+            limit);
+        if (!kodlular)
+            return std::nullopt;
+    }
+    QStringList kelimeKaliplari = sira.kelimeler();
+    for (QString &k : kelimeKaliplari)
+        k = likeKaci(k);
+    const QString sirali = u'%' + kelimeKaliplari.join(u'%') + u'%';
+    const QString akis = kelimeAkisi(suzgecli);
+    return QList<SiraliArama::Aday>{
+        {akis, {*kelimeler, sirali, QStringLiteral("{}")}, {D::AdSirali}},
+        {akis, {*kelimeler, likeKalibi(katli), *kodlular}, {D::Diger}}};
 }
 
 // The number of active items the planner expects to meet the condition.
@@ -275,7 +361,8 @@ QList<SiraliArama::Aday> StokArama::sqliteAdaylari(const QString &katli,
     return sonuc << aday(adda, {D::AdSirali}) << aday(hepsi, {D::Diger});
 }
 
-// PostgreSQL: LIKE on the search columns, which the trigram indexes serve.
+// PostgreSQL: LIKE on the search columns, which the trigram indexes serve; a term within one
+// word is read from the word index where it can.
 QList<SiraliArama::Aday> StokArama::pgAdaylari(const QString &katli, const AramaSirasi &sira,
                                                int limit) const {
     using D = AramaSirasi::Derece;
@@ -286,18 +373,21 @@ QList<SiraliArama::Aday> StokArama::pgAdaylari(const QString &katli, const Arama
             kosul.degerler, std::move(dereceler)};
     };
     const QString &sikisik = sira.sikisik();
+    QList<SiraliArama::Aday> sonuc;
+    if (sira.kodlardaAranir()) {
+        const QString kod = u'|' + sikisik;
+        sonuc << aday(pgBenzer(QStringLiteral("s.ARAMA_KOD"), kod + u'|', false),
+                      {D::TamKod, D::TamOem})
+              << aday(pgBenzer(QStringLiteral("s.ARAMA_KOD"), kod, true), {D::KodBasi});
+    }
+    if (const auto kelimeden = pgKelimeAdaylari(katli, sira, limit))
+        return sonuc << *kelimeden;
     const Kosul hepsi = pgKosulu(katli, sira.kodlardaAranir() ? sikisik : QString(), limit);
     QStringList kelimeler = sira.kelimeler();
     for (QString &kelime : kelimeler)
         kelime = likeKaci(kelime);
     const Kosul adda{hepsi.sql + QStringLiteral(" AND s.ARAMA_METIN LIKE ? ESCAPE '\\'"),
                      QVariantList(hepsi.degerler) << QString(u'%' + kelimeler.join(u'%') + u'%')};
-    QList<SiraliArama::Aday> sonuc;
-    if (sira.kodlardaAranir()) {
-        const QString kod = u'|' + sikisik;
-        sonuc << aday(pgKodKosulu(kod + u'|', false), {D::TamKod, D::TamOem})
-              << aday(pgKodKosulu(kod, true), {D::KodBasi});
-    }
     return sonuc << aday(adda, {D::AdSirali}) << aday(hepsi, {D::Diger});
 }
 
@@ -346,15 +436,20 @@ QList<StokSatiri> StokArama::Fiyatli(const QList<qint64> &stokNolari,
     if (stokNolari.isEmpty())
         return {};
     HazirSorgu sorgu;
-    sorgu.sql =
-        secimListesi(baglam, sorgu.degerler) + QStringLiteral("FROM STOK s WHERE s.STOKNO IN (");
+    sorgu.sql = secimListesi(baglam, sorgu.degerler) + QStringLiteral("FROM STOK s WHERE ");
     QHash<qint64, qsizetype> sira;
+    QStringList nolar;
     for (qsizetype i = 0; i < stokNolari.size(); ++i) {
-        sorgu.sql += i == 0 ? QStringLiteral("?") : QStringLiteral(", ?");
-        sorgu.degerler << stokNolari.at(i);
+        nolar << QString::number(stokNolari.at(i));
         sira.insert(stokNolari.at(i), i);
     }
-    sorgu.sql += u')';
+    // PostgreSQL spends milliseconds planning a thousand marks; one array it plans at once.
+    if (m_sqlite) {
+        sorgu.sql += QStringLiteral("s.STOKNO IN (") + nolar.join(u',') + u')';
+    } else {
+        sorgu.sql += QStringLiteral("s.STOKNO = ANY (CAST(? AS INTEGER[]))");
+        sorgu.degerler << QString(u'{' + nolar.join(u',') + u'}');
+    }
     QList<StokSatiri> satirlar = calistir(sorgu, baglam);
     std::sort(satirlar.begin(), satirlar.end(), [&](const StokSatiri &a, const StokSatiri &b) {
         return sira.value(a.stokNo) < sira.value(b.stokNo);
@@ -392,7 +487,7 @@ QList<StokArama::KodluStok> StokArama::KoduTasiyanlar(const QString &kod) const 
                                       "WHERE f.STOK_ARA MATCH ? ORDER BY s.STOKNO"),
                  {QString(QStringLiteral("ARAMA_KOD : ") + ftsIfadesi(tamKod))}};
     } else {
-        const Kosul kodKosulu = pgKodKosulu(tamKod, false);
+        const Kosul kodKosulu = pgBenzer(QStringLiteral("s.ARAMA_KOD"), tamKod, false);
         kosul = {secim + QStringLiteral("FROM STOK s WHERE ") + kodKosulu.sql
                      + QStringLiteral(" ORDER BY s.STOKNO"),
                  kodKosulu.degerler};

@@ -20,8 +20,10 @@
 // lookup runs on the trigram index of the back end (SQLite FTS5; PostgreSQL pg_trgm, on the
 // texts' second form for terms without three letters or digits in a row, TrigramMetni),
 // never on a scan of the table, except that PostgreSQL's planner walks the items in number
-// order when a term is so common that the first matches lie near the start. Rows come best
-// first (AramaSirasi), then in stock number order, at most `limit` of them (SiraliArama).
+// order when a term is so common that the first matches lie near the start. On PostgreSQL a
+// term within one word is read from the word index of the names instead (GocSema10), which
+// gives a common word's first items without a walk. Rows come best first (AramaSirasi), then
+// in stock number order, at most `limit` of them (SiraliArama).
 class StokArama {
 public:
     static constexpr int VarsayilanLimit = 1000;
@@ -77,12 +79,17 @@ private:
     };
     // Expected matches from this many times the row limit on count as a broad term.
     static constexpr int GenisArama = 10;
+    // A term within one word held by more words than this is not read from the word index.
+    static constexpr int EnCokKelime = 32;
 
     QList<SiraliArama::Aday> sqliteAdaylari(const QString &katli, const AramaSirasi &sira) const;
     QList<SiraliArama::Aday> pgAdaylari(const QString &katli, const AramaSirasi &sira,
                                         int limit) const;
+    std::optional<QList<SiraliArama::Aday>>
+    pgKelimeAdaylari(const QString &katli, const AramaSirasi &sira, int limit) const;
     Kosul pgKosulu(const QString &katli, const QString &sikisik, int limit) const;
-    static Kosul pgKodKosulu(const QString &kod, bool basta);
+    static Kosul pgBenzer(const QString &sutun, const QString &metin, bool basta);
+    std::optional<QString> pgNolari(const Kosul &sorgu, int enCok) const;
     qint64 tahminiSatir(const Kosul &kosul) const;
     QList<StokSatiri> calistir(const HazirSorgu &sorgu, const FiyatBaglami &baglam) const;
 

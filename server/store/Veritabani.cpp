@@ -155,5 +155,9 @@ void Veritabani::oturumuHazirla(const QSqlDatabase &db) const {
         Sorgu::yurut(db, QStringLiteral("PRAGMA cache_size = -32768"));
     } else {
         Sorgu::yurut(db, QStringLiteral("SET client_min_messages TO warning"));
+        // The server's statements read pages of a few thousand rows at most; compiling one
+        // whose planned cost is high (a walk the page's limit cuts short) costs more than it
+        // ever runs.
+        Sorgu::yurut(db, QStringLiteral("SET jit = off"));
     }
 }

@@ -33,6 +33,8 @@ private Q_SLOTS:
     void dizinKullanir_data();
     void dizinKullanir();
     void degisenStokAramadaDegisir();
+    void degisiklikAnindaAranir_data();
+    void degisiklikAnindaAranir();
 
 private:
     QSqlDatabase db() { return m_test->veritabani().baglanti(); }
@@ -426,13 +428,21 @@ void StokAramaTest::stokGetirVeListeler() {
 
 void StokAramaTest::dizinKullanir_data() {
     QTest::addColumn<QString>("metin");
+    // The indexes PostgreSQL looks the text up with in the statement of every match: a term
+    // within one word in the word index of the names, others among names and codes alike.
+    QTest::addColumn<QStringList>("dizinler");
     // Terms without three letters or digits in a row take PostgreSQL's indexes of the texts'
     // second form, in which every character counts.
     QTest::addColumn<bool>("kodlu");
-    QTest::newRow("code with a blank") << QStringLiteral("0986 494") << false;
-    QTest::newRow("name word") << QStringLiteral("kemer") << false;
-    QTest::newRow("underscore between short words") << QStringLiteral("P_4") << true;
-    QTest::newRow("percent and dash") << QStringLiteral("5W%30-A") << true;
+    const QStringList metinVeKod{QStringLiteral("stok_arama_metin"),
+                                 QStringLiteral("stok_arama_kod")};
+    const QStringList kelime{QStringLiteral("stok_kelime_pkey")};
+    QTest::newRow("code with a blank") << QStringLiteral("0986 494") << metinVeKod << false;
+    QTest::newRow("sign and a blank between short words")
+        << QStringLiteral("0 %1") << metinVeKod << true;
+    QTest::newRow("name word") << QStringLiteral("kemer") << kelime << false;
+    QTest::newRow("underscore between short words") << QStringLiteral("P_4") << kelime << false;
+    QTest::newRow("percent and dash") << QStringLiteral("5W%30-A") << kelime << false;
 }
 
 // The plan of one of the search's statements, read from its first page.
@@ -448,7 +458,8 @@ QString StokAramaTest::plan(const SiraliArama::Aday &aday) {
     }
     // A tiny table is cheaper to walk in key order; without the plans that do not look the
     // term up (the key's index left out for a while), the trigram indexes have to serve it.
-    // EXPLAIN cannot be prepared: the values go into the text.
+    // The word index's statements join the items by that key, so it stays for them. EXPLAIN
+    // cannot be prepared: the values go into the text.
     QString sql = aday.sql;
     for (const QVariant &deger : degerler) {
         QSqlField alan(QString(), deger.metaType());
@@ -457,7 +468,8 @@ QString StokAramaTest::plan(const SiraliArama::Aday &aday) {
     }
     const Islem islem(m_test->veritabani(), db());
     Sorgu::yurut(db(), QStringLiteral("SET LOCAL enable_seqscan = off"));
-    Sorgu::yurut(db(), QStringLiteral("ALTER TABLE STOK DROP CONSTRAINT stok_pkey CASCADE"));
+    if (!aday.sql.contains(QLatin1String("STOK_KELIME")))
+        Sorgu::yurut(db(), QStringLiteral("ALTER TABLE STOK DROP CONSTRAINT stok_pkey CASCADE"));
     QSqlQuery sorgu(db());
     if (!sorgu.exec(QStringLiteral("EXPLAIN ") + sql))
         return sorgu.lastError().text();
@@ -482,11 +494,11 @@ void StokAramaTest::dizinKullanir() {
     }
     if (TestVeritabani::tur() == VeritabaniAdresi::Tur::SQLite)
         return;
-    // The statement of every match looks the text up among names and codes alike.
     const QString hepsi = plan(adaylar.last());
+    QFETCH(QStringList, dizinler);
     QFETCH(bool, kodlu);
-    QVERIFY2(hepsi.contains(QLatin1String("stok_arama_metin")), qPrintable(hepsi));
-    QVERIFY2(hepsi.contains(QLatin1String("stok_arama_kod")), qPrintable(hepsi));
+    for (const QString &dizin : dizinler)
+        QVERIFY2(hepsi.contains(dizin), qPrintable(hepsi));
     QVERIFY2(hepsi.contains(QLatin1String("_kodlu")) == kodlu, qPrintable(hepsi));
 }
 
@@ -502,6 +514,40 @@ void StokAramaTest::degisenStokAramadaDegisir() {
 
     calistir(db(), QStringLiteral("DELETE FROM STOK WHERE STOKNO = 129"));
     QCOMPARE(stoklar().StokAra(QStringLiteral("ORTAK"), baglam(0, 0)).satirlar.size(), 30);
+}
+
+// Each change alone, rolled back afterwards: the search sees it at once, also where a term
+// within one word is read from PostgreSQL's word index of the names.
+void StokAramaTest::degisiklikAnindaAranir_data() {
+    QTest::addColumn<QString>("degisiklik");
+    QTest::addColumn<QString>("metin");
+    QTest::addColumn<StokNolari>("beklenen");
+    const QString yeniAd =
+        QStringLiteral("UPDATE STOK SET ADI = 'ZİNCİRLİ DİŞLİ', ARAMA_METIN = 'ZINCIRLI DISLI' "
+                       "WHERE STOKNO = 2");
+    QTest::newRow("a new word of a name") << yeniAd << QStringLiteral("zincir") << StokNolari{2};
+    QTest::newRow("the word the name lost") << yeniAd << QStringLiteral("FİLTRESİ") << StokNolari{};
+    QTest::newRow("an item taken off sale")
+        << QStringLiteral("UPDATE STOK SET AKTIF = 0 WHERE STOKNO = 201")
+        << QStringLiteral("ENJEKTÖR") << StokNolari{205, 206, 208, 209, 210};
+    QTest::newRow("an item back on sale")
+        << QStringLiteral("UPDATE STOK SET AKTIF = 1 WHERE STOKNO = 6")
+        << QStringLiteral("BALATASI") << StokNolari{1, 6};
+    QTest::newRow("a new item") << QStringLiteral(
+        "INSERT INTO STOK (STOKNO, BARKOD, ADI, LISTEFIYAT1, EKLENMETARIHI, "
+        "ARAMA_METIN, ARAMA_KOD) VALUES (400, 'YNI-400', 'ZİNCİR SETİ', "
+        "1000, '2024-06-15', 'ZINCIR SETI', '|YNI400|')")
+                                << QStringLiteral("ZİNCİR") << StokNolari{400};
+    QTest::newRow("a deleted item") << QStringLiteral("DELETE FROM STOK WHERE STOKNO = 205")
+                                    << QStringLiteral("SOMUNU") << StokNolari{};
+}
+
+void StokAramaTest::degisiklikAnindaAranir() {
+    QFETCH(QString, degisiklik);
+    QFETCH(QString, metin);
+    const Islem islem(m_test->veritabani(), db());
+    calistir(db(), degisiklik);
+    QTEST(nolar(stoklar().StokAra(metin, baglam(0, 0)).satirlar), "beklenen");
 }
 
 QTEST_GUILESS_MAIN(StokAramaTest)
