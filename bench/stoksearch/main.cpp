@@ -3,9 +3,11 @@
 // dispatcher ("call"), the search with its prices without the wire ("price"), the ranked
 // choice of the rows alone ("rank"), and a naive LIKE scan of the same folded columns that
 // ranks every match it finds ("scan"), with a check that the call and the scan give the same
-// rows in the same order.
+// rows in the same order. Given several databases (--db more than once, e.g. SQLite and
+// PostgreSQL holding the same demo catalogue), it measures each in turn with the terms of the
+// first and checks that every one gives the same rows in the same order.
 //
-//   bench_stoksearch [--db URL] [--items N] [--runs R] [--limit L] [--calls-only] [--term TEXT]
+//   bench_stoksearch [--db URL]... [--items N] [--runs R] [--limit L] [--calls-only] [--term TEXT]
 //
 // Without --db the catalogue is kept in a SQLite file under /tmp and made on the first run.
 // --limit is the row limit (1000, the server's default; 20 is what the search box's
@@ -29,6 +31,7 @@
 #include "VeritabaniHatasi.h"
 #include "VeritabaniOturumlari.h"
 #include "WireReader.h"
+#include "Yuzdelik.h"
 
 #include <QCommandLineParser>
 #include <QElapsedTimer>
@@ -43,6 +46,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -50,6 +54,7 @@ namespace {
 struct Sure {
     double p50 = 0;
     double p95 = 0;
+    double p99 = 0;
 };
 
 // Milliseconds per run, after two warm-up runs.
@@ -63,11 +68,7 @@ Sure olc(int kosu, const std::function<void()> &is) {
         is();
         sureler.push_back(double(t.nsecsElapsed()) / 1e6);
     }
-    std::sort(sureler.begin(), sureler.end());
-    const auto yuzdelik = [&](double p) {
-        return sureler[std::min(sureler.size() - 1, size_t(p * double(sureler.size())))];
-    };
-    return {yuzdelik(0.50), yuzdelik(0.95)};
+    return {yuzdelik(sureler, 0.50), yuzdelik(sureler, 0.95), yuzdelik(sureler, 0.99)};
 }
 
 // The catalogue: made once with the demo data when the database is empty.
@@ -194,6 +195,91 @@ QString plan(const Veritabani &vt, const QString &metin, int limit) {
     return satirlar.join(QStringLiteral("\n    "));
 }
 
+struct Ayarlar {
+    int adet = 0;
+    int kosu = 0;
+    int limit = 0;
+    bool yalnizCagri = false;
+    std::optional<QString> terim;
+};
+
+// The table of one database; the call's rows of every term in `cagriSatirlari`. False when
+// the call, the ranked choice and the scan did not all give the same rows.
+bool veritabaniniOlc(const QString &adres, const Ayarlar &ayarlar, QList<Terim> &liste,
+                     QList<QList<qint64>> &cagriSatirlari) {
+    const Veritabani vt(adres);
+    hazirla(vt, ayarlar.adet);
+    const QSqlDatabase db = vt.baglanti();
+    BilgisayarKaydi::kaydet(vt, QStringLiteral("BAYI"), QStringLiteral("BENCH-BAYI"));
+    const qint64 stokSayisi =
+        Sorgu::tekDeger(db, QStringLiteral("SELECT COUNT(*) FROM STOK")).toLongLong();
+
+    const TServerMethods1 metotlar(vt, TServerMethods1::Ayarlar{ayarlar.limit});
+    const MethodTable tablo = metotlar.tablo();
+    VeritabaniOturumlari oturumlar(vt, {});
+    const Dispatcher dagitici(tablo, oturumlar);
+    const QByteArray yol = "/datasnap/rest/TServerMethods1/";
+    const WireResponse giris = dagitici.handle(
+        {"POST", yol + "%22GirisYap%22/", R"({"_parameters":["BENCH-BAYI","BAYI","1234"]})", {}});
+    const QJsonObject kayit =
+        QJsonDocument::fromJson(giris.body).object()[QStringLiteral("result")][0].toObject();
+    const QByteArray oturum = giris.pragma.split(',').first();
+    const FiyatBaglami baglam{kayit[QStringLiteral("fields")][QStringLiteral("FCARINO")].toInt(),
+                              0};
+    const Tarama tarama(vt);
+    const int kosu = ayarlar.kosu;
+    const int limit = ayarlar.limit;
+
+    std::printf("StokAraGetir on %s: %lld items, %d runs per figure, row limit %d, "
+                "times in ms\n\n",
+                qPrintable(vt.adres().gorunen()), stokSayisi, kosu, limit);
+    std::printf("%-31s %-20s %5s | %7s %7s %7s", "term", "text", "rows", "call50", "call95",
+                "call99");
+    if (!ayarlar.yalnizCagri)
+        std::printf(" | %7s %7s | %7s %7s | %8s %8s | %7s | %s", "price50", "price95", "rank50",
+                    "rank95", "scan50", "scan95", "speedup", "same rows");
+    std::printf("\n");
+    if (liste.isEmpty())
+        liste = ayarlar.terim ? QList<Terim>{{"given term", *ayarlar.terim}} : terimler(db);
+    bool hepsiAyni = true;
+    for (const Terim &t : liste) {
+        const QByteArray govde =
+            QJsonDocument(QJsonObject{{QStringLiteral("_parameters"), QJsonArray{t.metin, kayit}}})
+                .toJson(QJsonDocument::Compact);
+        QByteArray cevap;
+        const Sure cagri = olc(kosu, [&] {
+            cevap = dagitici.handle({"POST", yol + "%22StokAraGetir%22/", govde, oturum}).body;
+        });
+        const DataTable tablo = WireReader::fromResultBody(cevap).table(0);
+        QList<qint64> satirlar;
+        for (int i = 0; i < tablo.rowCount(); ++i)
+            satirlar << tablo.integer(i, 0);
+        cagriSatirlari << satirlar;
+        std::printf("%-31s %-20s %5lld | %7.2f %7.2f %7.2f", t.tur, qPrintable(t.metin.left(20)),
+                    qint64(satirlar.size()), cagri.p50, cagri.p95, cagri.p99);
+        if (ayarlar.yalnizCagri) {
+            std::printf("\n");
+            continue;
+        }
+        const Sure fiyatli = olc(kosu, [&] { StokArama(db).StokAra(t.metin, baglam, limit); });
+        QList<qint64> siraliSatirlar, taramaSatirlari;
+        const Sure sirali = olc(kosu, [&] { siraliSatirlar = sirala(db, t.metin, limit); });
+        const Sure tara =
+            olc(std::max(5, kosu / 8), [&] { taramaSatirlari = tarama.ara(t.metin, limit); });
+        const bool ayni = siraliSatirlar == taramaSatirlari && satirlar == siraliSatirlar;
+        hepsiAyni = hepsiAyni && ayni;
+        std::printf(" | %7.2f %7.2f | %7.2f %7.2f | %8.2f %8.2f | %6.0fx | %s\n", fiyatli.p50,
+                    fiyatli.p95, sirali.p50, sirali.p95, tara.p50, tara.p95,
+                    tara.p50 / std::max(cagri.p50, 0.001), ayni ? "yes" : "NO");
+    }
+    // A broad term that fills the row limit and a selective one.
+    for (int i = 0; i < std::min(2, int(liste.size())); ++i)
+        std::printf("\nplan of \"%s\":\n    %s\n", qPrintable(liste.at(i).metin),
+                    qPrintable(plan(vt, liste.at(i).metin, limit)));
+    std::printf("\n");
+    return hepsiAyni;
+}
+
 } // namespace
 
 int main(int argc, char *argv[]) {
@@ -201,7 +287,8 @@ int main(int argc, char *argv[]) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication uygulama(argc, argv);
     QCommandLineParser a;
-    const QCommandLineOption dbSecenegi(QStringLiteral("db"), QStringLiteral("Database."),
+    const QCommandLineOption dbSecenegi(QStringLiteral("db"),
+                                        QStringLiteral("Database; more than once to compare."),
                                         QStringLiteral("URL"));
     const QCommandLineOption adetSecenegi(QStringLiteral("items"), QStringLiteral("Items."),
                                           QStringLiteral("N"), QStringLiteral("1000000"));
@@ -217,87 +304,39 @@ int main(int argc, char *argv[]) {
                   limitSecenegi});
     a.addHelpOption();
     a.process(uygulama);
-    const int adet = a.value(adetSecenegi).toInt();
-    const int kosu = std::max(5, a.value(kosuSecenegi).toInt());
-    const bool yalnizCagri = a.isSet(yalnizCagriSecenegi);
-    const int limit = std::max(1, a.value(limitSecenegi).toInt());
-    const QString adres = a.isSet(dbSecenegi)
-                              ? a.value(dbSecenegi)
-                              : QStringLiteral("sqlite:/tmp/varnel-stoksearch-%1.db").arg(adet);
+    Ayarlar ayarlar;
+    ayarlar.adet = a.value(adetSecenegi).toInt();
+    ayarlar.kosu = std::max(5, a.value(kosuSecenegi).toInt());
+    ayarlar.yalnizCagri = a.isSet(yalnizCagriSecenegi);
+    ayarlar.limit = std::max(1, a.value(limitSecenegi).toInt());
+    if (a.isSet(terimSecenegi))
+        ayarlar.terim = a.value(terimSecenegi);
+    QStringList adresler = a.values(dbSecenegi);
+    if (adresler.isEmpty())
+        adresler << QStringLiteral("sqlite:/tmp/varnel-stoksearch-%1.db").arg(ayarlar.adet);
     try {
-        const Veritabani vt(adres);
-        hazirla(vt, adet);
-        const QSqlDatabase db = vt.baglanti();
-        BilgisayarKaydi::kaydet(vt, QStringLiteral("BAYI"), QStringLiteral("BENCH-BAYI"));
-        const qint64 stokSayisi =
-            Sorgu::tekDeger(db, QStringLiteral("SELECT COUNT(*) FROM STOK")).toLongLong();
-
-        const TServerMethods1 metotlar(vt, TServerMethods1::Ayarlar{limit});
-        const MethodTable tablo = metotlar.tablo();
-        VeritabaniOturumlari oturumlar(vt, {});
-        const Dispatcher dagitici(tablo, oturumlar);
-        const QByteArray yol = "/datasnap/rest/TServerMethods1/";
-        const WireResponse giris =
-            dagitici.handle({"POST",
-                             yol + "%22GirisYap%22/",
-                             R"({"_parameters":["BENCH-BAYI","BAYI","1234"]})",
-                             {}});
-        const QJsonObject kayit =
-            QJsonDocument::fromJson(giris.body).object()[QStringLiteral("result")][0].toObject();
-        const QByteArray oturum = giris.pragma.split(',').first();
-        const FiyatBaglami baglam{
-            kayit[QStringLiteral("fields")][QStringLiteral("FCARINO")].toInt(), 0};
-        const Tarama tarama(vt);
-
-        std::printf("StokAraGetir on %s: %lld items, %d runs per figure, row limit %d, "
-                    "times in ms\n\n",
-                    qPrintable(vt.adres().gorunen()), stokSayisi, kosu, limit);
-        std::printf("%-31s %-20s %5s | %7s %7s", "term", "text", "rows", "call50", "call95");
-        if (!yalnizCagri)
-            std::printf(" | %7s %7s | %7s %7s | %8s %8s | %7s | %s", "price50", "price95", "rank50",
-                        "rank95", "scan50", "scan95", "speedup", "same rows");
-        std::printf("\n");
         bool hepsiAyni = true;
-        const QList<Terim> liste = a.isSet(terimSecenegi)
-                                       ? QList<Terim>{{"given term", a.value(terimSecenegi)}}
-                                       : terimler(db);
-        for (const Terim &t : liste) {
-            const QByteArray govde = QJsonDocument(QJsonObject{{QStringLiteral("_parameters"),
-                                                                QJsonArray{t.metin, kayit}}})
-                                         .toJson(QJsonDocument::Compact);
-            QByteArray cevap;
-            const Sure cagri = olc(kosu, [&] {
-                cevap = dagitici.handle({"POST", yol + "%22StokAraGetir%22/", govde, oturum}).body;
-            });
-            const DataTable tablo = WireReader::fromResultBody(cevap).table(0);
-            QList<qint64> cagriSatirlari;
-            for (int i = 0; i < tablo.rowCount(); ++i)
-                cagriSatirlari << tablo.integer(i, 0);
-            if (yalnizCagri) {
-                std::printf("%-31s %-20s %5lld | %7.2f %7.2f\n", t.tur,
-                            qPrintable(t.metin.left(20)), qint64(cagriSatirlari.size()), cagri.p50,
-                            cagri.p95);
-                continue;
+        bool veritabanlariAyni = true;
+        QList<Terim> liste;
+        QList<QList<qint64>> ilkSatirlar;
+        for (const QString &adres : adresler) {
+            QList<QList<qint64>> satirlar;
+            hepsiAyni = veritabaniniOlc(adres, ayarlar, liste, satirlar) && hepsiAyni;
+            if (ilkSatirlar.isEmpty())
+                ilkSatirlar = satirlar;
+            for (qsizetype i = 0; i < liste.size(); ++i) {
+                if (satirlar.at(i) == ilkSatirlar.at(i))
+                    continue;
+                veritabanlariAyni = false;
+                std::printf("\"%s\" gives other rows than on the first database\n",
+                            qPrintable(liste.at(i).metin));
             }
-            const Sure fiyatli = olc(kosu, [&] { StokArama(db).StokAra(t.metin, baglam, limit); });
-            QList<qint64> siraliSatirlar, taramaSatirlari;
-            const Sure sirali = olc(kosu, [&] { siraliSatirlar = sirala(db, t.metin, limit); });
-            const Sure tara =
-                olc(std::max(5, kosu / 8), [&] { taramaSatirlari = tarama.ara(t.metin, limit); });
-            const bool ayni = siraliSatirlar == taramaSatirlari && cagriSatirlari == siraliSatirlar;
-            hepsiAyni = hepsiAyni && ayni;
-            std::printf("%-31s %-20s %5lld | %7.2f %7.2f | %7.2f %7.2f | %7.2f %7.2f | %8.2f %8.2f "
-                        "| %6.0fx | %s\n",
-                        t.tur, qPrintable(t.metin.left(20)), qint64(cagriSatirlari.size()),
-                        cagri.p50, cagri.p95, fiyatli.p50, fiyatli.p95, sirali.p50, sirali.p95,
-                        tara.p50, tara.p95, tara.p50 / std::max(cagri.p50, 0.001),
-                        ayni ? "yes" : "NO");
         }
-        // A broad term that fills the row limit and a selective one.
-        for (int i = 0; i < std::min(2, int(liste.size())); ++i)
-            std::printf("\nplan of \"%s\":\n    %s\n", qPrintable(liste.at(i).metin),
-                        qPrintable(plan(vt, liste.at(i).metin, limit)));
-        return hepsiAyni ? 0 : 1;
+        if (adresler.size() > 1)
+            std::printf("every term gives the same rows in the same order on every database: "
+                        "%s\n",
+                        veritabanlariAyni ? "yes" : "NO");
+        return hepsiAyni && veritabanlariAyni ? 0 : 1;
     } catch (const VeritabaniHatasi &h) {
         std::fprintf(stderr, "bench_stoksearch: %s\n", qPrintable(h.metin()));
         return 1;
