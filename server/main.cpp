@@ -24,8 +24,8 @@ using namespace KomutOrtami;
 
 namespace {
 
-const QString initKullanim =
-    QStringLiteral("  varnelb2b-server init [--db URL] [--demo [--items N] [--seed S]]\n");
+const QString initKullanim = QStringLiteral(
+    "  varnelb2b-server init [--db URL] [--demo [--items N] [--customers N] [--seed S]]\n");
 const QString registerKullanim = QStringLiteral(
     "  varnelb2b-server register [--db URL] --user NAME (--computer-id ID | --this-computer)\n");
 const QString serveKullanim = QStringLiteral(
@@ -50,18 +50,25 @@ int init(const QStringList &argumanlar) {
     const QCommandLineOption demo(QStringLiteral("demo"), QStringLiteral("Fill in demo data."));
     const QCommandLineOption adet(QStringLiteral("items"), QStringLiteral("Demo stock items."),
                                   QStringLiteral("N"), QStringLiteral("20000"));
+    const QCommandLineOption cari(QStringLiteral("customers"), QStringLiteral("Demo customers."),
+                                  QStringLiteral("N"), QStringLiteral("50"));
     const QCommandLineOption tohum(QStringLiteral("seed"), QStringLiteral("Demo seed."),
                                    QStringLiteral("S"), QStringLiteral("1"));
-    a.addOptions({dbSecenegi(), demo, adet, tohum});
+    a.addOptions({dbSecenegi(), demo, adet, cari, tohum});
     if (const QString neden = coz(a, argumanlar, 0); !neden.isEmpty())
         return kullanimHatasi(komut, neden, initKullanim);
-    if (!a.isSet(demo) && (a.isSet(adet) || a.isSet(tohum)))
-        return kullanimHatasi(komut, QStringLiteral("--items and --seed go with --demo"),
-                              initKullanim);
+    if (!a.isSet(demo) && (a.isSet(adet) || a.isSet(cari) || a.isSet(tohum)))
+        return kullanimHatasi(
+            komut, QStringLiteral("--items, --customers and --seed go with --demo"), initKullanim);
     const auto stokSayisi = sayi(a.value(adet), 1, 10000000);
     if (!stokSayisi)
         return kullanimHatasi(
             komut, QStringLiteral("--items takes a whole number from 1 to 10000000"), initKullanim);
+    const auto cariSayisi = sayi(a.value(cari), 50, 100000);
+    if (!cariSayisi)
+        return kullanimHatasi(komut,
+                              QStringLiteral("--customers takes a whole number from 50 to 100000"),
+                              initKullanim);
     const auto tohumDegeri = sayi(a.value(tohum), 0, std::numeric_limits<qint64>::max());
     if (!tohumDegeri)
         return kullanimHatasi(komut, QStringLiteral("--seed takes a whole number of 0 or more"),
@@ -74,6 +81,7 @@ int init(const QStringList &argumanlar) {
     if (a.isSet(demo)) {
         DemoVeri::Ayarlar ayarlar;
         ayarlar.stokSayisi = int(*stokSayisi);
+        ayarlar.cariSayisi = int(*cariSayisi);
         ayarlar.tohum = quint64(*tohumDegeri);
         DemoVeri::olustur(veritabani, ayarlar, [](const QString &adim) {
             cikti() << "demo: " << adim << "\n";

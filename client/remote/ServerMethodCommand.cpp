@@ -5,10 +5,18 @@
 
 #include <WireWriter.h>
 
-namespace {
+ServerMethodCommand::ServerMethodCommand(Connection &connection, const QString &method)
+    : m_connection(connection)
+    , m_method(method)
+    , m_path(pathOf(connection, method)) {}
+
+// The quoted name is called as it is, without the verb prefixes REST adds otherwise.
+std::string ServerMethodCommand::pathOf(const Connection &connection, const QString &method) {
+    return connection.restPath() + "TServerMethods1/%22" + method.toStdString() + "%22/";
+}
 
 // "dssession=<id>,dssessionexpires=<ms>" → <id>
-QByteArray sessionIdOf(const QByteArray &pragma) {
+QByteArray ServerMethodCommand::sessionIdOf(const QByteArray &pragma) {
     static const QByteArray key = QByteArrayLiteral("dssession=");
     for (const QByteArray &part : pragma.split(',')) {
         const QByteArray item = part.trimmed();
@@ -17,14 +25,6 @@ QByteArray sessionIdOf(const QByteArray &pragma) {
     }
     return {};
 }
-
-} // namespace
-
-ServerMethodCommand::ServerMethodCommand(Connection &connection, const QString &method)
-    : m_connection(connection)
-    , m_method(method)
-    // The quoted name is called as it is, without the verb prefixes REST adds otherwise.
-    , m_path(connection.restPath() + "TServerMethods1/%22" + method.toStdString() + "%22/") {}
 
 QByteArray ServerMethodCommand::execute(const QByteArray &requestBody) {
     HttpAnswer answer = send(requestBody);

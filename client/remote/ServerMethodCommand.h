@@ -22,12 +22,18 @@ public:
     // The body of the successful answer.
     QByteArray execute(const QByteArray &requestBody);
 
+    // What any caller of the wire protocol reads the same way (the load generator too): the
+    // method's path on a connection, the session id in a Pragma header ("dssession=<id>,...")
+    // and the server's error form of an answer (none for a 200).
+    static std::string pathOf(const Connection &connection, const QString &method);
+    static QByteArray sessionIdOf(const QByteArray &pragma);
+    static std::optional<WireReader::Fault> faultOf(const HttpAnswer &answer);
+
 private:
     HttpAnswer send(const QByteArray &requestBody);
     // The answer of a call made without renewal; throws ServerError for an error answer.
     QByteArray sendOnce(const QByteArray &requestBody);
     bool renewSession();
-    static std::optional<WireReader::Fault> faultOf(const HttpAnswer &answer);
 
     Connection &m_connection;
     QString m_method;

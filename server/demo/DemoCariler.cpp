@@ -36,9 +36,10 @@ IndirimOranlari oranlar(qint32 a, qint32 b = 0) {
 
 } // namespace
 
-DemoCariler::DemoCariler(const DemoRastgele &rastgele, QDate bugun)
+DemoCariler::DemoCariler(const DemoRastgele &rastgele, QDate bugun, int cariSayisi)
     : m_rastgele(rastgele)
-    , m_bugun(bugun) {}
+    , m_bugun(bugun)
+    , m_cariSayisi(cariSayisi) {}
 
 QList<DemoCari> DemoCariler::yaz(const QSqlDatabase &db) const {
     saticilariYaz(db);
@@ -83,7 +84,7 @@ QList<DemoCari> DemoCariler::carileriYaz(const QSqlDatabase &db) const {
     const QStringList ekler{QString(), QStringLiteral(" LTD. ŞTİ."), QStringLiteral(" A.Ş."),
                             QStringLiteral(" VE TİC.")};
     QList<DemoCari> cariler;
-    for (int i = 0; i < CariSayisi; ++i) {
+    for (int i = 0; i < m_cariSayisi; ++i) {
         DemoCari c;
         c.carino = 1001 + i;
         c.saticino = 1 + i % SaticiSayisi;

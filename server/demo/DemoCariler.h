@@ -7,15 +7,14 @@
 #include <QList>
 #include <QSqlDatabase>
 
-// Sales representatives, about fifty customers with their cards and price conditions, the
+// Sales representatives, fifty customers or more with their cards and price conditions, the
 // users BAYI (role 0), DEPO (3), KAMPANYASIZ (4), TEMSILCI (1), YETKILI (2) and the inactive
 // PASIF, all with the password 1234, and a computer registration DEMO-<user> for each.
 class DemoCariler {
 public:
-    static constexpr int CariSayisi = 50;
     static constexpr int SaticiSayisi = 4;
 
-    DemoCariler(const DemoRastgele &rastgele, QDate bugun);
+    DemoCariler(const DemoRastgele &rastgele, QDate bugun, int cariSayisi);
 
     QList<DemoCari> yaz(const QSqlDatabase &db) const;
 
@@ -27,4 +26,5 @@ private:
 
     DemoRastgele m_rastgele;
     QDate m_bugun;
+    int m_cariSayisi;
 };

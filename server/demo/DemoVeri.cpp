@@ -39,7 +39,8 @@ void DemoVeri::olustur(const Veritabani &veritabani, const Ayarlar &ayarlar,
                 bildir(QStringLiteral("  %1 items written").arg(yazilan));
             });
         bildir(QStringLiteral("customers, representatives and users"));
-        const QList<DemoCari> cariler = DemoCariler(rastgele, ayarlar.bugun).yaz(db);
+        const QList<DemoCari> cariler =
+            DemoCariler(rastgele, ayarlar.bugun, ayarlar.cariSayisi).yaz(db);
         bildir(QStringLiteral("baskets, orders, invoices and payments"));
         DemoSiparisler(rastgele, ayarlar.bugun).yaz(db, cariler, stoklar);
         bildir(QStringLiteral("announcements, banners and marquee"));

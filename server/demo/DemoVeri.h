@@ -13,6 +13,7 @@ public:
     struct Ayarlar {
         quint64 tohum = 1;
         int stokSayisi = 20000;
+        int cariSayisi = 50; // the load test gives every simulated dealer a customer of its own
         QDate bugun = QDate::currentDate(); // dates are placed around this day
     };
 

@@ -5,9 +5,11 @@
 #include "Mesajlar.h"
 #include "WireWriter.h"
 
-Dispatcher::Dispatcher(const MethodTable &methods, SessionRegistry &sessions)
+Dispatcher::Dispatcher(const MethodTable &methods, SessionRegistry &sessions,
+                       DatabaseCheck databaseAnswers)
     : m_methods(methods)
-    , m_sessions(sessions) {}
+    , m_sessions(sessions)
+    , m_databaseAnswers(std::move(databaseAnswers)) {}
 
 int Dispatcher::statusOf(CallError::Kind kind) {
     switch (kind) {
@@ -90,6 +92,16 @@ const MethodEntry *Dispatcher::resolve(const std::optional<MethodPath> &path,
     return nullptr;
 }
 
+// A call that failed because the database went away (restarted, say) rolled back with its
+// connection: the caller may try again, which a 503 says, unlike a fault of the server.
+void Dispatcher::fail(WireResponse &response, const QString &cause) const {
+    const bool databaseGone = m_databaseAnswers && !m_databaseAnswers();
+    response.status = databaseGone ? 503 : 500;
+    response.body =
+        WireWriter::errorBody(databaseGone ? Mesaj::veritabaniYok() : Mesaj::sunucuHatasi());
+    response.fault = cause;
+}
+
 std::size_t Dispatcher::bodyLimit(const QByteArray &verb, const QByteArray &target) const {
     const MethodEntry *entry = resolve(MethodPath::parse(target), verb);
     return entry ? BodyLimit::of(*entry) : BodyLimit::envelope;
@@ -118,13 +130,9 @@ WireResponse Dispatcher::handle(const WireRequest &request) const {
                             ? WireWriter::sessionExpiredBody(e.message())
                             : WireWriter::errorBody(e.message());
     } catch (const std::exception &e) {
-        response.status = 500;
-        response.body = WireWriter::errorBody(Mesaj::sunucuHatasi());
-        response.fault = QString::fromUtf8(e.what());
+        fail(response, QString::fromUtf8(e.what()));
     } catch (...) {
-        response.status = 500;
-        response.body = WireWriter::errorBody(Mesaj::sunucuHatasi());
-        response.fault = QStringLiteral("unknown exception");
+        fail(response, QStringLiteral("unknown exception"));
     }
     if (!session.id.isEmpty())
         response.pragma = "dssession=" + session.id.toLatin1()

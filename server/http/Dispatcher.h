@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 
 // One call as it came off the socket, and its answer; the socket itself is elsewhere.
@@ -34,7 +35,13 @@ struct WireResponse {
 // refusal or a fault becomes an HTTP status and an error body.
 class Dispatcher {
 public:
-    Dispatcher(const MethodTable &methods, SessionRegistry &sessions);
+    // Whether the database still answers on this thread; a broken connection is dropped
+    // on the way, so that the next call opens a new one.
+    using DatabaseCheck = std::function<bool()>;
+
+    // Without a check every fault of a call is a 500.
+    Dispatcher(const MethodTable &methods, SessionRegistry &sessions,
+               DatabaseCheck databaseAnswers = {});
 
     WireResponse handle(const WireRequest &request) const;
     // The largest body a request of this verb and target may carry (BodyLimit).
@@ -50,7 +57,9 @@ private:
     QByteArray call(const MethodEntry &entry, const QStringList &pathInputs,
                     const WireRequest &request, Session &session) const;
     void keepCustomer(const Session &session, const CallArgs &args) const;
+    void fail(WireResponse &response, const QString &cause) const;
 
     const MethodTable &m_methods;
     SessionRegistry &m_sessions;
+    const DatabaseCheck m_databaseAnswers;
 };

@@ -90,6 +90,11 @@ QString Mesaj::sunucuHatasi() {
                           "deneyin.");
 }
 
+QString Mesaj::veritabaniYok() {
+    return QStringLiteral("Sunucu şu anda veritabanına ulaşamıyor. Lütfen biraz sonra tekrar "
+                          "deneyin.");
+}
+
 QString Mesaj::istekCokBuyuk(qint64 enCokBayt) {
     return QStringLiteral("İstek çok büyük: bu çağrı en fazla %1 bayt gönderebilir.")
         .arg(sayi(double(enCokBayt)));

@@ -25,6 +25,8 @@ CallError oturumSuresiDoldu();
 CallError oturumYok();
 // A fault inside the server; its cause goes to the log only.
 QString sunucuHatasi();
+// The database did not answer (restarting, say); nothing was written (503).
+QString veritabaniYok();
 
 // ---- The transport's refusals, before any method runs ----
 QString istekCokBuyuk(qint64 enCokBayt);

@@ -327,7 +327,7 @@ int SunucuKomutu::calistir(const QStringList &argumanlar) {
     const TServerMethods1 metotlar(vt, TServerMethods1::Ayarlar{s.satirLimiti, s.limitAsaniReddet});
     const MethodTable tablo = metotlar.tablo();
     VeritabaniOturumlari oturumlar(vt, s.oturum);
-    const Dispatcher dagitici(tablo, oturumlar);
+    const Dispatcher dagitici(tablo, oturumlar, [&] { return saglikli(vt); });
     const KayitFormu form(
         [&](const KayitFormu::Alanlar &alanlar, const QString &adres) {
             metotlar.istek().kayitIstegiYaz(alanlar, adres);

@@ -42,9 +42,11 @@ private Q_SLOTS:
         satir("yardim", QStringLiteral("serve --help"), 0, "usage:");
         satir("bozuk adres", QStringLiteral("init --db mysql://x"), 1, "bad database address");
         satir("demosuz items", QStringLiteral("init --db {YENI} --items 5"), 2,
-              "--items and --seed go with --demo");
+              "--items, --customers and --seed go with --demo");
         satir("items sifir", QStringLiteral("init --db {YENI} --demo --items 0"), 2,
               "--items takes a whole number");
+        satir("elliden az cari", QStringLiteral("init --db {YENI} --demo --customers 49"), 2,
+              "--customers takes a whole number from 50");
         satir("init yeniden", QStringLiteral("init --db {DB}"), 0, "at schema version ");
         satir("demo dolu veritabanina", QStringLiteral("init --db {DB} --demo"), 1,
               "already holds data");

@@ -93,6 +93,8 @@ public:
         return id;
     }
     std::optional<SessionUser> resume(const QString &id) override {
+        if (unreachable)
+            throw std::runtime_error("could not connect to the database");
         const auto it = users.constFind(id);
         return it == users.cend() ? std::nullopt : std::optional(*it);
     }
@@ -104,6 +106,7 @@ public:
     qint64 timeoutMs() const override { return 60'000; }
 
     QHash<QString, SessionUser> users;
+    bool unreachable = false; // as sessions kept in a database that went away
 };
 
 } // namespace
@@ -126,7 +129,10 @@ class HttpDispatchTest : public QObject {
     }
 
 private Q_SLOTS:
-    void init() { m_sessions.users.clear(); }
+    void init() {
+        m_sessions.users.clear();
+        m_sessions.unreachable = false;
+    }
 
     // Every form of the method path and of the inputs, and what the handler then sees.
     void callForms_data() {
@@ -254,6 +260,50 @@ private Q_SLOTS:
         const WireResponse r = send("POST", path("%22Patla%22/"));
         QVERIFY(!r.body.contains("disk on fire"));
         QCOMPARE(r.fault, QStringLiteral("disk on fire"));
+    }
+
+    // A call that failed while the database was gone changed nothing and may be tried again,
+    // which a 503 says; with the database there, or nothing to ask, a fault stays a 500. A
+    // call that succeeds does not ask.
+    void databaseGone_data() {
+        QTest::addColumn<int>("database"); // -1 nothing to ask, 0 gone, 1 answers
+        QTest::addColumn<bool>("sessionLookupFails");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("messagePart");
+        const QString fault = QStringLiteral("Sunucuda beklenmeyen bir hata oluştu.");
+        const QString gone = QStringLiteral("Sunucu şu anda veritabanına ulaşamıyor.");
+        QTest::newRow("fault, nothing to ask") << -1 << false << 500 << fault;
+        QTest::newRow("fault, database answers") << 1 << false << 500 << fault;
+        QTest::newRow("fault, database gone") << 0 << false << 503 << gone;
+        QTest::newRow("session not readable, database gone") << 0 << true << 503 << gone;
+        QTest::newRow("session not readable, database answers") << 1 << true << 500 << fault;
+    }
+    void databaseGone() {
+        QFETCH(int, database);
+        QFETCH(bool, sessionLookupFails);
+        QFETCH(int, status);
+        QFETCH(QString, messagePart);
+        int asked = 0;
+        Dispatcher::DatabaseCheck check;
+        if (database >= 0)
+            check = [&] {
+                ++asked;
+                return database == 1;
+            };
+        const Dispatcher dispatcher(m_methods, m_sessions, check);
+        const QByteArray pragma = "dssession=" + loggedInSession().toLatin1();
+        QCOMPARE(dispatcher.handle({"POST", path("%22Gizli%22/"), {}, pragma}).status, 200);
+        QCOMPARE(asked, 0);
+
+        m_sessions.unreachable = sessionLookupFails;
+        const WireResponse r = dispatcher.handle(
+            {"POST", path(sessionLookupFails ? "%22Gizli%22/" : "%22Patla%22/"), {}, pragma});
+        QCOMPARE(r.status, status);
+        const auto fault = WireReader::fault(r.body);
+        QVERIFY2(fault && !fault->sessionExpired, r.body.constData());
+        QVERIFY2(fault->message.contains(messagePart), qPrintable(fault->message));
+        QVERIFY(!r.fault.isEmpty());
+        QCOMPARE(asked, database >= 0 ? 1 : 0);
     }
 
     // Only a login that binds a user makes a session; every other caller stores nothing.
