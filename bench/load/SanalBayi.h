@@ -1,0 +1,73 @@
+#pragma once
+
+#include "BayiBaglantisi.h"
+#include "CagriOlcumleri.h"
+#include "VerilenSiparis.h"
+#include "YukKullanicisi.h"
+
+#include <TSonucBilgisi.h>
+
+#include <QList>
+#include <QSet>
+
+#include <chrono>
+#include <optional>
+#include <random>
+
+class YukKatalogu;
+
+// One dealer (or representative) at work until the end of the run, as people use the
+// client: log in; [a representative picks its next customer from the console]; search a
+// few times, open an item or two, put 1–10 lines into the basket, tick them, send the order,
+// look at the previous orders and the statement; again. Between steps it thinks for a random
+// time around the given mean (none in a stress run). A step that fails ends the round; the
+// basket it may have left half filled is emptied before the next round's order, as is every
+// basket before its first.
+class SanalBayi {
+public:
+    using Saat = std::chrono::steady_clock;
+
+    struct Ayarlar {
+        QString sunucu;
+        int port = 0;
+        std::chrono::milliseconds dusunme{0}; // mean think time
+        Saat::time_point baslangic;           // this dealer's login
+        Saat::time_point bitis;
+        QString etiketOneki; // the run's tag, the start of every order's note
+    };
+
+    SanalBayi(const YukKullanicisi &kullanici, const YukKatalogu &katalog, const Ayarlar &ayarlar,
+              quint64 tohum);
+
+    void calis();
+
+    const CagriOlcumleri &olcumler() const { return m_olcumler; }
+    const QList<VerilenSiparis> &siparisler() const { return m_siparisler; }
+    int oturumDusmesi() const { return m_oturumDusmesi; } // sessions the server ended
+
+private:
+    void girisYap();
+    void cariSec();
+    void tur();
+    void turKesildi(bool oturumBitti);
+    QList<qint64> ara();
+    void stokAc(qint64 stokno);
+    VerilenSiparis sepetiDoldur(const QList<qint64> &bulunanlar);
+    void siparisVer(VerilenSiparis siparis);
+    void dusun();
+    int carino() const { return m_bilgi->CARINO; }
+
+    const YukKullanicisi m_kullanici;
+    const YukKatalogu &m_katalog;
+    const Ayarlar m_ayarlar;
+    std::mt19937_64 m_rastgele;
+    CagriOlcumleri m_olcumler;
+    BayiBaglantisi m_baglanti;
+    std::optional<TSonucBilgisi> m_bilgi;
+    int m_kargoFirmasi = 0;
+    int m_cariSirasi = 0;
+    int m_siparisSirasi = 0;
+    QSet<int> m_kirliSepetler; // customers whose basket a failed round may have left lines in
+    QList<VerilenSiparis> m_siparisler;
+    int m_oturumDusmesi = 0;
+};

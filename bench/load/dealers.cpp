@@ -1,0 +1,173 @@
+// Dealers at work against a running server (or a balancer in front of several): each
+// simulated dealer logs in, searches, opens items, fills and sends an order, looks at its
+// previous orders and its statement, again and again; a share of them are sales
+// representatives who switch between customers. At the end: calls and orders per second,
+// p50/p95/p99 per method, the errors by cause, and a check in the database that every order
+// a dealer was told was taken is there exactly once with its lines.
+//
+//   bench_dealers --db URL --port P [--host 127.0.0.1] [--dealers 200] [--reps 0.2]
+//                 [--seconds 30] [--think-ms 0] [--ramp 5] [--prepare]
+//
+// --prepare only makes the users (the first time a password hash each) and ends. The last
+// line is "RESULT key=value ..." for scripts; the exit code is 1 when the check fails.
+#include "CagriOlcumleri.h"
+#include "SanalBayi.h"
+#include "SiparisDenetimi.h"
+#include "Veritabani.h"
+#include "VeritabaniHatasi.h"
+#include "YukKatalogu.h"
+#include "YukKullanicilari.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDateTime>
+
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <thread>
+
+namespace {
+
+struct Secenekler {
+    QString db;
+    QString sunucu;
+    int port = 0;
+    int bayi = 200;
+    int temsilci = 0;
+    int saniye = 30;
+    int dusunmeMs = 0;
+    double rampa = 5;
+    bool hazirlik = false;
+};
+
+Secenekler oku(const QCoreApplication &uygulama) {
+    QCommandLineParser a;
+    a.addHelpOption();
+    const QCommandLineOption db(QStringLiteral("db"), QStringLiteral("Database address."),
+                                QStringLiteral("URL"));
+    const QCommandLineOption sunucu(QStringLiteral("host"), QStringLiteral("Server address."),
+                                    QStringLiteral("HOST"), QStringLiteral("127.0.0.1"));
+    const QCommandLineOption port(QStringLiteral("port"), QStringLiteral("Server port."),
+                                  QStringLiteral("P"));
+    const QCommandLineOption bayi(QStringLiteral("dealers"),
+                                  QStringLiteral("Simulated people, representatives included."),
+                                  QStringLiteral("N"), QStringLiteral("200"));
+    const QCommandLineOption temsilci(QStringLiteral("reps"),
+                                      QStringLiteral("Share of representatives (0-1)."),
+                                      QStringLiteral("SHARE"), QStringLiteral("0.2"));
+    const QCommandLineOption saniye(QStringLiteral("seconds"), QStringLiteral("Length of the run."),
+                                    QStringLiteral("S"), QStringLiteral("30"));
+    const QCommandLineOption dusunme(QStringLiteral("think-ms"),
+                                     QStringLiteral("Mean think time between steps."),
+                                     QStringLiteral("MS"), QStringLiteral("0"));
+    const QCommandLineOption rampa(QStringLiteral("ramp"),
+                                   QStringLiteral("Seconds over which the logins spread."),
+                                   QStringLiteral("S"), QStringLiteral("5"));
+    const QCommandLineOption hazirlik(QStringLiteral("prepare"),
+                                      QStringLiteral("Only make the users."));
+    a.addOptions({db, sunucu, port, bayi, temsilci, saniye, dusunme, rampa, hazirlik});
+    a.process(uygulama);
+    Secenekler s;
+    s.db = a.value(db);
+    s.sunucu = a.value(sunucu);
+    s.port = a.value(port).toInt();
+    const int kisi = std::max(1, a.value(bayi).toInt());
+    s.temsilci = int(std::lround(kisi * std::clamp(a.value(temsilci).toDouble(), 0.0, 1.0)));
+    s.bayi = kisi - s.temsilci;
+    s.saniye = std::max(1, a.value(saniye).toInt());
+    s.dusunmeMs = std::max(0, a.value(dusunme).toInt());
+    s.rampa = std::max(0.0, a.value(rampa).toDouble());
+    s.hazirlik = a.isSet(hazirlik);
+    if (s.db.isEmpty() || (!s.hazirlik && s.port <= 0))
+        a.showHelp(2);
+    return s;
+}
+
+struct Toplam {
+    CagriOlcumleri olcumler;
+    QList<VerilenSiparis> siparisler;
+    int oturumDusmesi = 0;
+};
+
+Toplam calistir(const Secenekler &s, const QList<YukKullanicisi> &kullanicilar,
+                const YukKatalogu &katalog, const QString &etiket, double &saniye) {
+    const auto simdi = SanalBayi::Saat::now();
+    const auto rampa = std::chrono::duration_cast<SanalBayi::Saat::duration>(
+        std::chrono::duration<double>(s.rampa));
+    std::vector<std::unique_ptr<SanalBayi>> bayiler;
+    for (int i = 0; i < kullanicilar.size(); ++i) {
+        SanalBayi::Ayarlar a{s.sunucu,
+                             s.port,
+                             std::chrono::milliseconds(s.dusunmeMs),
+                             simdi + rampa * i / kullanicilar.size(),
+                             simdi + std::chrono::seconds(s.saniye),
+                             etiket};
+        bayiler.push_back(std::make_unique<SanalBayi>(kullanicilar.at(i), katalog, a, 1000 + i));
+    }
+    std::vector<std::thread> isler;
+    for (auto &b : bayiler)
+        isler.emplace_back([&b] { b->calis(); });
+    for (std::thread &is : isler)
+        is.join();
+    saniye = std::chrono::duration<double>(SanalBayi::Saat::now() - simdi).count();
+    Toplam t;
+    for (const auto &b : bayiler) {
+        t.olcumler.ekle(b->olcumler());
+        t.siparisler += b->siparisler();
+        t.oturumDusmesi += b->oturumDusmesi();
+    }
+    return t;
+}
+
+} // namespace
+
+int main(int argc, char *argv[]) {
+    QCoreApplication uygulama(argc, argv);
+    const Secenekler s = oku(uygulama);
+    try {
+        const Veritabani vt(s.db);
+        const QList<YukKullanicisi> kullanicilar =
+            YukKullanicilari::hazirla(vt, s.bayi, s.temsilci, 3);
+        if (s.hazirlik)
+            return 0;
+        const YukKatalogu katalog = YukKatalogu::oku(vt.baglanti(), 2000);
+        const QString etiket = QStringLiteral("YUK-%1").arg(QDateTime::currentMSecsSinceEpoch());
+        std::printf("%d dealers and %d representatives on %s:%d for %d s, think time %d ms, "
+                    "orders tagged %s\n",
+                    s.bayi, s.temsilci, qPrintable(s.sunucu), s.port, s.saniye, s.dusunmeMs,
+                    qPrintable(etiket));
+        std::fflush(stdout);
+        double saniye = 0;
+        const Toplam t = calistir(s, kullanicilar, katalog, etiket, saniye);
+        t.olcumler.yaz(stdout, saniye);
+
+        const SiparisDenetimi::Sonuc d =
+            SiparisDenetimi::denetle(vt.baglanti(), etiket + u' ', t.siparisler);
+        long long alindi = 0;
+        for (const VerilenSiparis &v : t.siparisler)
+            alindi += v.cevap == VerilenSiparis::Cevap::Alindi;
+        std::printf("%.1f s: %lld calls (%.1f/s), %lld orders taken (%.1f/s), %lld errors, "
+                    "%d sessions ended by the server\n",
+                    saniye, t.olcumler.cagriSayisi(), double(t.olcumler.cagriSayisi()) / saniye,
+                    alindi, double(alindi) / saniye, t.olcumler.hataSayisi(), t.oturumDusmesi);
+        std::printf("orders in the database: %d taken and found once with their lines, %d lost, "
+                    "%d doubled, %d with other lines, %d refused yet written; of those without "
+                    "an answer %d written, %d not\n",
+                    d.alinan, d.kayip, d.cift, d.satiriFarkli, d.reddedilenYazilmis,
+                    d.cevapsizYazilan, d.cevapsizYazilmayan);
+        for (const QString &o : d.ornekler)
+            std::printf("  %s\n", qPrintable(o));
+        std::printf("RESULT seconds=%.1f calls=%lld rps=%.1f orders=%lld ops=%.1f errors=%lld "
+                    "loggedout=%d siparis_p99=%.1f ara_p99=%.1f check=%s\n",
+                    saniye, t.olcumler.cagriSayisi(), double(t.olcumler.cagriSayisi()) / saniye,
+                    alindi, double(alindi) / saniye, t.olcumler.hataSayisi(), t.oturumDusmesi,
+                    t.olcumler.yuzdelik(QStringLiteral("SiparisKaydet"), 0.99),
+                    t.olcumler.yuzdelik(QStringLiteral("StokAraGetir"), 0.99),
+                    d.tamam() ? "ok" : "FAILED");
+        return d.tamam() ? 0 : 1;
+    } catch (const VeritabaniHatasi &h) {
+        std::fprintf(stderr, "bench_dealers: %s\n", qPrintable(h.metin()));
+        return 1;
+    }
+}
