@@ -142,6 +142,7 @@ int main(int argc, char *argv[]) {
         const Toplam t = calistir(s, kullanicilar, katalog, etiket, saniye);
         t.olcumler.yaz(stdout, saniye);
 
+        vt.baglantiyiBirak(); // the database may have restarted during the run
         const SiparisDenetimi::Sonuc d =
             SiparisDenetimi::denetle(vt.baglanti(), etiket + u' ', t.siparisler);
         long long alindi = 0;

@@ -6,10 +6,10 @@
 #include "WireWriter.h"
 
 Dispatcher::Dispatcher(const MethodTable &methods, SessionRegistry &sessions,
-                       DatabaseCheck databaseAnswers)
+                       DatabaseGone databaseGone)
     : m_methods(methods)
     , m_sessions(sessions)
-    , m_databaseAnswers(std::move(databaseAnswers)) {}
+    , m_databaseGone(std::move(databaseGone)) {}
 
 int Dispatcher::statusOf(CallError::Kind kind) {
     switch (kind) {
@@ -94,12 +94,12 @@ const MethodEntry *Dispatcher::resolve(const std::optional<MethodPath> &path,
 
 // A call that failed because the database went away (restarted, say) rolled back with its
 // connection: the caller may try again, which a 503 says, unlike a fault of the server.
-void Dispatcher::fail(WireResponse &response, const QString &cause) const {
-    const bool databaseGone = m_databaseAnswers && !m_databaseAnswers();
+void Dispatcher::fail(WireResponse &response, const std::exception *fault) const {
+    const bool databaseGone = m_databaseGone && m_databaseGone(fault);
     response.status = databaseGone ? 503 : 500;
     response.body =
         WireWriter::errorBody(databaseGone ? Mesaj::veritabaniYok() : Mesaj::sunucuHatasi());
-    response.fault = cause;
+    response.fault = fault ? QString::fromUtf8(fault->what()) : QStringLiteral("unknown exception");
 }
 
 std::size_t Dispatcher::bodyLimit(const QByteArray &verb, const QByteArray &target) const {
@@ -130,9 +130,9 @@ WireResponse Dispatcher::handle(const WireRequest &request) const {
                             ? WireWriter::sessionExpiredBody(e.message())
                             : WireWriter::errorBody(e.message());
     } catch (const std::exception &e) {
-        fail(response, QString::fromUtf8(e.what()));
+        fail(response, &e);
     } catch (...) {
-        fail(response, QStringLiteral("unknown exception"));
+        fail(response, nullptr);
     }
     if (!session.id.isEmpty())
         response.pragma = "dssession=" + session.id.toLatin1()

@@ -35,13 +35,14 @@ struct WireResponse {
 // refusal or a fault becomes an HTTP status and an error body.
 class Dispatcher {
 public:
-    // Whether the database still answers on this thread; a broken connection is dropped
-    // on the way, so that the next call opens a new one.
-    using DatabaseCheck = std::function<bool()>;
+    // Whether a call failed because the database went away (a 503: the caller may try
+    // again); a connection found broken is dropped on the way, so that the next call opens
+    // a new one. Gets the fault, or nothing when what was thrown was no exception.
+    using DatabaseGone = std::function<bool(const std::exception *fault)>;
 
-    // Without a check every fault of a call is a 500.
+    // Without that question every fault of a call is a 500.
     Dispatcher(const MethodTable &methods, SessionRegistry &sessions,
-               DatabaseCheck databaseAnswers = {});
+               DatabaseGone databaseGone = {});
 
     WireResponse handle(const WireRequest &request) const;
     // The largest body a request of this verb and target may carry (BodyLimit).
@@ -57,9 +58,9 @@ private:
     QByteArray call(const MethodEntry &entry, const QStringList &pathInputs,
                     const WireRequest &request, Session &session) const;
     void keepCustomer(const Session &session, const CallArgs &args) const;
-    void fail(WireResponse &response, const QString &cause) const;
+    void fail(WireResponse &response, const std::exception *fault) const;
 
     const MethodTable &m_methods;
     SessionRegistry &m_sessions;
-    const DatabaseCheck m_databaseAnswers;
+    const DatabaseGone m_databaseGone;
 };

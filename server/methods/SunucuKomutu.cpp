@@ -11,6 +11,7 @@
 #include "Veritabani.h"
 #include "VeritabaniHatasi.h"
 #include "VeritabaniOturumlari.h"
+#include "VeritabaniYok.h"
 #include "WebEndpoints.h"
 
 #include <QCommandLineParser>
@@ -289,6 +290,12 @@ bool saglikli(const Veritabani &vt) {
     }
 }
 
+// A call failed for want of the database when it could not be reached, or when this thread's
+// connection no longer answers (a restart of the database server cuts it).
+bool veritabaniGitti(const Veritabani &vt, const std::exception *hata) {
+    return dynamic_cast<const VeritabaniYok *>(hata) || !saglikli(vt);
+}
+
 // SIGINT and SIGTERM are taken by one thread that stops the server, so that no request
 // thread is interrupted by them. They are blocked before the server starts its threads,
 // which inherit the mask.
@@ -327,7 +334,8 @@ int SunucuKomutu::calistir(const QStringList &argumanlar) {
     const TServerMethods1 metotlar(vt, TServerMethods1::Ayarlar{s.satirLimiti, s.limitAsaniReddet});
     const MethodTable tablo = metotlar.tablo();
     VeritabaniOturumlari oturumlar(vt, s.oturum);
-    const Dispatcher dagitici(tablo, oturumlar, [&] { return saglikli(vt); });
+    const Dispatcher dagitici(tablo, oturumlar,
+                              [&](const std::exception *e) { return veritabaniGitti(vt, e); });
     const KayitFormu form(
         [&](const KayitFormu::Alanlar &alanlar, const QString &adres) {
             metotlar.istek().kayitIstegiYaz(alanlar, adres);

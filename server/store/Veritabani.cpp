@@ -2,6 +2,7 @@
 
 #include "Sorgu.h"
 #include "VeritabaniHatasi.h"
+#include "VeritabaniYok.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -125,7 +126,7 @@ QSqlDatabase Veritabani::ac(const QString &ad) const {
         const QString neden = db.lastError().text();
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase(ad);
-        throw VeritabaniHatasi(
+        throw VeritabaniYok(
             QStringLiteral("cannot open database %1: %2").arg(m_adres.gorunen(), neden));
     }
     try {

@@ -2,14 +2,15 @@
 #include "WireClient.h"
 
 #include <QJsonDocument>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
 
-// The database goes away under a running server (PostgreSQL restarting, here its connections
-// cut): calls meanwhile get 503 and write nothing, the server connects again by itself, and
-// the dealer's session and basket are still there.
+// The database goes away under a running server (PostgreSQL restarting: here its connections
+// cut and new ones refused for a while): calls meanwhile get 503 and write nothing, the server
+// connects again by itself, and the dealer's session and basket are still there.
 class TestE2eKesinti : public QObject {
     Q_OBJECT
 
@@ -23,6 +24,23 @@ class TestE2eKesinti : public QObject {
         return m_sunucu.sayi(
             u"SELECT COUNT(pg_terminate_backend(pid, 10000)) FROM pg_stat_activity "
             "WHERE datname = current_database() AND pid <> pg_backend_pid()"_s);
+    }
+
+    // Whether the test database takes new connections; the test's own stays open. Said from
+    // another database, since no session may shut the door of its own.
+    void baglantiKabul(bool kabul) {
+        const QString ad = m_sunucu.satir(u"SELECT current_database()"_s).value(0).toString();
+        {
+            QSqlDatabase yonetim =
+                QSqlDatabase::cloneDatabase(m_sunucu.veritabani(), u"kesinti-yonetim"_s);
+            yonetim.setDatabaseName(u"postgres"_s);
+            QVERIFY2(yonetim.open(), qPrintable(yonetim.lastError().text()));
+            QSqlQuery q(yonetim);
+            QVERIFY2(q.exec(u"ALTER DATABASE \"%1\" WITH ALLOW_CONNECTIONS %2"_s.arg(
+                         ad, kabul ? u"true"_s : u"false"_s)),
+                     qPrintable(q.lastError().text()));
+        }
+        QSqlDatabase::removeDatabase(u"kesinti-yonetim"_s);
     }
 
     QByteArray parametreler(const WireClient &c, const QList<QByteArray> &degerler) {
@@ -63,10 +81,17 @@ private Q_SLOTS:
             parametreler(c, {carino, "1", "1", R"("kesinti")", "0", QByteArray::number(firma)});
         const QString sayim = u"SELECT COUNT(*) FROM SIPARIS WHERE ACIKLAMA = 'kesinti'"_s;
 
+        baglantiKabul(false);
         QVERIFY(baglantilariKes() >= 1);
-        const WireAnswer kesik = c.call(u"SiparisKaydet"_s, siparis);
-        QCOMPARE(kesik.status, 503);
-        QVERIFY2(kesik.error().contains(u"veritabanına ulaşamıyor"_s), qPrintable(kesik.error()));
+        // The first call finds its connection cut, the second cannot open a new one.
+        for (int i = 0; i < 2; ++i) {
+            const WireAnswer kesik = c.call(u"SiparisKaydet"_s, siparis);
+            QCOMPARE(kesik.status, 503);
+            QVERIFY2(kesik.error().contains(u"veritabanına ulaşamıyor"_s),
+                     qPrintable(kesik.error()));
+        }
+        QCOMPARE(m_uc->send("GET", "/health", {}, {}).status, 503);
+        baglantiKabul(true);
         QCOMPARE(m_sunucu.sayi(sayim), 0);
         QCOMPARE(m_sunucu.sayi(u"SELECT COUNT(*) FROM SEPET WHERE CARINO = ? AND SEC = 1"_s,
                                {carino.toInt()}),

@@ -284,13 +284,13 @@ private Q_SLOTS:
         QFETCH(int, status);
         QFETCH(QString, messagePart);
         int asked = 0;
-        Dispatcher::DatabaseCheck check;
+        Dispatcher::DatabaseGone gone;
         if (database >= 0)
-            check = [&] {
+            gone = [&](const std::exception *fault) {
                 ++asked;
-                return database == 1;
+                return fault && database == 0;
             };
-        const Dispatcher dispatcher(m_methods, m_sessions, check);
+        const Dispatcher dispatcher(m_methods, m_sessions, gone);
         const QByteArray pragma = "dssession=" + loggedInSession().toLatin1();
         QCOMPARE(dispatcher.handle({"POST", path("%22Gizli%22/"), {}, pragma}).status, 200);
         QCOMPARE(asked, 0);
