@@ -34,10 +34,13 @@ const QString serveKullanim = QStringLiteral(
     "                         [--row-limit N] [--over-limit warn|refuse]\n"
     "                         [--tls-cert FILE --tls-key FILE] [--workers N]\n"
     "                         [--max-connections N] [--max-connections-per-address N]\n"
+    "                         [--trusted-proxy ADDR[,ADDR...]]\n"
     "                         [--smtp URL --mail-to ADDR [--smtp-user USER]\n"
     "                          [--smtp-password-file FILE] [--mail-from ADDR] [--mail-retry SEC]]\n"
     "    --config FILE reads options from \"key = value\" lines (a key is an option's name\n"
     "    without its dashes, '#' starts a comment); the command line wins over the file.\n"
+    "    --trusted-proxy names the balancers in front: a call through one counts against\n"
+    "    the client address it puts last into X-Forwarded-For.\n"
     "    --smtp mails every stored request (dealers' mails, password-change and registration\n"
     "    requests) to the firm's address; without --smtp-password-file the password comes from\n"
     "    the environment variable VARNEL_SMTP_PASSWORD.\n");

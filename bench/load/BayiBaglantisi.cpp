@@ -1,29 +1,58 @@
 #include "BayiBaglantisi.h"
 
-#include "ConnectionError.h"
+#include "Connection.h"
 #include "ServerMethodCommand.h"
 
 #include <QElapsedTimer>
 
-BayiBaglantisi::BayiBaglantisi(const QString &sunucu, int port, CagriOlcumleri &olcumler)
-    : m_olcumler(olcumler) {
-    m_baglanti.setHostName(sunucu);
-    m_baglanti.setPort(port);
+#include <httplib.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+
+namespace {
+
+// The path of a method as the client's connection builds it.
+std::string yol(const QString &metot) {
+    static const Connection varsayilan;
+    return ServerMethodCommand::pathOf(varsayilan, metot);
 }
+
+} // namespace
+
+BayiBaglantisi::BayiBaglantisi(const QString &sunucu, int port, const QString &kaynak,
+                               CagriOlcumleri &olcumler)
+    : m_http(std::make_unique<httplib::Client>(sunucu.toStdString(), port))
+    , m_olcumler(olcumler) {
+    m_http->set_keep_alive(true);
+    m_http->set_read_timeout(60);
+    m_http->set_socket_options([adres = kaynak.toStdString()](socket_t soket) {
+        sockaddr_in yerel{};
+        yerel.sin_family = AF_INET;
+        inet_pton(AF_INET, adres.c_str(), &yerel.sin_addr);
+        ::bind(soket, reinterpret_cast<const sockaddr *>(&yerel), sizeof yerel);
+    });
+}
+
+BayiBaglantisi::~BayiBaglantisi() = default;
 
 WireReader BayiBaglantisi::cagir(const QString &metot, const WireWriter &girdiler) {
     QElapsedTimer sure;
     sure.start();
-    HttpAnswer cevap;
-    try {
-        m_baglanti.open();
-        cevap = m_baglanti.post(ServerMethodCommand::pathOf(m_baglanti, metot),
-                                girdiler.requestBody(), m_oturum);
-    } catch (const ConnectionError &e) {
-        m_baglanti.close();
-        m_olcumler.basarisiz(metot, QStringLiteral("connection: ") + e.message());
-        throw CagriHatasi(e.message(), false);
+    httplib::Headers basliklar{{"Accept", "application/json"}};
+    if (!m_oturum.isEmpty())
+        basliklar.emplace("Pragma", "dssession=" + m_oturum.toStdString());
+    const QByteArray govde = girdiler.requestBody();
+    const httplib::Result sonuc = m_http->Post(yol(metot), basliklar, govde.constData(),
+                                               size_t(govde.size()), "text/plain;charset=UTF-8");
+    if (!sonuc) {
+        const QString neden = QString::fromStdString(httplib::to_string(sonuc.error()));
+        m_olcumler.basarisiz(metot, QStringLiteral("connection: ") + neden);
+        throw CagriHatasi(neden, false);
     }
+    const HttpAnswer cevap{sonuc->status, QByteArray::fromStdString(sonuc->body),
+                           QByteArray::fromStdString(sonuc->get_header_value("Pragma"))};
     if (const QByteArray oturum = ServerMethodCommand::sessionIdOf(cevap.pragma); !oturum.isEmpty())
         m_oturum = oturum;
     if (const auto hata = ServerMethodCommand::faultOf(cevap)) {
@@ -33,9 +62,9 @@ WireReader BayiBaglantisi::cagir(const QString &metot, const WireWriter &girdile
     }
     const double ms = double(sure.nsecsElapsed()) / 1e6;
     try {
-        WireReader sonuc = WireReader::fromResultBody(cevap.body);
+        WireReader okunan = WireReader::fromResultBody(cevap.body);
         m_olcumler.basarili(metot, ms);
-        return sonuc;
+        return okunan;
     } catch (const std::exception &e) {
         m_olcumler.basarisiz(metot,
                              QStringLiteral("unreadable answer: ") + QString::fromUtf8(e.what()));

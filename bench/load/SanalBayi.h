@@ -30,6 +30,7 @@ public:
     struct Ayarlar {
         QString sunucu;
         int port = 0;
+        QString kaynak;                       // this dealer's own loopback address
         std::chrono::milliseconds dusunme{0}; // mean think time
         Saat::time_point baslangic;           // this dealer's login
         Saat::time_point bitis;

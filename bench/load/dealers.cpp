@@ -97,8 +97,11 @@ Toplam calistir(const Secenekler &s, const QList<YukKullanicisi> &kullanicilar,
         std::chrono::duration<double>(s.rampa));
     std::vector<std::unique_ptr<SanalBayi>> bayiler;
     for (int i = 0; i < kullanicilar.size(); ++i) {
+        // 127.0.1.1, 127.0.1.2, ...: each dealer from an address of its own.
+        const QString kaynak = QStringLiteral("127.0.%1.%2").arg(1 + i / 250).arg(1 + i % 250);
         SanalBayi::Ayarlar a{s.sunucu,
                              s.port,
+                             kaynak,
                              std::chrono::milliseconds(s.dusunmeMs),
                              simdi + rampa * i / kullanicilar.size(),
                              simdi + std::chrono::seconds(s.saniye),

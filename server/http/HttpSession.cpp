@@ -1,5 +1,6 @@
 #include "HttpSession.h"
 
+#include "CallerAddress.h"
 #include "Dispatcher.h"
 #include "Mesajlar.h"
 #include "RequestLog.h"
@@ -37,6 +38,13 @@ QString seconds(std::chrono::seconds s) {
 
 QByteArray bytesOf(beast::string_view s) {
     return QByteArray(s.data(), qsizetype(s.size()));
+}
+
+template <class Fields> std::vector<QByteArray> forwardedFor(const Fields &fields) {
+    std::vector<QByteArray> values;
+    for (auto [field, end] = fields.equal_range("X-Forwarded-For"); field != end; ++field)
+        values.push_back(bytesOf(field->value()));
+    return values;
 }
 
 } // namespace
@@ -195,8 +203,10 @@ template <class Stream> void HttpSession<Stream>::onRequest() {
     m_state = State::Working;
     tcp().expires_never();
     auto &request = m_parser->get();
-    WireRequest call{m_verb, m_target, QByteArray::fromStdString(request.body()),
-                     bytesOf(request[http::field::pragma]), m_peer};
+    WireRequest call{
+        m_verb, m_target, QByteArray::fromStdString(request.body()),
+        bytesOf(request[http::field::pragma]),
+        CallerAddress::of(m_peer, forwardedFor(request), m_context.limits.trustedProxies)};
     m_parser.reset();
     auto job = [self = this->shared_from_this(), call = std::move(call)] {
         HttpAnswer answer;

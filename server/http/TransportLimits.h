@@ -2,6 +2,8 @@
 
 #include <chrono>
 #include <cstddef>
+#include <string>
+#include <vector>
 
 // What one stranger can make the transport spend: time, connections, bytes and calls waiting
 // for a worker. The serve command sets the counts from its options; the times are fixed.
@@ -30,4 +32,7 @@ struct TransportLimits {
     int workers = 4;
     // Calls received and waiting for a worker; beyond that the server answers 503 at once.
     std::size_t queuedCalls = 4096;
+    // Balancers in front of the server: a call through one counts against the client's
+    // address it forwards, not the balancer's (CallerAddress).
+    std::vector<std::string> trustedProxies;
 };

@@ -1,6 +1,7 @@
 #include "SunucuKomutu.h"
 
 #include "Ayar.h"
+#include "CallerAddress.h"
 #include "Dispatcher.h"
 #include "EpostaAdresi.h"
 #include "HttpServer.h"
@@ -198,13 +199,18 @@ std::variant<Secenekler, QString> oku(const QStringList &argumanlar) {
         QStringLiteral("max-connections-per-address"),
         QStringLiteral("Open connections from one client address at most."), QStringLiteral("N"),
         QStringLiteral("256"));
+    const QCommandLineOption vekil(
+        QStringLiteral("trusted-proxy"),
+        QStringLiteral("Address of a balancer in front, whose X-Forwarded-For names the caller "
+                       "(comma-separated for several)."),
+        QStringLiteral("ADDR"));
     const QCommandLineOption yapilandirma(QStringLiteral("config"),
                                           QStringLiteral("Configuration file (key = value)."),
                                           QStringLiteral("FILE"));
     const QList<QCommandLineOption> secenekler =
-        QList<QCommandLineOption>{db,          dinle,       port,      webPort, sure,
-                                  omur,        limit,       sertifika, anahtar, isciler,
-                                  baglantilar, adresBasina, limitAsimi}
+        QList<QCommandLineOption>{db,          dinle,       port,       webPort, sure,
+                                  omur,        limit,       sertifika,  anahtar, isciler,
+                                  baglantilar, adresBasina, limitAsimi, vekil}
         + postaSecenekleri();
     a.addOptions(secenekler);
     a.addOption(yapilandirma);
@@ -253,6 +259,12 @@ std::variant<Secenekler, QString> oku(const QStringList &argumanlar) {
     if (!enCok || !adresten)
         return QStringLiteral("--max-connections and --max-connections-per-address take a "
                               "whole number from 1 to 1000000");
+    for (const QString &adres : a.value(vekil).split(u',', Qt::SkipEmptyParts)) {
+        const auto ip = CallerAddress::normalised(adres.trimmed().toStdString());
+        if (!ip)
+            return QStringLiteral("--trusted-proxy takes IP addresses, not \"%1\"").arg(adres);
+        s.sinirlar.trustedProxies.push_back(*ip);
+    }
     s.tlsSertifikasi = a.value(sertifika);
     s.tlsAnahtari = a.value(anahtar);
     s.sinirlar.workers = *isci;

@@ -73,6 +73,8 @@ private Q_SLOTS:
         satir("sunucu kotu limit asimi kurali",
               QStringLiteral("serve --db {DB} --over-limit maybe"), 2,
               "--over-limit takes warn or refuse");
+        satir("sunucu kotu vekil", QStringLiteral("serve --db {DB} --trusted-proxy 10.0.0.5,lb"), 2,
+              "--trusted-proxy takes IP addresses, not \"lb\"");
         satir("sunucu fazla arguman", QStringLiteral("serve --db {DB} fazla"), 2,
               "unexpected argument \"fazla\"");
         satir("sunucu dolu port", QStringLiteral("serve --db {DB} --port {PORT}"), 1,
