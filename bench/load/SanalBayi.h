@@ -11,18 +11,19 @@
 #include <QSet>
 
 #include <chrono>
+#include <latch>
 #include <optional>
 #include <random>
 
 class YukKatalogu;
 
 // One dealer (or representative) at work until the end of the run, as people use the
-// client: log in; [a representative picks its next customer from the console]; search a
-// few times, open an item or two, put 1–10 lines into the basket, tick them, send the order,
-// look at the previous orders and the statement; again. Between steps it thinks for a random
-// time around the given mean (none in a stress run). A step that fails ends the round; the
-// basket it may have left half filled is emptied before the next round's order, as is every
-// basket before its first.
+// client: log in (again only when the server ended the session); [a representative picks its next
+// customer from the console]; search a few times, open an item or two, put 1–10 lines into the
+// basket, tick them, send the order, look at the previous orders and the statement; again. Between
+// steps it thinks for a random time around the given mean (none in a stress run). A step that fails
+// ends the round; the basket it may have left half filled is emptied before the next round's order,
+// as is every basket before its first.
 class SanalBayi {
 public:
     using Saat = std::chrono::steady_clock;
@@ -33,14 +34,17 @@ public:
         QString kaynak;                       // this dealer's own loopback address
         std::chrono::milliseconds dusunme{0}; // mean think time
         Saat::time_point baslangic;           // this dealer's login
-        Saat::time_point bitis;
-        QString etiketOneki; // the run's tag, the start of every order's note
+        Saat::time_point girisSonu;           // when it stops trying to log in
+        std::chrono::seconds sure;            // of the work after every login
+        QString etiketOneki;                  // the run's tag, the start of every order's note
     };
 
     SanalBayi(const YukKullanicisi &kullanici, const YukKatalogu &katalog, const Ayarlar &ayarlar,
               quint64 tohum);
 
-    void calis();
+    // Logs in, waits at `herkesGirdi` until everyone has (a login costs the server a password
+    // hash, which dealers pay once a day, not once a minute), then works for the run's time.
+    void calis(std::latch &herkesGirdi);
 
     const CagriOlcumleri &olcumler() const { return m_olcumler; }
     const QList<VerilenSiparis> &siparisler() const { return m_siparisler; }
@@ -71,4 +75,5 @@ private:
     QSet<int> m_kirliSepetler; // customers whose basket a failed round may have left lines in
     QList<VerilenSiparis> m_siparisler;
     int m_oturumDusmesi = 0;
+    Saat::time_point m_bitis;
 };

@@ -3,16 +3,20 @@
 // previous orders and its statement, again and again; a share of them are sales
 // representatives who switch between customers. At the end: calls and orders per second,
 // p50/p95/p99 per method, the errors by cause, and a check in the database that every order
-// a dealer was told was taken is there exactly once with its lines.
+// a dealer was told was taken is there exactly once with its lines. The logins come first,
+// spread over --ramp seconds; the run's seconds and rates count from when all are in.
 //
 //   bench_dealers --db URL --port P [--host 127.0.0.1] [--dealers 200] [--reps 0.2]
-//                 [--seconds 30] [--think-ms 0] [--ramp 5] [--prepare]
+//                 [--seconds 30] [--think-ms 0] [--ramp 5] [--cpu NAME=PID[+]]... [--prepare]
 //
+// --cpu reports the CPU seconds the process used during the work, per call and per order
+// (PID+ counts its live children too: PostgreSQL's backends under the postmaster).
 // --prepare only makes the users (the first time a password hash each) and ends. The last
 // line is "RESULT key=value ..." for scripts; the exit code is 1 when the check fails.
 #include "CagriOlcumleri.h"
 #include "SanalBayi.h"
 #include "SiparisDenetimi.h"
+#include "SurecZamani.h"
 #include "Veritabani.h"
 #include "VeritabaniHatasi.h"
 #include "YukKatalogu.h"
@@ -24,6 +28,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <latch>
 #include <memory>
 #include <thread>
 
@@ -39,6 +44,7 @@ struct Secenekler {
     int dusunmeMs = 0;
     double rampa = 5;
     bool hazirlik = false;
+    QStringList cpu; // NAME=PID or NAME=PID+
 };
 
 Secenekler oku(const QCoreApplication &uygulama) {
@@ -66,7 +72,10 @@ Secenekler oku(const QCoreApplication &uygulama) {
                                    QStringLiteral("S"), QStringLiteral("5"));
     const QCommandLineOption hazirlik(QStringLiteral("prepare"),
                                       QStringLiteral("Only make the users."));
-    a.addOptions({db, sunucu, port, bayi, temsilci, saniye, dusunme, rampa, hazirlik});
+    const QCommandLineOption cpu(QStringLiteral("cpu"),
+                                 QStringLiteral("A process whose CPU time to report."),
+                                 QStringLiteral("NAME=PID[+]"));
+    a.addOptions({db, sunucu, port, bayi, temsilci, saniye, dusunme, rampa, hazirlik, cpu});
     a.process(uygulama);
     Secenekler s;
     s.db = a.value(db);
@@ -79,9 +88,21 @@ Secenekler oku(const QCoreApplication &uygulama) {
     s.dusunmeMs = std::max(0, a.value(dusunme).toInt());
     s.rampa = std::max(0.0, a.value(rampa).toDouble());
     s.hazirlik = a.isSet(hazirlik);
+    s.cpu = a.values(cpu);
     if (s.db.isEmpty() || (!s.hazirlik && s.port <= 0))
         a.showHelp(2);
     return s;
+}
+
+// The CPU seconds of the watched processes so far, in the order of --cpu.
+std::vector<double> cpuSaniyeleri(const QStringList &izlenenler) {
+    std::vector<double> saniyeler;
+    for (const QString &i : izlenenler) {
+        const QString pid = i.section(u'=', 1);
+        saniyeler.push_back(SurecZamani::saniye(pid_t(pid.chopped(pid.endsWith(u'+')).toInt()),
+                                                pid.endsWith(u'+')));
+    }
+    return saniyeler;
 }
 
 struct Toplam {
@@ -91,7 +112,8 @@ struct Toplam {
 };
 
 Toplam calistir(const Secenekler &s, const QList<YukKullanicisi> &kullanicilar,
-                const YukKatalogu &katalog, const QString &etiket, double &saniye) {
+                const YukKatalogu &katalog, const QString &etiket, double &saniye,
+                std::vector<double> &cpu) {
     const auto simdi = SanalBayi::Saat::now();
     const auto rampa = std::chrono::duration_cast<SanalBayi::Saat::duration>(
         std::chrono::duration<double>(s.rampa));
@@ -104,16 +126,27 @@ Toplam calistir(const Secenekler &s, const QList<YukKullanicisi> &kullanicilar,
                              kaynak,
                              std::chrono::milliseconds(s.dusunmeMs),
                              simdi + rampa * i / kullanicilar.size(),
-                             simdi + std::chrono::seconds(s.saniye),
+                             simdi + rampa + std::chrono::minutes(2),
+                             std::chrono::seconds(s.saniye),
                              etiket};
         bayiler.push_back(std::make_unique<SanalBayi>(kullanicilar.at(i), katalog, a, 1000 + i));
     }
+    std::latch herkesGirdi(std::ptrdiff_t(bayiler.size()) + 1);
     std::vector<std::thread> isler;
     for (auto &b : bayiler)
-        isler.emplace_back([&b] { b->calis(); });
+        isler.emplace_back([&b, &herkesGirdi] { b->calis(herkesGirdi); });
+    herkesGirdi.arrive_and_wait();
+    const auto baslangic = SanalBayi::Saat::now();
+    std::printf("logins took %.1f s; the work begins\n",
+                std::chrono::duration<double>(baslangic - simdi).count());
+    std::fflush(stdout);
+    const std::vector<double> cpuOnce = cpuSaniyeleri(s.cpu);
     for (std::thread &is : isler)
         is.join();
-    saniye = std::chrono::duration<double>(SanalBayi::Saat::now() - simdi).count();
+    cpu = cpuSaniyeleri(s.cpu);
+    for (std::size_t i = 0; i < cpu.size(); ++i) // a process killed or restarted meanwhile: -1
+        cpu[i] = cpu[i] >= cpuOnce[i] ? cpu[i] - cpuOnce[i] : -1;
+    saniye = std::chrono::duration<double>(SanalBayi::Saat::now() - baslangic).count();
     Toplam t;
     for (const auto &b : bayiler) {
         t.olcumler.ekle(b->olcumler());
@@ -142,7 +175,8 @@ int main(int argc, char *argv[]) {
                     qPrintable(etiket));
         std::fflush(stdout);
         double saniye = 0;
-        const Toplam t = calistir(s, kullanicilar, katalog, etiket, saniye);
+        std::vector<double> cpu;
+        const Toplam t = calistir(s, kullanicilar, katalog, etiket, saniye, cpu);
         t.olcumler.yaz(stdout, saniye);
 
         vt.baglantiyiBirak(); // the database may have restarted during the run
@@ -162,6 +196,16 @@ int main(int argc, char *argv[]) {
                     d.cevapsizYazilan, d.cevapsizYazilmayan);
         for (const QString &o : d.ornekler)
             std::printf("  %s\n", qPrintable(o));
+        for (std::size_t i = 0; i < cpu.size(); ++i)
+            if (cpu[i] < 0)
+                std::printf("CPU %s: gone or restarted during the run\n",
+                            qPrintable(s.cpu.at(qsizetype(i)).section(u'=', 0, 0)));
+            else
+                std::printf("CPU %s: %.1f s in %.1f s (%.2f cores), %.2f ms a call, %.1f ms an "
+                            "order\n",
+                            qPrintable(s.cpu.at(qsizetype(i)).section(u'=', 0, 0)), cpu[i], saniye,
+                            cpu[i] / saniye, 1000 * cpu[i] / double(t.olcumler.cagriSayisi()),
+                            1000 * cpu[i] / double(std::max<long long>(1, alindi)));
         std::printf("RESULT seconds=%.1f calls=%lld rps=%.1f orders=%lld ops=%.1f errors=%lld "
                     "loggedout=%d siparis_p99=%.1f ara_p99=%.1f check=%s\n",
                     saniye, t.olcumler.cagriSayisi(), double(t.olcumler.cagriSayisi()) / saniye,
