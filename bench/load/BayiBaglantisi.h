@@ -40,6 +40,8 @@ public:
 
     // The answer's values; throws CagriHatasi for anything but a result.
     WireReader cagir(const QString &metot, const WireWriter &girdiler);
+    const QByteArray &oturum() const { return m_oturum; }
+    void oturumuKoy(const QByteArray &oturum) { m_oturum = oturum; }
     void oturumuUnut() { m_oturum.clear(); }
 
 private:

@@ -39,8 +39,16 @@ public:
         QString etiketOneki;                  // the run's tag, the start of every order's note
     };
 
+    // A login to take over from an earlier run: sessions live in the database for hours, and
+    // 200 logins cost the server more than a short run's work.
+    struct Oturum {
+        QByteArray kimlik;
+        TSonucBilgisi bilgi;
+        int kargoFirmasi = 0;
+    };
+
     SanalBayi(const YukKullanicisi &kullanici, const YukKatalogu &katalog, const Ayarlar &ayarlar,
-              quint64 tohum);
+              quint64 tohum, std::optional<Oturum> onceki);
 
     // Logs in, waits at `herkesGirdi` until everyone has (a login costs the server a password
     // hash, which dealers pay once a day, not once a minute), then works for the run's time.
@@ -49,9 +57,11 @@ public:
     const CagriOlcumleri &olcumler() const { return m_olcumler; }
     const QList<VerilenSiparis> &siparisler() const { return m_siparisler; }
     int oturumDusmesi() const { return m_oturumDusmesi; } // sessions the server ended
+    std::optional<Oturum> oturum() const;
 
 private:
     void girisYap();
+    void oncekiOturumuDene();
     void cariSec();
     void tur();
     void turKesildi(bool oturumBitti);
@@ -69,6 +79,7 @@ private:
     CagriOlcumleri m_olcumler;
     BayiBaglantisi m_baglanti;
     std::optional<TSonucBilgisi> m_bilgi;
+    std::optional<Oturum> m_onceki;
     int m_kargoFirmasi = 0;
     int m_cariSirasi = 0;
     int m_siparisSirasi = 0;

@@ -7,13 +7,17 @@
 // spread over --ramp seconds; the run's seconds and rates count from when all are in.
 //
 //   bench_dealers --db URL --port P [--host 127.0.0.1] [--dealers 200] [--reps 0.2]
-//                 [--seconds 30] [--think-ms 0] [--ramp 5] [--cpu NAME=PID[+]]... [--prepare]
+//                 [--seconds 30] [--think-ms 0] [--ramp 5] [--cpu NAME=PID[+]]...
+//                 [--sessions FILE] [--prepare]
 //
+// --sessions keeps the dealers' sessions in FILE for the next run, which takes them over
+// instead of logging in again while they last.
 // --cpu reports the CPU seconds the process used during the work, per call and per order
 // (PID+ counts its live children too: PostgreSQL's backends under the postmaster).
 // --prepare only makes the users (the first time a password hash each) and ends. The last
 // line is "RESULT key=value ..." for scripts; the exit code is 1 when the check fails.
 #include "CagriOlcumleri.h"
+#include "OturumDosyasi.h"
 #include "SanalBayi.h"
 #include "SiparisDenetimi.h"
 #include "SurecZamani.h"
@@ -45,6 +49,7 @@ struct Secenekler {
     double rampa = 5;
     bool hazirlik = false;
     QStringList cpu; // NAME=PID or NAME=PID+
+    QString oturumDosyasi;
 };
 
 Secenekler oku(const QCoreApplication &uygulama) {
@@ -75,7 +80,11 @@ Secenekler oku(const QCoreApplication &uygulama) {
     const QCommandLineOption cpu(QStringLiteral("cpu"),
                                  QStringLiteral("A process whose CPU time to report."),
                                  QStringLiteral("NAME=PID[+]"));
-    a.addOptions({db, sunucu, port, bayi, temsilci, saniye, dusunme, rampa, hazirlik, cpu});
+    const QCommandLineOption oturumlar(QStringLiteral("sessions"),
+                                       QStringLiteral("File of sessions kept between runs."),
+                                       QStringLiteral("FILE"));
+    a.addOptions(
+        {db, sunucu, port, bayi, temsilci, saniye, dusunme, rampa, hazirlik, cpu, oturumlar});
     a.process(uygulama);
     Secenekler s;
     s.db = a.value(db);
@@ -89,6 +98,7 @@ Secenekler oku(const QCoreApplication &uygulama) {
     s.rampa = std::max(0.0, a.value(rampa).toDouble());
     s.hazirlik = a.isSet(hazirlik);
     s.cpu = a.values(cpu);
+    s.oturumDosyasi = a.value(oturumlar);
     if (s.db.isEmpty() || (!s.hazirlik && s.port <= 0))
         a.showHelp(2);
     return s;
@@ -106,6 +116,7 @@ std::vector<double> cpuSaniyeleri(const QStringList &izlenenler) {
 }
 
 struct Toplam {
+    QHash<QString, SanalBayi::Oturum> oturumlar;
     CagriOlcumleri olcumler;
     QList<VerilenSiparis> siparisler;
     int oturumDusmesi = 0;
@@ -117,6 +128,7 @@ Toplam calistir(const Secenekler &s, const QList<YukKullanicisi> &kullanicilar,
     const auto simdi = SanalBayi::Saat::now();
     const auto rampa = std::chrono::duration_cast<SanalBayi::Saat::duration>(
         std::chrono::duration<double>(s.rampa));
+    const QHash<QString, SanalBayi::Oturum> onceki = OturumDosyasi::oku(s.oturumDosyasi);
     std::vector<std::unique_ptr<SanalBayi>> bayiler;
     for (int i = 0; i < kullanicilar.size(); ++i) {
         // 127.0.1.1, 127.0.1.2, ...: each dealer from an address of its own.
@@ -129,7 +141,10 @@ Toplam calistir(const Secenekler &s, const QList<YukKullanicisi> &kullanicilar,
                              simdi + rampa + std::chrono::minutes(2),
                              std::chrono::seconds(s.saniye),
                              etiket};
-        bayiler.push_back(std::make_unique<SanalBayi>(kullanicilar.at(i), katalog, a, 1000 + i));
+        const QString &ad = kullanicilar.at(i).ad;
+        bayiler.push_back(std::make_unique<SanalBayi>(
+            kullanicilar.at(i), katalog, a, 1000 + i,
+            onceki.contains(ad) ? std::optional(onceki.value(ad)) : std::nullopt));
     }
     std::latch herkesGirdi(std::ptrdiff_t(bayiler.size()) + 1);
     std::vector<std::thread> isler;
@@ -148,7 +163,10 @@ Toplam calistir(const Secenekler &s, const QList<YukKullanicisi> &kullanicilar,
         cpu[i] = cpu[i] >= cpuOnce[i] ? cpu[i] - cpuOnce[i] : -1;
     saniye = std::chrono::duration<double>(SanalBayi::Saat::now() - baslangic).count();
     Toplam t;
-    for (const auto &b : bayiler) {
+    for (int i = 0; i < kullanicilar.size(); ++i) {
+        const auto &b = bayiler.at(std::size_t(i));
+        if (const auto o = b->oturum())
+            t.oturumlar.insert(kullanicilar.at(i).ad, *o);
         t.olcumler.ekle(b->olcumler());
         t.siparisler += b->siparisler();
         t.oturumDusmesi += b->oturumDusmesi();
@@ -178,6 +196,8 @@ int main(int argc, char *argv[]) {
         std::vector<double> cpu;
         const Toplam t = calistir(s, kullanicilar, katalog, etiket, saniye, cpu);
         t.olcumler.yaz(stdout, saniye);
+        if (!s.oturumDosyasi.isEmpty())
+            OturumDosyasi::yaz(s.oturumDosyasi, t.oturumlar);
 
         vt.baglantiyiBirak(); // the database may have restarted during the run
         const SiparisDenetimi::Sonuc d =
