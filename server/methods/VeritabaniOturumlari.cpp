@@ -80,19 +80,26 @@ std::optional<SessionUser> VeritabaniOturumlari::resume(const QString &id) {
     const qint64 simdi = m_saat();
     const QString anahtar = ozet(id);
     const QSqlDatabase db = m_vt.baglanti();
-    Sorgu s(db, oturumSorgusu);
-    s.bagla(anahtar).calistir();
-    if (!s.sonraki())
-        return std::nullopt;
-    const bool canli = s.tamsayi(Aktif) == 1
-                       && simdi - s.tamsayi(SonKullanim) <= m_sureler.hareketsizlikMs
-                       && simdi - s.tamsayi(Olusturma) <= m_sureler.omurMs;
-    if (!canli) {
+    std::optional<SessionUser> kullanici;
+    qint64 sonKullanim = 0;
+    {
+        // The read ends before this connection writes: on SQLite a write while a read of the
+        // same connection is open fails at once ("database is locked") when another
+        // connection has written meanwhile, instead of waiting its turn.
+        Sorgu s(db, oturumSorgusu);
+        s.bagla(anahtar).calistir();
+        if (!s.sonraki())
+            return std::nullopt;
+        sonKullanim = s.tamsayi(SonKullanim);
+        if (s.tamsayi(Aktif) == 1 && simdi - sonKullanim <= m_sureler.hareketsizlikMs
+            && simdi - s.tamsayi(Olusturma) <= m_sureler.omurMs)
+            kullanici = kullaniciOku(s);
+    }
+    if (!kullanici) {
         end(id);
         return std::nullopt;
     }
-    const SessionUser kullanici = kullaniciOku(s);
-    if (simdi - s.tamsayi(SonKullanim) >= dokunmaAraligi)
+    if (simdi - sonKullanim >= dokunmaAraligi)
         Sorgu(db, QStringLiteral("UPDATE OTURUM SET SONKULLANIM = ? WHERE OZET = ?"))
             .bagla(simdi)
             .bagla(anahtar)
