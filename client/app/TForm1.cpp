@@ -142,7 +142,11 @@ TForm1::TForm1(QWidget *parent)
     araedit->setFocus();
 }
 
-TForm1::~TForm1() = default;
+// The pages and the search suggestions read the context and filter the search box's events;
+// they all go while the context still lives.
+TForm1::~TForm1() {
+    qDeleteAll(findChildren<QWidget *>(Qt::FindDirectChildrenOnly));
+}
 
 QWidget *TForm1::BaslikKur() {
     auto *panel = new QWidget(this);

@@ -370,8 +370,10 @@ int DataGrid::footerHeight() const {
 
 void DataGrid::updateGeometries() {
     QTableView::updateGeometries();
-    // A vertical scroll bar coming or going changes the width the columns share.
-    if (m_widthRule != WidthRule::Weighted)
+    // A vertical scroll bar coming or going changes the width the columns share. A hidden grid
+    // waits until it is shown: a dialog hides its grids as it is destroyed, after the tables
+    // they show are gone.
+    if (m_widthRule != WidthRule::Weighted && isVisible())
         layoutColumns();
     // The footer lies over the bottom of the rows, so the rows may scroll past it.
     const QRect area = viewport()->geometry();
