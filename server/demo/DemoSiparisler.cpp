@@ -257,10 +257,7 @@ void DemoSiparisler::siparisleriYaz(const QSqlDatabase &db, const QList<DemoCari
                                                 stok.listeFiyat, c.oranlar.oran[0],
                                                 c.oranlar.oran[1], 0, 0, stok.kdv, 0}
                                    + tutarlar(t) + QVariantList{teslim, iptal, veren, tarih});
-                toplam.tutar += t.tutar;
-                toplam.indirimTutar += t.indirimTutar;
-                toplam.netTutar += t.netTutar;
-                toplam.vergiTutari += t.vergiTutari;
+                toplam.topla(t);
                 if (teslim > 0)
                     teslimler << Teslimat{satirNo, &stok, teslim, c.oranlar};
             }
@@ -332,10 +329,7 @@ void DemoSiparisler::siparisleriYaz(const QSqlDatabase &db, const QList<DemoCari
                                                      st.kdvDahilTutar,
                                                      fsatir};
                 satilanlar.insert(t.stok->stokNo);
-                ft.tutar += st.tutar;
-                ft.indirimTutar += st.indirimTutar;
-                ft.netTutar += st.netTutar;
-                ft.vergiTutari += st.vergiTutari;
+                ft.topla(st);
             }
             const Kurus kdvDahil = ft.netTutar + ft.vergiTutari;
             const QDate vade = faturaTarihi.date().addDays(c.vade);

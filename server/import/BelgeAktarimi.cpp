@@ -154,12 +154,8 @@ qint64 sonKimlik(const QSqlDatabase &db, const char *tablo) {
 void faturaYaz(const QSqlDatabase &db, const Baslik &b, const QString &evrak,
                const QList<Satir> &satirlar, const QString &iz) {
     SatirTutari t;
-    for (const Satir &r : satirlar) {
-        t.tutar += r.tutar.tutar;
-        t.indirimTutar += r.tutar.indirimTutar;
-        t.netTutar += r.tutar.netTutar;
-        t.vergiTutari += r.tutar.vergiTutari;
-    }
+    for (const Satir &r : satirlar)
+        t.topla(r.tutar);
     const bool iade = b.tur->tur == Tur::Iade;
     Sorgu(db, QStringLiteral("INSERT INTO FATURA (CARINO, TUR, TURADI, EVRAKNO, TARIH, VADEGUN, "
                              "VADETARIHI, SATICINO, ACIKLAMA, TOPLAM, TOPLAMINDIRIM, MATRAH, "

@@ -118,12 +118,8 @@ void satirlariYaz(const QSqlDatabase &db, qint64 idno, const QList<SepettenSatir
 
 SatirTutari toplamTutar(const QList<SepettenSatir> &satirlar) {
     SatirTutari toplam;
-    for (const SepettenSatir &r : satirlar) {
-        toplam.tutar += r.tutar.tutar;
-        toplam.indirimTutar += r.tutar.indirimTutar;
-        toplam.netTutar += r.tutar.netTutar;
-        toplam.vergiTutari += r.tutar.vergiTutari;
-    }
+    for (const SepettenSatir &r : satirlar)
+        toplam.topla(r.tutar);
     return toplam;
 }
 

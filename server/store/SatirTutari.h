@@ -13,4 +13,12 @@ struct SatirTutari {
     Kurus kdvDahilTutar = 0;      // netTutar + vergiTutari
 
     bool operator==(const SatirTutari &) const = default;
+
+    // Adds a line's amounts to the totals of its document; unit prices are a line's own.
+    void topla(const SatirTutari &satir) {
+        tutar += satir.tutar;
+        indirimTutar += satir.indirimTutar;
+        netTutar += satir.netTutar;
+        vergiTutari += satir.vergiTutari;
+    }
 };
