@@ -58,15 +58,19 @@ const QString gecerliKampanya = QStringLiteral(
 // The select list, with its values appended to `degerler` in the order of its marks. The
 // cheapest campaign valid that day is the one that applies; its price and whether it lets the
 // customer's own rates apply come as one number, KAMPFIYAT * 2 + MUSTERIINDIRIMI, so that one
-// walk of the index KAMPANYA_STOK_FIYAT finds both.
-QString secimListesi(const FiyatBaglami &baglam, QVariantList &degerler) {
+// walk of the index KAMPANYA_STOK_FIYAT finds both. `kampanyaSutunu`, when given, is a
+// column of a join that already holds that number (kampanyaBirlesimi).
+QString secimListesi(const FiyatBaglami &baglam, QVariantList &degerler,
+                     const QString &kampanyaSutunu = {}) {
     QString sql = QStringLiteral(
         "SELECT s.STOKNO, s.DURUM, s.BARKOD, s.ADI, s.DIGERADI, s.OEM1, s.OEM2, s.OEM3, s.OEM4, "
         "s.OEMNO, s.FINISHKOD, s.URETICIKODU, s.MARKA, s.MODEL, s.ANAGRUP, s.OZELKOD, s.BIRIM, "
         "s.BARKODNO, s.DPKOD, s.PKOD, s.KDV, s.LISTEFIYAT1, s.YENI, s.KALAN, s.VERILENSIPARIS, "
         "CASE WHEN EXISTS (SELECT 1 FROM STOK_RESIM r WHERE r.STOKNO = s.STOKNO) "
         "THEN 1 ELSE 0 END, ");
-    if (baglam.kampanyaGorurMu()) {
+    if (baglam.kampanyaGorurMu() && !kampanyaSutunu.isEmpty()) {
+        sql += kampanyaSutunu + QStringLiteral(", ");
+    } else if (baglam.kampanyaGorurMu()) {
         sql += QStringLiteral("(SELECT ks.KAMPFIYAT * 2 + k.MUSTERIINDIRIMI ") + gecerliKampanya
                + QStringLiteral("ORDER BY ks.KAMPFIYAT, ks.KAMPANYANO LIMIT 1), ");
         const QString gun = Sorgu::tarihMetni(baglam.bugun);
@@ -82,6 +86,23 @@ QString secimListesi(const FiyatBaglami &baglam, QVariantList &degerler) {
     else
         sql += QStringLiteral("0, ");
     return sql + QStringLiteral("s.AKTIF ");
+}
+
+// PostgreSQL: the valid campaigns' number of secimListesi for the items of the array `dizi`,
+// read once for them all as column kp.DEGER. As a subquery per item, the planner walks a small
+// campaign table from its start for each of a thousand rows instead of using its index.
+QString kampanyaBirlesimi(const FiyatBaglami &baglam, const QString &dizi, QVariantList &degerler) {
+    if (!baglam.kampanyaGorurMu())
+        return {};
+    const QString gun = Sorgu::tarihMetni(baglam.bugun);
+    degerler << dizi << gun << gun;
+    return QStringLiteral(
+        "LEFT JOIN (SELECT DISTINCT ON (ks.STOKNO) ks.STOKNO, "
+        "ks.KAMPFIYAT * 2 + k.MUSTERIINDIRIMI AS DEGER FROM KAMPANYA_STOK ks "
+        "JOIN KAMPANYA k ON k.KAMPANYANO = ks.KAMPANYANO "
+        "WHERE ks.STOKNO = ANY (CAST(? AS INTEGER[])) AND k.AKTIF = 1 AND k.BASLANGIC <= ? "
+        "AND k.BITIS >= ? ORDER BY ks.STOKNO, ks.KAMPFIYAT, ks.KAMPANYANO) kp "
+        "ON kp.STOKNO = s.STOKNO ");
 }
 
 // A phrase of the FTS5 query language: every character literal.
@@ -436,7 +457,6 @@ QList<StokSatiri> StokArama::Fiyatli(const QList<qint64> &stokNolari,
     if (stokNolari.isEmpty())
         return {};
     HazirSorgu sorgu;
-    sorgu.sql = secimListesi(baglam, sorgu.degerler) + QStringLiteral("FROM STOK s WHERE ");
     QHash<qint64, qsizetype> sira;
     QStringList nolar;
     for (qsizetype i = 0; i < stokNolari.size(); ++i) {
@@ -445,10 +465,15 @@ QList<StokSatiri> StokArama::Fiyatli(const QList<qint64> &stokNolari,
     }
     // PostgreSQL spends milliseconds planning a thousand marks; one array it plans at once.
     if (m_sqlite) {
-        sorgu.sql += QStringLiteral("s.STOKNO IN (") + nolar.join(u',') + u')';
+        sorgu.sql = secimListesi(baglam, sorgu.degerler)
+                    + QStringLiteral("FROM STOK s WHERE s.STOKNO IN (") + nolar.join(u',') + u')';
     } else {
-        sorgu.sql += QStringLiteral("s.STOKNO = ANY (CAST(? AS INTEGER[]))");
-        sorgu.degerler << QString(u'{' + nolar.join(u',') + u'}');
+        const QString dizi = u'{' + nolar.join(u',') + u'}';
+        sorgu.sql = secimListesi(baglam, sorgu.degerler, QStringLiteral("kp.DEGER"))
+                    + QStringLiteral("FROM STOK s ");
+        sorgu.sql += kampanyaBirlesimi(baglam, dizi, sorgu.degerler)
+                     + QStringLiteral("WHERE s.STOKNO = ANY (CAST(? AS INTEGER[]))");
+        sorgu.degerler << dizi;
     }
     QList<StokSatiri> satirlar = calistir(sorgu, baglam);
     std::sort(satirlar.begin(), satirlar.end(), [&](const StokSatiri &a, const StokSatiri &b) {

@@ -378,15 +378,21 @@ void StokAramaTest::fiyatlar_data() {
 void StokAramaTest::fiyatlar() {
     QFETCH(qint64, stokNo);
     QFETCH(FiyatBaglami, kim);
-    const std::optional<StokSatiri> s = stoklar().StokGetir(stokNo, kim);
-    QVERIFY(s);
-    QTEST(s->k, "k");
-    QTEST(s->kampFiyat, "kampFiyat");
-    QTEST(s->fiyat, "fiyat");
-    QTEST(s->oranlar, "oranlar");
-    QTEST(s->oranlar.yazi(), "yazi");
-    QTEST(s->netFiyat, "net");
-    QTEST(s->kdvDahil, "kdvDahil");
+    // One item, and the same among the rows a search prices at once.
+    const std::optional<StokSatiri> tek = stoklar().StokGetir(stokNo, kim);
+    const QList<StokSatiri> liste = stoklar().Fiyatli({4, stokNo, 201}, kim);
+    QVERIFY(tek);
+    QCOMPARE(liste.size(), 3);
+    for (const StokSatiri *s : {&*tek, &liste.at(1)}) {
+        QCOMPARE(s->stokNo, stokNo);
+        QTEST(s->k, "k");
+        QTEST(s->kampFiyat, "kampFiyat");
+        QTEST(s->fiyat, "fiyat");
+        QTEST(s->oranlar, "oranlar");
+        QTEST(s->oranlar.yazi(), "yazi");
+        QTEST(s->netFiyat, "net");
+        QTEST(s->kdvDahil, "kdvDahil");
+    }
 }
 
 void StokAramaTest::miktarlarYalnizTemsilciye() {
