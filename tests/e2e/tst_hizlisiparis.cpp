@@ -13,7 +13,6 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
 
@@ -40,14 +39,6 @@ class HizliSiparisE2eTest : public QObject, private GercekSunucuDuzenegi {
         pencere = std::make_unique<THizliSiparis>(*sepet, ortam->baglam, &ortam->pencere);
         pencere->resize(1280, 760);
         pencere->show();
-    }
-
-    void Calistir(const QString &sql, const QVariantList &degerler = {}) {
-        QSqlQuery q(m_sunucu.veritabani());
-        q.prepare(sql);
-        for (const QVariant &d : degerler)
-            q.addBindValue(d);
-        QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
     }
 
     QString Sonuc(int satir) const {
@@ -84,16 +75,18 @@ private Q_SLOTS:
         while (urunler.size() < 6 && q.next())
             urunler << Urun{q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toString()};
         QCOMPARE(urunler.size(), 6);
-        Calistir(QStringLiteral("UPDATE STOK SET OEM4 = 'ORTAK-77', ARAMA_KOD = ARAMA_KOD || "
-                                "'ORTAK77|' WHERE STOKNO IN (?, ?)"),
-                 {urunler.at(3).stokno, urunler.at(4).stokno});
-        Calistir(QStringLiteral("UPDATE STOK SET AKTIF = 0 WHERE STOKNO = ?"),
-                 {urunler.at(5).stokno});
+        QVERIFY(m_sunucu.yaz(
+            QStringLiteral("UPDATE STOK SET OEM4 = 'ORTAK-77', ARAMA_KOD = ARAMA_KOD || "
+                           "'ORTAK77|' WHERE STOKNO IN (?, ?)"),
+            {urunler.at(3).stokno, urunler.at(4).stokno}));
+        QVERIFY(m_sunucu.yaz(QStringLiteral("UPDATE STOK SET AKTIF = 0 WHERE STOKNO = ?"),
+                             {urunler.at(5).stokno}));
         // The demo catalogue shares OEM numbers among items; this one is the second's alone.
         urunler[1].oem = QStringLiteral("TEK-4455.66");
-        Calistir(QStringLiteral("UPDATE STOK SET OEM2 = ?, ARAMA_KOD = ARAMA_KOD || 'TEK445566|' "
-                                "WHERE STOKNO = ?"),
-                 {urunler.at(1).oem, urunler.at(1).stokno});
+        QVERIFY(m_sunucu.yaz(
+            QStringLiteral("UPDATE STOK SET OEM2 = ?, ARAMA_KOD = ARAMA_KOD || 'TEK445566|' "
+                           "WHERE STOKNO = ?"),
+            {urunler.at(1).oem, urunler.at(1).stokno}));
     }
     void cleanup() {
         pencere.reset();
@@ -167,11 +160,11 @@ private Q_SLOTS:
                                           + urunler.at(3).barkod + QStringLiteral(" 1\n"));
         pencere->kontrolet->click();
         QCOMPARE(pencere->Onizleme().Say(HizliSiparisOnizleme::Durum::Bulundu), 2);
-        Calistir(QStringLiteral("UPDATE STOK SET AKTIF = 0 WHERE STOKNO = ?"),
-                 {urunler.at(3).stokno});
+        QVERIFY(m_sunucu.yaz(QStringLiteral("UPDATE STOK SET AKTIF = 0 WHERE STOKNO = ?"),
+                             {urunler.at(3).stokno}));
         pencere->sepeteekle->click();
-        Calistir(QStringLiteral("UPDATE STOK SET AKTIF = 1 WHERE STOKNO = ?"),
-                 {urunler.at(3).stokno});
+        QVERIFY(m_sunucu.yaz(QStringLiteral("UPDATE STOK SET AKTIF = 1 WHERE STOKNO = ?"),
+                             {urunler.at(3).stokno}));
         QVERIFY(kutular->shown().back().text.contains(
             urunler.at(3).barkod + QString::fromUtf8(" kodlu ürün şu anda satışta değil.")));
         QCOMPARE(SepetMiktarlari(), once);

@@ -11,7 +11,6 @@
 
 #include <QComboBox>
 #include <QPushButton>
-#include <QSqlQuery>
 #include <QTest>
 
 namespace {
@@ -34,14 +33,6 @@ public:
         : GercekSunucuDuzenegi(limitiAsaniReddeden()) {}
 
 private:
-    void LimitiYaz(int carino, qint64 kurus) {
-        QSqlQuery q(m_sunucu.veritabani());
-        q.prepare(QStringLiteral("UPDATE CARI SET RISKLIMITI = ? WHERE CARINO = ?"));
-        q.addBindValue(kurus);
-        q.addBindValue(carino);
-        QVERIFY(q.exec());
-    }
-
     void SepetiGoster() {
         sepet->Goster();
         QVERIFY(SayfaOrtami::IslerBitsin(
@@ -76,7 +67,8 @@ private Q_SLOTS:
         sepet = ortam->Ekle<SepetSayfasi>();
         ortam->pencere.show();
         const int carino = ortam->sbilgi.CARINO;
-        LimitiYaz(carino, limit);
+        QVERIFY(m_sunucu.yaz(QStringLiteral("UPDATE CARI SET RISKLIMITI = ? WHERE CARINO = ?"),
+                             {limit, carino}));
         SepetiGoster();
         const int satirlar = sepet->Sepet().rowCount();
         QVERIFY(satirlar > 0);   // the demo basket

@@ -16,7 +16,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
 
@@ -69,13 +68,10 @@ private Q_SLOTS:
         QCOMPARE(urunler.size(), 2);
         QString sikisik = urunler.at(0).oem.toUpper();
         sikisik.remove(QRegularExpression(QStringLiteral("[ .-]")));
-        QSqlQuery u(m_sunucu.veritabani());
-        u.prepare(QStringLiteral("UPDATE STOK SET OEM3 = ?, ARAMA_KOD = ARAMA_KOD || ? "
-                                 "WHERE STOKNO = ?"));
-        u.addBindValue(urunler.at(0).oem.toLower());
-        u.addBindValue(QString(sikisik + u'|'));
-        u.addBindValue(urunler.at(1).stokno);
-        QVERIFY2(u.exec(), qPrintable(u.lastError().text()));
+        QVERIFY(m_sunucu.yaz(
+            QStringLiteral("UPDATE STOK SET OEM3 = ?, ARAMA_KOD = ARAMA_KOD || ? "
+                           "WHERE STOKNO = ?"),
+            {urunler.at(0).oem.toLower(), QString(sikisik + u'|'), urunler.at(1).stokno}));
     }
     void cleanup() { Kaldir(); }
 

@@ -205,7 +205,7 @@ TestSunucusu::KomutSonucu TestSunucusu::komut(QStringList argumanlar,
 }
 
 TestSunucusu::KomutSonucu TestSunucusu::surecCalistir(const QStringList &argumanlar,
-                                                 const QByteArray &girdi) {
+                                                      const QByteArray &girdi) {
     QProcess surec;
     surec.setProcessChannelMode(QProcess::MergedChannels);
     surec.start(program(), argumanlar);
@@ -327,6 +327,14 @@ QVariantList TestSunucusu::sutun(const QString &sorgu, const QVariantList &deger
             sonuc << q.value(0);
     }
     return sonuc;
+}
+
+bool TestSunucusu::yaz(const QString &sorgu, const QVariantList &degerler) {
+    QSqlQuery q(veritabani());
+    if (calistir(q, sorgu, degerler))
+        return true;
+    qWarning("%s", qPrintable(q.lastError().text()));
+    return false;
 }
 
 int TestSunucusu::cagriSayisi(QStringView metot) const {

@@ -80,6 +80,9 @@ public:
     QVariantMap kayit(const QString &sorgu, const QVariantList &degerler = {});
     // the first value of every row.
     QVariantList sutun(const QString &sorgu, const QVariantList &degerler = {});
+    // One statement that changes rows; false, with the database's message as a warning, when
+    // it fails.
+    bool yaz(const QString &sorgu, const QVariantList &degerler = {});
 
     // One command of the server program on this test's database (--db added), with the given
     // standard input: its exit code (-1 when it did not end) and what it printed.
