@@ -3,20 +3,10 @@
 #include <DataGrid.h>
 #include <DurumResimleri.h>
 #include <UiFonts.h>
-
-GridColumn KucukIzgara::Sutun(const QString &ad, const char *alan, const char *baslik,
-                              int agirlik) {
-    GridColumn sutun;
-    sutun.name = ad;
-    sutun.field = QLatin1String(alan);
-    sutun.caption = QString::fromUtf8(baslik);
-    sutun.tag = agirlik;
-    sutun.width = 64 * agirlik;
-    return sutun;
-}
+#include <WeightedColumn.h>
 
 GridColumn KucukIzgara::DurumSutunu(const QString &ad) {
-    GridColumn sutun = Sutun(ad, "DURUM", "Durum", 1);
+    GridColumn sutun = weightedColumn(ad, "DURUM", "Durum", 1);
     sutun.images = DurumResimleri::Liste();
     sutun.imageByValue = DurumResimleri::StokDegerleri();
     sutun.incrementalSearch = false;

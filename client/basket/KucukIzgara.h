@@ -13,7 +13,6 @@ class QWidget;
 // colours in rows of one line.
 namespace KucukIzgara {
 
-GridColumn Sutun(const QString &ad, const char *alan, const char *baslik, int agirlik);
 // DURUM as the stock grids picture it.
 GridColumn DurumSutunu(const QString &ad);
 DataGrid *Kur(const QString &ad, const QList<GridColumn> &sutunlar, QWidget *sahip);

@@ -12,6 +12,7 @@
 #include <OkunanTablo.h>
 #include <SayfaBaglami.h>
 #include <SunucuCagir.h>
+#include <WeightedColumn.h>
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -26,7 +27,6 @@
 namespace {
 
 using KucukIzgara::DurumSutunu;
-using KucukIzgara::Sutun;
 
 const char *gorunum = R"(
 #hizlimetin { font-family: "DejaVu Sans Mono", monospace; font-size: 13px; }
@@ -41,20 +41,20 @@ QList<GridColumn> OnizlemeSutunlari() {
     const auto ad = [](const char *alan) -> QString {
         return QStringLiteral("hizli") + QLatin1String(alan);
     };
-    GridColumn satir = Sutun(ad("SATIR"), "SATIR", "Satır", 1);
+    GridColumn satir = weightedColumn(ad("SATIR"), "SATIR", "Satır", 1);
     satir.footerSummary = GridSummary::Count;
-    GridColumn stokno = Sutun(ad("STOK_STOKNO"), "STOK_STOKNO", "", 1);
+    GridColumn stokno = weightedColumn(ad("STOK_STOKNO"), "STOK_STOKNO", "", 1);
     stokno.visible = false;
     stokno.offered = false;
     return {satir,
-            Sutun(ad("KOD"), "KOD", "Girilen Kod", 3),
-            Sutun(ad("MIKTAR"), "MIKTAR", "Miktar", 1),
-            Sutun(ad("BARKOD"), "BARKOD", "Barkod", 3),
-            Sutun(ad("ADI"), "ADI", "Açıklama", 6),
-            Sutun(ad("MARKA"), "MARKA", "Marka", 2),
-            Sutun(ad("NETFIYAT"), "NETFIYAT", "Net Fiyatı", 2),
+            weightedColumn(ad("KOD"), "KOD", "Girilen Kod", 3),
+            weightedColumn(ad("MIKTAR"), "MIKTAR", "Miktar", 1),
+            weightedColumn(ad("BARKOD"), "BARKOD", "Barkod", 3),
+            weightedColumn(ad("ADI"), "ADI", "Açıklama", 6),
+            weightedColumn(ad("MARKA"), "MARKA", "Marka", 2),
+            weightedColumn(ad("NETFIYAT"), "NETFIYAT", "Net Fiyatı", 2),
             DurumSutunu(ad("DURUM")),
-            Sutun(ad("SONUC"), "SONUC", "Sonuç", 3),
+            weightedColumn(ad("SONUC"), "SONUC", "Sonuç", 3),
             stokno};
 }
 
@@ -62,9 +62,10 @@ QList<GridColumn> SecenekSutunlari() {
     const auto ad = [](const char *alan) -> QString {
         return QStringLiteral("secenek") + QLatin1String(alan);
     };
-    return {Sutun(ad("BARKOD"), "BARKOD", "Barkod", 3), Sutun(ad("ADI"), "ADI", "Açıklama", 6),
-            Sutun(ad("MARKA"), "MARKA", "Marka", 2),
-            Sutun(ad("NETFIYAT"), "NETFIYAT", "Net Fiyatı", 2), DurumSutunu(ad("DURUM"))};
+    return {weightedColumn(ad("BARKOD"), "BARKOD", "Barkod", 3),
+            weightedColumn(ad("ADI"), "ADI", "Açıklama", 6),
+            weightedColumn(ad("MARKA"), "MARKA", "Marka", 2),
+            weightedColumn(ad("NETFIYAT"), "NETFIYAT", "Net Fiyatı", 2), DurumSutunu(ad("DURUM"))};
 }
 
 void Uyar(const QString &mesaj) {

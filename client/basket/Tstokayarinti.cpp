@@ -10,6 +10,7 @@
 #include <MesajGoster.h>
 #include <TAsyncResim.h>
 #include <UiFonts.h>
+#include <WeightedColumn.h>
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -158,15 +159,15 @@ QWidget *Tstokayarinti::MuadilPaneliKur() {
     duzen->setContentsMargins(0, 8, 8, 8);
     auto *baslik = new QLabel(QString::fromUtf8("Muadilleri"), muadilpaneli);
     baslik->setToolTip(QString::fromUtf8("Çift tıklanan muadil bu pencerede açılır"));
-    using KucukIzgara::Sutun;
     const auto ad = [](const char *alan) -> QString {
         return QStringLiteral("muadil") + QLatin1String(alan);
     };
-    muadiller = KucukIzgara::Kur(
-        QStringLiteral("muadiller"),
-        {Sutun(ad("BARKOD"), "BARKOD", "Barkod", 3), Sutun(ad("MARKA"), "MARKA", "Marka", 2),
-         Sutun(ad("NETFIYAT"), "NETFIYAT", "Net Fiyatı", 2), KucukIzgara::DurumSutunu(ad("DURUM"))},
-        muadilpaneli);
+    muadiller = KucukIzgara::Kur(QStringLiteral("muadiller"),
+                                 {weightedColumn(ad("BARKOD"), "BARKOD", "Barkod", 3),
+                                  weightedColumn(ad("MARKA"), "MARKA", "Marka", 2),
+                                  weightedColumn(ad("NETFIYAT"), "NETFIYAT", "Net Fiyatı", 2),
+                                  KucukIzgara::DurumSutunu(ad("DURUM"))},
+                                 muadilpaneli);
     muadiller->setFont(UiFonts::tahoma(11));
     muadiller->setDataRowHeight(26);
     muadiller->setHeaderHeight(26);

@@ -1,15 +1,12 @@
 #include "UrunSutunu.h"
 
+#include <WeightedColumn.h>
+
 namespace UrunSutunu {
 
 GridColumn Yazi(const QString &ad, const char *alan, const char *baslik, int agirlik,
                 bool gorunur) {
-    GridColumn sutun;
-    sutun.name = ad;
-    sutun.field = QLatin1String(alan);
-    sutun.caption = QString::fromUtf8(baslik);
-    sutun.tag = agirlik;
-    sutun.width = 64 * agirlik;
+    GridColumn sutun = weightedColumn(ad, alan, baslik, agirlik);
     sutun.visible = gorunur;
     return sutun;
 }
