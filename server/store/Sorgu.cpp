@@ -1,6 +1,9 @@
 #include "Sorgu.h"
 
+#include "PgTutamagi.h"
 #include "VeritabaniHatasi.h"
+
+#include <libpq-fe.h>
 
 #include <QSqlError>
 #include <QSqlRecord>
@@ -15,8 +18,12 @@ QString kisalt(const QString &sql) {
 } // namespace
 
 Sorgu::Sorgu(const QSqlDatabase &db, const QString &sql)
-    : m_sorgu(db)
-    , m_sql(sql) {
+    : m_sql(sql) {
+    if (pg_conn *pg = PgTutamagi(db); pg && PQtransactionStatus(pg) != PQTRANS_ACTIVE) {
+        m_pg.emplace(pg, sql);
+        return;
+    }
+    m_sorgu = QSqlQuery(db);
     m_sorgu.setForwardOnly(true);
     if (!m_sorgu.prepare(sql))
         hataVer(QStringLiteral("prepare"));
@@ -28,28 +35,35 @@ Sorgu &Sorgu::bagla(const QVariant &deger) {
     if (deger.typeId() == QMetaType::QDateTime)
         return bagla(deger.toDateTime());
     if (deger.typeId() == QMetaType::QString && deger.toString().isNull())
-        m_sorgu.bindValue(m_sira++, QString(0, QChar())); // empty, not null
+        ekle(QString(0, QChar())); // empty, not null
+    else
+        ekle(deger);
+    return *this;
+}
+
+void Sorgu::ekle(const QVariant &deger) {
+    if (m_pg)
+        m_degerler << deger;
     else
         m_sorgu.bindValue(m_sira++, deger);
-    return *this;
 }
 
 Sorgu &Sorgu::bagla(QDate tarih) {
     if (!tarih.isValid())
         return baglaBos();
-    m_sorgu.bindValue(m_sira++, tarihMetni(tarih));
+    ekle(tarihMetni(tarih));
     return *this;
 }
 
 Sorgu &Sorgu::bagla(const QDateTime &zaman) {
     if (!zaman.isValid())
         return baglaBos();
-    m_sorgu.bindValue(m_sira++, zamanMetni(zaman));
+    ekle(zamanMetni(zaman));
     return *this;
 }
 
 Sorgu &Sorgu::baglaBos() {
-    m_sorgu.bindValue(m_sira++, QVariant());
+    ekle(QVariant());
     return *this;
 }
 
@@ -66,21 +80,34 @@ Sorgu &Sorgu::bagla(const IndirimOranlari &oranlar) {
 }
 
 Sorgu &Sorgu::calistir() {
+    if (m_pg) {
+        const QVariantList degerler = std::exchange(m_degerler, {});
+        m_pg->calistir(degerler);
+        return *this;
+    }
     if (!m_sorgu.exec())
         hataVer(QStringLiteral("exec"));
     m_sira = 0;
     return *this;
 }
 
+qint64 Sorgu::tamsayi(int sutun) const {
+    return m_pg ? m_pg->tamsayi(sutun) : m_sorgu.value(sutun).toLongLong();
+}
+
+QByteArray Sorgu::utf8(int sutun) const {
+    return m_pg ? m_pg->ham(sutun) : m_sorgu.value(sutun).toString().toUtf8();
+}
+
 QDate Sorgu::tarih(int sutun) const {
-    const QVariant v = m_sorgu.value(sutun);
+    const QVariant v = deger(sutun);
     if (v.typeId() == QMetaType::QDate || v.typeId() == QMetaType::QDateTime)
         return v.toDate();
     return QDate::fromString(v.toString().left(10), Qt::ISODate);
 }
 
 QDateTime Sorgu::zaman(int sutun) const {
-    const QVariant v = m_sorgu.value(sutun);
+    const QVariant v = deger(sutun);
     if (v.typeId() == QMetaType::QDateTime)
         return v.toDateTime();
     QString metin = v.toString();
@@ -128,9 +155,9 @@ void Sorgu::hataVer(const QString &ne) const {
 
 QVariantList Sorgu::satir() const {
     QVariantList degerler;
-    const int sutunlar = m_sorgu.record().count();
+    const int sutunlar = m_pg ? m_pg->sutunSayisi() : m_sorgu.record().count();
     degerler.reserve(sutunlar);
     for (int i = 0; i < sutunlar; ++i)
-        degerler << m_sorgu.value(i);
+        degerler << deger(i);
     return degerler;
 }
