@@ -9,11 +9,12 @@
 
 #include <stdexcept>
 
-ListeSorgusu::ListeSorgusu(const QSqlDatabase &db, const QString &sql, const QVariantList &degerler)
+ListeSorgusu::ListeSorgusu(const QSqlDatabase &db, const QString &sql, const QVariantList &degerler,
+                           Sorgu::Planlama planlama)
     : m_baglanti(SqliteTutamagi(db))
     , m_sql(sql) {
     if (!m_baglanti) {
-        m_sorgu.emplace(db, sql);
+        m_sorgu.emplace(db, sql, planlama);
         m_sorgu->hepsiniBagla(degerler).calistir();
         return;
     }

@@ -19,7 +19,8 @@ struct sqlite3_stmt;
 class ListeSorgusu {
 public:
     // Values: texts, whole numbers, floating-point numbers, or an invalid QVariant for NULL.
-    ListeSorgusu(const QSqlDatabase &db, const QString &sql, const QVariantList &degerler);
+    ListeSorgusu(const QSqlDatabase &db, const QString &sql, const QVariantList &degerler,
+                 Sorgu::Planlama planlama = Sorgu::Planlama::Saklanir);
     ~ListeSorgusu();
     ListeSorgusu(const ListeSorgusu &) = delete;
     ListeSorgusu &operator=(const ListeSorgusu &) = delete;

@@ -4,13 +4,14 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QHash>
 #include <QTime>
 
 #include <libpq-fe.h>
 
 #include <cstdlib>
 #include <stdexcept>
-#include <vector>
+#include <unordered_map>
 
 namespace {
 
@@ -143,12 +144,38 @@ QVariant donustur(QMetaType::Type tur, const char *metin) {
     }
 }
 
+// The statements of one connection: each text seen once (0), or prepared as "v<number>". A
+// connection is used by one thread only, so each thread keeps those of its own connections;
+// a connection made anew at a freed one's address has another server process.
+struct Hazirlananlar {
+    int surec = 0;
+    int sonNo = 0;
+    QHash<QByteArray, int> nolar;
+};
+
+// Beyond this many texts a connection runs new ones unprepared: statements built with their
+// values in the text would otherwise fill the server's memory.
+constexpr qsizetype EnCokMetin = 512;
+
+Hazirlananlar &hazirlananlar(pg_conn *baglanti) {
+    thread_local std::unordered_map<const pg_conn *, Hazirlananlar> baglantilar;
+    Hazirlananlar &h = baglantilar[baglanti];
+    if (const int surec = PQbackendPID(baglanti); h.surec != surec)
+        h = Hazirlananlar{surec, 0, {}};
+    return h;
+}
+
+QByteArray hazirAdi(int no) {
+    return 'v' + QByteArray::number(no);
+}
+
 } // namespace
 
-PgIfadesi::PgIfadesi(pg_conn *baglanti, const QString &sql)
+PgIfadesi::PgIfadesi(pg_conn *baglanti, const QString &sql, Planlama planlama)
     : m_baglanti(baglanti)
     , m_sql(sql)
-    , m_isaretli(numarali(sql)) {}
+    , m_isaretli(numarali(sql))
+    , m_planlama(planlama) {}
 
 PgIfadesi::~PgIfadesi() {
     PQclear(m_sonuc);
@@ -167,14 +194,44 @@ void PgIfadesi::calistir(const QVariantList &degerler) {
         bicimler.push_back(g.ikili ? 1 : 0);
     }
     PQclear(m_sonuc);
+    m_sonuc = nullptr;
     m_satir = -1;
-    m_sonuc = PQexecParams(m_baglanti, m_isaretli.constData(), int(metinler.size()), nullptr,
-                           metinler.data(), uzunluklar.data(), bicimler.data(), 0);
+    gonder(metinler, uzunluklar, bicimler);
     const ExecStatusType durum = PQresultStatus(m_sonuc);
     if (durum != PGRES_TUPLES_OK && durum != PGRES_COMMAND_OK)
-        throw VeritabaniHatasi(QStringLiteral("database exec failed: %1 [%2]")
-                                   .arg(QString::fromUtf8(PQerrorMessage(m_baglanti)).trimmed(),
-                                        m_sql.simplified().left(160)));
+        hataVer();
+}
+
+void PgIfadesi::gonder(const std::vector<const char *> &metinler,
+                       const std::vector<int> &uzunluklar, const std::vector<int> &bicimler) {
+    const int adet = int(metinler.size());
+    int *no = nullptr;
+    if (m_planlama == Planlama::Saklanir) {
+        Hazirlananlar &h = hazirlananlar(m_baglanti);
+        const auto yer = h.nolar.find(m_isaretli);
+        if (yer == h.nolar.end() && h.nolar.size() < EnCokMetin)
+            h.nolar.insert(m_isaretli, 0);
+        else if (yer != h.nolar.end())
+            no = &*yer;
+        if (no && *no == 0) {
+            m_sonuc = PQprepare(m_baglanti, hazirAdi(h.sonNo + 1).constData(),
+                                m_isaretli.constData(), adet, nullptr);
+            if (PQresultStatus(m_sonuc) != PGRES_COMMAND_OK)
+                hataVer();
+            PQclear(m_sonuc);
+            *no = ++h.sonNo;
+        }
+    }
+    m_sonuc = no ? PQexecPrepared(m_baglanti, hazirAdi(*no).constData(), adet, metinler.data(),
+                                  uzunluklar.data(), bicimler.data(), 0)
+                 : PQexecParams(m_baglanti, m_isaretli.constData(), adet, nullptr, metinler.data(),
+                                uzunluklar.data(), bicimler.data(), 0);
+}
+
+void PgIfadesi::hataVer() const {
+    throw VeritabaniHatasi(QStringLiteral("database exec failed: %1 [%2]")
+                               .arg(QString::fromUtf8(PQerrorMessage(m_baglanti)).trimmed(),
+                                    m_sql.simplified().left(160)));
 }
 
 bool PgIfadesi::sonraki() {

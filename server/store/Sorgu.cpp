@@ -17,10 +17,10 @@ QString kisalt(const QString &sql) {
 
 } // namespace
 
-Sorgu::Sorgu(const QSqlDatabase &db, const QString &sql)
+Sorgu::Sorgu(const QSqlDatabase &db, const QString &sql, Planlama planlama)
     : m_sql(sql) {
     if (pg_conn *pg = PgTutamagi(db); pg && PQtransactionStatus(pg) != PQTRANS_ACTIVE) {
-        m_pg.emplace(pg, sql);
+        m_pg.emplace(pg, sql, planlama);
         return;
     }
     m_sorgu = QSqlQuery(db);

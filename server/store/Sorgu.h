@@ -25,7 +25,9 @@
 // and with its whole result kept, unless a statement of Qt's is still being read there.
 class Sorgu {
 public:
-    Sorgu(const QSqlDatabase &db, const QString &sql);
+    using Planlama = PgIfadesi::Planlama;
+
+    Sorgu(const QSqlDatabase &db, const QString &sql, Planlama planlama = Planlama::Saklanir);
 
     Sorgu &bagla(const QVariant &deger);
     Sorgu &bagla(qint64 deger) { return bagla(QVariant(deger)); }

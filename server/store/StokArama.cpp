@@ -253,7 +253,7 @@ StokArama::Kosul StokArama::pgBenzer(const QString &sutun, const QString &metin,
 // more than `enCok`.
 std::optional<QString> StokArama::pgNolari(const Kosul &sorgu, int enCok) const {
     ListeSorgusu s(m_db, sorgu.sql + QStringLiteral(" LIMIT ?"),
-                   QVariantList(sorgu.degerler) << enCok + 1);
+                   QVariantList(sorgu.degerler) << enCok + 1, Sorgu::Planlama::DegerlereGore);
     QStringList nolar;
     while (s.sonraki())
         nolar << QString::number(s.tamsayi(0));
@@ -517,7 +517,7 @@ QList<StokArama::KodluStok> StokArama::KoduTasiyanlar(const QString &kod) const 
                      + QStringLiteral(" ORDER BY s.STOKNO"),
                  kodKosulu.degerler};
     }
-    Sorgu s(m_db, kosul.sql);
+    Sorgu s(m_db, kosul.sql, Sorgu::Planlama::DegerlereGore);
     s.hepsiniBagla(kosul.degerler).calistir();
     QList<KodluStok> parcaKodlu, oemli;
     while (s.sonraki()) {

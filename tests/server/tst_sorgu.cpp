@@ -15,6 +15,7 @@ private Q_SLOTS:
 
     void degerlerGidipGelir();
     void icIceOkunur();
+    void tekrarlananlarYeniBaglantidaDa();
 
 private:
     QSqlDatabase db() { return m_test->veritabani().baglanti(); }
@@ -82,6 +83,23 @@ void SorguTest::icIceOkunur() {
         ++okunan;
     }
     QCOMPARE(okunan, hepsi);
+}
+
+// A statement run again is kept prepared on its connection; a new connection (after the old
+// one was dropped, as after a database restart) has none of them and prepares its own.
+void SorguTest::tekrarlananlarYeniBaglantidaDa() {
+    const auto oku = [this](const QString &anahtar) {
+        Sorgu s(db(), QStringLiteral("SELECT DEGER FROM AYAR WHERE ANAHTAR = ?"));
+        return s.bagla(anahtar).calistir().sonraki() ? s.metin(0) : QStringLiteral("yok");
+    };
+    Sorgu::yurut(db(), QStringLiteral("INSERT INTO AYAR (ANAHTAR, DEGER) VALUES ('T1', 'bir')"));
+    for (int tur = 0; tur < 3; ++tur) {
+        for (int i = 0; i < 8; ++i) {
+            QCOMPARE(oku(QStringLiteral("T1")), QStringLiteral("bir"));
+            QCOMPARE(oku(QStringLiteral("T2")), QStringLiteral("yok"));
+        }
+        m_test->veritabani().baglantiyiBirak();
+    }
 }
 
 QTEST_GUILESS_MAIN(SorguTest)
