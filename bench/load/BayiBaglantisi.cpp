@@ -26,6 +26,9 @@ BayiBaglantisi::BayiBaglantisi(const QString &sunucu, int port, const QString &k
     : m_http(std::make_unique<httplib::Client>(sunucu.toStdString(), port))
     , m_olcumler(olcumler) {
     m_http->set_keep_alive(true);
+    // As the client's own connection: without it the request's body waits for the ACK of its
+    // headers, which the server delays 40 ms while it waits for the body.
+    m_http->set_tcp_nodelay(true);
     m_http->set_read_timeout(60);
     m_http->set_socket_options([adres = kaynak.toStdString()](socket_t soket) {
         sockaddr_in yerel{};
