@@ -2,7 +2,6 @@
 
 #include "AlacakYaslandirma.h"
 #include "FiyatHesabi.h"
-#include "SiparisSatirlari.h"
 #include "Sorgu.h"
 
 CariRiski CariRiski::oku(const QSqlDatabase &db, int carino, QDate gun) {
@@ -31,12 +30,21 @@ QHash<int, CariRiski> CariRiski::hepsi(const QSqlDatabase &db, const Yetki::Kosu
     for (auto it = hareketler.cbegin(); it != hareketler.cend(); ++it)
         riskler[it.key()].dilimler = AlacakYaslandirma::yaslandir(it.value(), gun);
 
-    // The order lines' query has the customer as c too.
-    for (const BelgeSatiri &r : SiparisSatirlari::oku(
-             db,
-             QStringLiteral("ss.MIKTAR - ss.TESLIMEDILEN - ss.IPTALEDILEN > 0 AND ") + kosul.sql,
-             kosul.degerler))
-        riskler[r.carino].acikSiparis +=
-            FiyatHesabi::satir(r.birimFiyat, r.acik, r.oranlar, r.kdv).kdvDahilTutar;
+    // What the open quantities are worth, and only that: the whole order line (SiparisSatirlari)
+    // sums every open order of each line's item, which took 50 ms for one busy customer.
+    Sorgu acik(db,
+               QStringLiteral("SELECT o.CARINO, ss.BIRIMFIYAT, ss.MIKTAR - ss.TESLIMEDILEN - "
+                              "ss.IPTALEDILEN, ss.INDIRIMORANI1, ss.INDIRIMORANI2, "
+                              "ss.INDIRIMORANI3, ss.INDIRIMORANI4, ss.KDV FROM SIPARIS_SATIR ss "
+                              "JOIN SIPARIS o ON o.IDNO = ss.IDNO JOIN CARI c ON c.CARINO = "
+                              "o.CARINO WHERE ss.MIKTAR - ss.TESLIMEDILEN - ss.IPTALEDILEN > 0 "
+                              "AND ")
+                   + kosul.sql);
+    acik.hepsiniBagla(kosul.degerler).calistir();
+    while (acik.sonraki())
+        riskler[int(acik.tamsayi(0))].acikSiparis +=
+            FiyatHesabi::satir(acik.tamsayi(1), acik.tamsayi(2), acik.oranlar(3),
+                               int(acik.tamsayi(7)))
+                .kdvDahilTutar;
     return riskler;
 }
