@@ -475,16 +475,19 @@ QList<StokSatiri> StokArama::Fiyatli(const QList<qint64> &stokNolari,
                      + QStringLiteral("WHERE s.STOKNO = ANY (CAST(? AS INTEGER[]))");
         sorgu.degerler << dizi;
     }
-    QList<StokSatiri> satirlar = calistir(sorgu, baglam);
+    // How many items there are decides the plan: one made for any number took 40–200 ms for a
+    // thousand under load.
+    QList<StokSatiri> satirlar = calistir(sorgu, baglam, Sorgu::Planlama::DegerlereGore);
     std::sort(satirlar.begin(), satirlar.end(), [&](const StokSatiri &a, const StokSatiri &b) {
         return sira.value(a.stokNo) < sira.value(b.stokNo);
     });
     return satirlar;
 }
 
-QList<StokSatiri> StokArama::calistir(const HazirSorgu &hazir, const FiyatBaglami &baglam) const {
+QList<StokSatiri> StokArama::calistir(const HazirSorgu &hazir, const FiyatBaglami &baglam,
+                                      Sorgu::Planlama planlama) const {
     const FiyatKosullari kosullar = FiyatKosullari::yukle(m_db, baglam.carino, baglam.bugun);
-    ListeSorgusu sorgu(m_db, hazir.sql, hazir.degerler);
+    ListeSorgusu sorgu(m_db, hazir.sql, hazir.degerler, planlama);
     QList<StokSatiri> satirlar;
     while (sorgu.sonraki()) {
         StokSatiri satir = satirOku(sorgu);

@@ -2,6 +2,7 @@
 
 #include "FiyatBaglami.h"
 #include "SiraliArama.h"
+#include "Sorgu.h"
 #include "StokSatiri.h"
 
 #include <QList>
@@ -91,7 +92,8 @@ private:
     static Kosul pgBenzer(const QString &sutun, const QString &metin, bool basta);
     std::optional<QString> pgNolari(const Kosul &sorgu, int enCok) const;
     qint64 tahminiSatir(const Kosul &kosul) const;
-    QList<StokSatiri> calistir(const HazirSorgu &sorgu, const FiyatBaglami &baglam) const;
+    QList<StokSatiri> calistir(const HazirSorgu &sorgu, const FiyatBaglami &baglam,
+                               Sorgu::Planlama planlama = Sorgu::Planlama::Saklanir) const;
 
     QSqlDatabase m_db;
     bool m_sqlite;
