@@ -12,6 +12,7 @@
 #include <boost/asio/post.hpp>
 #include <boost/asio/write.hpp>
 
+#include <chrono>
 #include <limits>
 #include <string_view>
 
@@ -208,12 +209,13 @@ template <class Stream> void HttpSession<Stream>::onRequest() {
         bytesOf(request[http::field::pragma]),
         CallerAddress::of(m_peer, forwardedFor(request), m_context.limits.trustedProxies)};
     m_parser.reset();
-    auto job = [self = this->shared_from_this(), call = std::move(call)] {
+    auto job = [self = this->shared_from_this(), call = std::move(call),
+                received = std::chrono::steady_clock::now()] {
         HttpAnswer answer;
         try {
-            answer = self->m_context.handler.answer(self->m_scope, call);
+            answer = self->m_context.handler.answer(self->m_scope, call, received);
         } catch (const std::exception &e) {
-            RequestLog::write(call.verb, QString::fromUtf8(call.target), 500, 0,
+            RequestLog::write(call.verb, QString::fromUtf8(call.target), 500, 0, 0,
                               QString::fromUtf8(e.what()));
             answer = RequestHandler::error(500, Mesaj::sunucuHatasi());
         }
@@ -221,7 +223,7 @@ template <class Stream> void HttpSession<Stream>::onRequest() {
                   [self, answer = std::move(answer)]() mutable { self->write(std::move(answer)); });
     };
     if (!m_context.workers.tryPost(std::move(job))) {
-        RequestLog::write(m_verb, QString::fromUtf8(m_target), 503, 0,
+        RequestLog::write(m_verb, QString::fromUtf8(m_target), 503, 0, 0,
                           QStringLiteral("every worker is busy and the queue is full"));
         write(RequestHandler::error(503, Mesaj::sunucuYogun()));
     }

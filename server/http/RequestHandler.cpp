@@ -6,7 +6,6 @@
 #include "WebEndpoints.h"
 #include "WireWriter.h"
 
-#include <QElapsedTimer>
 #include <QUrl>
 
 namespace {
@@ -35,14 +34,19 @@ std::size_t RequestHandler::bodyLimit(Scope scope, const QByteArray &verb,
     return WebEndpoints::bodyLimit(verb, target);
 }
 
-HttpAnswer RequestHandler::answer(Scope scope, const WireRequest &request) const {
-    QElapsedTimer timer;
-    timer.start();
+HttpAnswer RequestHandler::answer(Scope scope, const WireRequest &request,
+                                  std::chrono::steady_clock::time_point received) const {
+    const auto started = std::chrono::steady_clock::now();
     QString what;
     QString fault;
     HttpAnswer result = isMethodPath(scope, request.target) ? callMethod(request, what, fault)
                                                             : servePage(request, what, fault);
-    RequestLog::write(request.verb, what, result.status, double(timer.nsecsElapsed()) / 1e6, fault);
+    const auto ms = [](auto duration) {
+        return std::chrono::duration<double, std::milli>(duration).count();
+    };
+    RequestLog::write(request.verb, what, result.status,
+                      ms(std::chrono::steady_clock::now() - started), ms(started - received),
+                      fault);
     return result;
 }
 

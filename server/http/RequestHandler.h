@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <chrono>
 #include <cstddef>
 
 class Dispatcher;
@@ -28,7 +29,10 @@ public:
 
     std::size_t bodyLimit(Scope scope, const QByteArray &verb, const QByteArray &target) const;
     // Runs on a worker thread: the methods and the web endpoints may block on the database.
-    HttpAnswer answer(Scope scope, const WireRequest &request) const;
+    // `received` is when the request was read whole; the log tells how long it waited for
+    // a worker apart from how long it took.
+    HttpAnswer answer(Scope scope, const WireRequest &request,
+                      std::chrono::steady_clock::time_point received) const;
 
     // An error in the wire protocol's form ({"error":"..."}), for refusals of the transport.
     static HttpAnswer error(int status, const QString &message);

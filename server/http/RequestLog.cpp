@@ -47,9 +47,10 @@ void writeLine(QByteArray line) {
 } // namespace
 
 void RequestLog::write(const QByteArray &verb, const QString &what, int status, double ms,
-                       const QString &fault) {
+                       double queuedMs, const QString &fault) {
     QByteArray line = timestamp() + ' ' + verb + ' ' + what.toUtf8() + ' '
-                      + QByteArray::number(status) + ' ' + QByteArray::number(ms, 'f', 2) + " ms";
+                      + QByteArray::number(status) + ' ' + QByteArray::number(ms, 'f', 2)
+                      + " ms, queued " + QByteArray::number(queuedMs, 'f', 2) + " ms";
     if (!fault.isEmpty())
         line += " fault: " + fault.toUtf8();
     writeLine(std::move(line));

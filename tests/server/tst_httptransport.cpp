@@ -16,6 +16,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <condition_variable>
 #include <future>
 #include <mutex>
@@ -500,8 +501,10 @@ private Q_SLOTS:
     }
 
     // With every worker busy and the queue full, a call is refused at once with 503; the
-    // calls already taken are answered once the workers are free.
+    // calls already taken are answered once the workers are free, and the log tells how long
+    // the queued one waited for its worker.
     void kuyrukDolu() {
+        const qsizetype gunlukBasi = gunluk().size();
         TransportLimits sinirlar = kisaSinirlar();
         sinirlar.workers = 1;
         sinirlar.queuedCalls = 1;
@@ -521,6 +524,12 @@ private Q_SLOTS:
         QVERIFY(bekleyen.kapanmayiBekle(2s));
         QCOMPARE(calisan.durum(), 200);
         QCOMPARE(bekleyen.durum(), 200);
+        double enUzunBekleme = 0;
+        const QRegularExpression satir(
+            QStringLiteral("POST Bekle 200 [0-9.]+ ms, queued ([0-9.]+) ms"));
+        for (const QRegularExpressionMatch &m : satir.globalMatch(gunluk().mid(gunlukBasi)))
+            enUzunBekleme = std::max(enUzunBekleme, m.captured(1).toDouble());
+        QVERIFY2(enUzunBekleme >= 200, qPrintable(gunluk().mid(gunlukBasi)));
     }
 
     // A stop takes no new connections and closes idle ones, but answers the call in progress.
