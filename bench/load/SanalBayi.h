@@ -69,7 +69,10 @@ private:
     void stokAc(qint64 stokno);
     VerilenSiparis sepetiDoldur(const QList<qint64> &bulunanlar);
     void siparisVer(VerilenSiparis siparis);
-    void dusun();
+    // The end of the run ends the round where it is: the rest of every round rushed through
+    // at once made a burst of a thousand calls a second in the run's last second.
+    struct MesaiBitti {};
+    void dusun(); // throws MesaiBitti once the run is over
     int carino() const { return m_bilgi->CARINO; }
 
     const YukKullanicisi m_kullanici;
