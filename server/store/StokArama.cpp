@@ -47,7 +47,6 @@ enum Sutun {
     VerilenSiparis,
     Resim,
     Kampanya,
-    AlinanSiparis,
     Aktif
 };
 
@@ -78,13 +77,6 @@ QString secimListesi(const FiyatBaglami &baglam, QVariantList &degerler,
     } else {
         sql += QStringLiteral("NULL, ");
     }
-    if (baglam.temsilciMi())
-        sql +=
-            QStringLiteral("(SELECT COALESCE(SUM(ss.MIKTAR - ss.TESLIMEDILEN - ss.IPTALEDILEN), 0) "
-                           "FROM SIPARIS_SATIR ss JOIN SIPARIS sp ON sp.IDNO = ss.IDNO "
-                           "WHERE ss.STOKNO = s.STOKNO AND sp.DURUM < 6), ");
-    else
-        sql += QStringLiteral("0, ");
     return sql + QStringLiteral("s.AKTIF ");
 }
 
@@ -168,11 +160,25 @@ StokSatiri satirOku(const ListeSorgusu &s) {
     return r;
 }
 
-// Fills the quantities a sales representative sees.
+// Fills the quantities a sales representative sees, but for those on customers' orders
+// (StokArama::alinanSiparisleriOku).
 void miktarlariOku(StokSatiri &r, const ListeSorgusu &s) {
     r.kalan = s.tamsayi(Kalan);
     r.verilenSiparis = s.tamsayi(VerilenSiparis);
-    r.alinanSiparis = s.tamsayi(AlinanSiparis);
+}
+
+// The numbers written out with commas between them.
+QString virgullu(const QList<qint64> &nolar) {
+    QStringList metinler;
+    metinler.reserve(nolar.size());
+    for (qint64 no : nolar)
+        metinler << QString::number(no);
+    return metinler.join(u',');
+}
+
+// The numbers as one INTEGER[] value of PostgreSQL.
+QString pgDizisi(const QList<qint64> &nolar) {
+    return u'{' + virgullu(nolar) + u'}';
 }
 
 // The offered price and the customer's rates: a campaign price replaces the list price, and
@@ -458,23 +464,18 @@ QList<StokSatiri> StokArama::Fiyatli(const QList<qint64> &stokNolari,
         return {};
     HazirSorgu sorgu;
     QHash<qint64, qsizetype> sira;
-    QStringList nolar;
-    for (qsizetype i = 0; i < stokNolari.size(); ++i) {
-        nolar << QString::number(stokNolari.at(i));
+    for (qsizetype i = 0; i < stokNolari.size(); ++i)
         sira.insert(stokNolari.at(i), i);
-    }
-    // PostgreSQL spends milliseconds planning a thousand marks; one array it plans at once.
     if (m_sqlite) {
-        sorgu.sql = secimListesi(baglam, sorgu.degerler)
-                    + QStringLiteral("FROM STOK s WHERE s.STOKNO IN (") + nolar.join(u',') + u')';
+        sorgu.sql = secimListesi(baglam, sorgu.degerler) + QStringLiteral("FROM STOK s ");
     } else {
-        const QString dizi = u'{' + nolar.join(u',') + u'}';
         sorgu.sql = secimListesi(baglam, sorgu.degerler, QStringLiteral("kp.DEGER"))
-                    + QStringLiteral("FROM STOK s ");
-        sorgu.sql += kampanyaBirlesimi(baglam, dizi, sorgu.degerler)
-                     + QStringLiteral("WHERE s.STOKNO = ANY (CAST(? AS INTEGER[]))");
-        sorgu.degerler << dizi;
+                    + QStringLiteral("FROM STOK s ")
+                    + kampanyaBirlesimi(baglam, pgDizisi(stokNolari), sorgu.degerler);
     }
+    const Kosul secilen = nolarKosulu(QStringLiteral("s.STOKNO"), stokNolari);
+    sorgu.sql += QStringLiteral("WHERE ") + secilen.sql;
+    sorgu.degerler << secilen.degerler;
     // How many items there are decides the plan: one made for any number took 40–200 ms for a
     // thousand under load.
     QList<StokSatiri> satirlar = calistir(sorgu, baglam, Sorgu::Planlama::DegerlereGore);
@@ -496,7 +497,39 @@ QList<StokSatiri> StokArama::calistir(const HazirSorgu &hazir, const FiyatBaglam
         fiyatla(satir, sorgu.tamsayi(Kampanya) % 2 != 0, kosullar);
         satirlar << satir;
     }
+    if (baglam.temsilciMi())
+        alinanSiparisleriOku(satirlar);
     return satirlar;
+}
+
+// PostgreSQL spends milliseconds planning a thousand marks; one array it plans at once.
+StokArama::Kosul StokArama::nolarKosulu(const QString &sutun, const QList<qint64> &nolar) const {
+    if (!m_sqlite)
+        return {sutun + QStringLiteral(" = ANY (CAST(? AS INTEGER[]))"), {pgDizisi(nolar)}};
+    return {sutun + QStringLiteral(" IN (") + virgullu(nolar) + u')', {}};
+}
+
+// One statement over the open orders' lines for all the rows: a subquery per row went through
+// every line its item ever had on an order, a thousand times for a broad search.
+void StokArama::alinanSiparisleriOku(QList<StokSatiri> &satirlar) const {
+    if (satirlar.isEmpty())
+        return;
+    QList<qint64> nolar;
+    for (const StokSatiri &r : satirlar)
+        nolar << r.stokNo;
+    const Kosul kosul = nolarKosulu(QStringLiteral("ss.STOKNO"), nolar);
+    Sorgu s(m_db,
+            QStringLiteral("SELECT ss.STOKNO, SUM(ss.MIKTAR - ss.TESLIMEDILEN - ss.IPTALEDILEN) "
+                           "FROM SIPARIS sp JOIN SIPARIS_SATIR ss ON ss.IDNO = sp.IDNO "
+                           "WHERE sp.DURUM < 6 AND ")
+                + kosul.sql + QStringLiteral(" GROUP BY ss.STOKNO"),
+            Sorgu::Planlama::DegerlereGore);
+    s.hepsiniBagla(kosul.degerler).calistir();
+    QHash<qint64, qint64> acik;
+    while (s.sonraki())
+        acik.insert(s.tamsayi(0), s.tamsayi(1));
+    for (StokSatiri &r : satirlar)
+        r.alinanSiparis = acik.value(r.stokNo);
 }
 
 // The codes column holds each compact code between '|' marks (AramaMetni::kodlar), so "|K|"

@@ -94,6 +94,10 @@ private:
     qint64 tahminiSatir(const Kosul &kosul) const;
     QList<StokSatiri> calistir(const HazirSorgu &sorgu, const FiyatBaglami &baglam,
                                Sorgu::Planlama planlama = Sorgu::Planlama::Saklanir) const;
+    // The condition that `sutun` holds one of the numbers.
+    Kosul nolarKosulu(const QString &sutun, const QList<qint64> &nolar) const;
+    // Fills the rows' quantities on customers' open orders.
+    void alinanSiparisleriOku(QList<StokSatiri> &satirlar) const;
 
     QSqlDatabase m_db;
     bool m_sqlite;

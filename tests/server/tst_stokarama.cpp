@@ -402,6 +402,12 @@ void StokAramaTest::miktarlarYalnizTemsilciye() {
     QCOMPARE(temsilci.first().kalan, 42);
     QCOMPARE(temsilci.first().alinanSiparis, 5);
     QCOMPARE(temsilci.first().verilenSiparis, 7);
+    // Priced among others, each row has its own item's quantity on open orders.
+    const QList<StokSatiri> liste = stoklar().Fiyatli({4, 1, 201}, baglam(1001, 1));
+    QCOMPARE(nolar(liste), StokNolari({4, 1, 201}));
+    QCOMPARE(liste.at(0).alinanSiparis, 0);
+    QCOMPARE(liste.at(1).alinanSiparis, 5);
+    QCOMPARE(liste.at(2).alinanSiparis, 0);
 
     for (int tip : {0, 3, 4}) {
         const QList<StokSatiri> musteri =
