@@ -41,20 +41,29 @@ bool ayiracMi(QChar c) {
 
 } // namespace
 
+// Written straight into a string of the text's length, which the folded text never exceeds;
+// ASCII, most of every catalogue, is folded without Unicode's tables. A search folds the
+// names of thousands of items it ranks.
 QString AramaMetni::katla(const QString &metin) {
-    QString sonuc;
-    sonuc.reserve(metin.size());
+    QString sonuc(metin.size(), Qt::Uninitialized);
+    QChar *const bas = sonuc.data();
+    QChar *yaz = bas;
     bool bosluk = false;
-    for (QChar c : metin) {
-        if (c.isSpace()) {
-            bosluk = !sonuc.isEmpty();
+    for (const QChar c : metin) {
+        const char16_t u = c.unicode();
+        if (u < 0x80 ? u == u' ' || (u >= u'\t' && u <= u'\r') : c.isSpace()) {
+            bosluk = yaz != bas;
             continue;
         }
         if (bosluk)
-            sonuc += u' ';
+            *yaz++ = u' ';
         bosluk = false;
-        sonuc += katlaHarf(c);
+        if (u >= u'a' && u <= u'z')
+            *yaz++ = QChar(char16_t(u - (u'a' - u'A')));
+        else
+            *yaz++ = u < 0x80 ? c : katlaHarf(c);
     }
+    sonuc.truncate(yaz - bas);
     return sonuc;
 }
 

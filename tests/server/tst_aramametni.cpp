@@ -24,6 +24,11 @@ void AramaMetniTest::katla_data() {
     QTest::newRow("blanks trimmed and joined")
         << QStringLiteral("  fren \t balatası  ") << QStringLiteral("FREN BALATASI");
     QTest::newRow("wildcards stay") << QStringLiteral("%100_a") << QStringLiteral("%100_A");
+    QTest::newRow("other blanks") << QStringLiteral("ön\u00a0düzen\r\n\vay\u2003")
+                                  << QStringLiteral("ON DUZEN AY");
+    QTest::newRow("other letters")
+        << QStringLiteral("é ñ ø z@[`{") << QStringLiteral("É Ñ Ø Z@[`{");
+    QTest::newRow("empty") << QString() << QString();
 }
 
 void AramaMetniTest::katla() {
