@@ -80,21 +80,21 @@ QString secimListesi(const FiyatBaglami &baglam, QVariantList &degerler,
     return sql + QStringLiteral("s.AKTIF ");
 }
 
-// PostgreSQL: the valid campaigns' number of secimListesi for the items of the array `dizi`,
-// read once for them all as column kp.DEGER. As a subquery per item, the planner walks a small
-// campaign table from its start for each of a thousand rows instead of using its index.
-QString kampanyaBirlesimi(const FiyatBaglami &baglam, const QString &dizi, QVariantList &degerler) {
+// PostgreSQL: the valid campaigns' number of secimListesi, read once for all items as column
+// kp.DEGER. As a subquery per item, the planner walks a small campaign table from its start
+// for each of a thousand rows instead of using its index; a filter on the items sought would
+// search their array once for every campaign line in a plan kept for any number of items.
+QString kampanyaBirlesimi(const FiyatBaglami &baglam, QVariantList &degerler) {
     if (!baglam.kampanyaGorurMu())
         return {};
     const QString gun = Sorgu::tarihMetni(baglam.bugun);
-    degerler << dizi << gun << gun;
+    degerler << gun << gun;
     return QStringLiteral(
         "LEFT JOIN (SELECT DISTINCT ON (ks.STOKNO) ks.STOKNO, "
         "ks.KAMPFIYAT * 2 + k.MUSTERIINDIRIMI AS DEGER FROM KAMPANYA_STOK ks "
         "JOIN KAMPANYA k ON k.KAMPANYANO = ks.KAMPANYANO "
-        "WHERE ks.STOKNO = ANY (CAST(? AS INTEGER[])) AND k.AKTIF = 1 AND k.BASLANGIC <= ? "
-        "AND k.BITIS >= ? ORDER BY ks.STOKNO, ks.KAMPFIYAT, ks.KAMPANYANO) kp "
-        "ON kp.STOKNO = s.STOKNO ");
+        "WHERE k.AKTIF = 1 AND k.BASLANGIC <= ? AND k.BITIS >= ? "
+        "ORDER BY ks.STOKNO, ks.KAMPFIYAT, ks.KAMPANYANO) kp ON kp.STOKNO = s.STOKNO ");
 }
 
 // A phrase of the FTS5 query language: every character literal.
@@ -467,18 +467,20 @@ QList<StokSatiri> StokArama::Fiyatli(const QList<qint64> &stokNolari,
     for (qsizetype i = 0; i < stokNolari.size(); ++i)
         sira.insert(stokNolari.at(i), i);
     if (m_sqlite) {
-        sorgu.sql = secimListesi(baglam, sorgu.degerler) + QStringLiteral("FROM STOK s ");
+        sorgu.sql = secimListesi(baglam, sorgu.degerler) + QStringLiteral("FROM STOK s WHERE ")
+                    + nolarKosulu(QStringLiteral("s.STOKNO"), stokNolari).sql;
     } else {
+        // The items looked up one by one from the array's rows: a plan that holds for any
+        // number of them, kept prepared. With STOKNO = ANY (array) PostgreSQL planned each
+        // call anew over the thousand values (3.6 ms of a 7.8 ms statement at 1,000,000
+        // items), and a plan kept for any number took 40–200 ms for a thousand under load.
         sorgu.sql = secimListesi(baglam, sorgu.degerler, QStringLiteral("kp.DEGER"))
-                    + QStringLiteral("FROM STOK s ")
-                    + kampanyaBirlesimi(baglam, pgDizisi(stokNolari), sorgu.degerler);
+                    + QStringLiteral("FROM unnest(CAST(? AS INTEGER[])) n(no) "
+                                     "JOIN STOK s ON s.STOKNO = n.no ");
+        sorgu.degerler << pgDizisi(sira.keys()); // each item once, as IN gives it
+        sorgu.sql += kampanyaBirlesimi(baglam, sorgu.degerler);
     }
-    const Kosul secilen = nolarKosulu(QStringLiteral("s.STOKNO"), stokNolari);
-    sorgu.sql += QStringLiteral("WHERE ") + secilen.sql;
-    sorgu.degerler << secilen.degerler;
-    // How many items there are decides the plan: one made for any number took 40–200 ms for a
-    // thousand under load.
-    QList<StokSatiri> satirlar = calistir(sorgu, baglam, Sorgu::Planlama::DegerlereGore);
+    QList<StokSatiri> satirlar = calistir(sorgu, baglam);
     std::sort(satirlar.begin(), satirlar.end(), [&](const StokSatiri &a, const StokSatiri &b) {
         return sira.value(a.stokNo) < sira.value(b.stokNo);
     });
