@@ -402,8 +402,9 @@ void StokAramaTest::miktarlarYalnizTemsilciye() {
     QCOMPARE(temsilci.first().kalan, 42);
     QCOMPARE(temsilci.first().alinanSiparis, 5);
     QCOMPARE(temsilci.first().verilenSiparis, 7);
-    // Priced among others, each row has its own item's quantity on open orders.
-    const QList<StokSatiri> liste = stoklar().Fiyatli({4, 1, 201}, baglam(1001, 1));
+    // Priced among others, each row has its own item's quantity on open orders; an item asked
+    // twice comes once and an unknown number not at all.
+    const QList<StokSatiri> liste = stoklar().Fiyatli({4, 4, 1, 999999, 201}, baglam(1001, 1));
     QCOMPARE(nolar(liste), StokNolari({4, 1, 201}));
     QCOMPARE(liste.at(0).alinanSiparis, 0);
     QCOMPARE(liste.at(1).alinanSiparis, 5);
