@@ -1,6 +1,7 @@
 #include "SiparisSatirlari.h"
 
 #include "Sorgu.h"
+#include "StokArama.h"
 
 QList<BelgeSatiri> SiparisSatirlari::oku(const QSqlDatabase &db, const QString &kosul,
                                          const QVariantList &degerler) {
@@ -15,9 +16,7 @@ QList<BelgeSatiri> SiparisSatirlari::oku(const QSqlDatabase &db, const QString &
                     ", ss.TUTAR, ss.INDIRIMTUTAR, ss.NETTUTAR, ss.VERGITUTARI, ss.NETBIRIMFIYAT, "
                     "ss.TESLIMEDILEN, ss.MIKTAR - ss.TESLIMEDILEN - ss.IPTALEDILEN, o.TESLIMID, "
                     "o.KARGOID, tt.ADI, kt.ADI, o.IDNO, ss.STOKHAR_NO, ss.ILKFIYAT, "
-                    "s.VERILENSIPARIS, (SELECT COALESCE(SUM(a.MIKTAR - a.TESLIMEDILEN "
-                    "- a.IPTALEDILEN), 0) FROM SIPARIS_SATIR a JOIN SIPARIS ao ON ao.IDNO = a.IDNO "
-                    "WHERE a.STOKNO = ss.STOKNO AND ao.DURUM < 6) "
+                    "s.VERILENSIPARIS "
                     "FROM SIPARIS_SATIR ss JOIN SIPARIS o ON o.IDNO = ss.IDNO "
                     "JOIN STOK s ON s.STOKNO = ss.STOKNO JOIN CARI c ON c.CARINO = o.CARINO "
                     "JOIN TESLIM_TURU tt ON tt.TESLIMID = o.TESLIMID "
@@ -43,9 +42,14 @@ QList<BelgeSatiri> SiparisSatirlari::oku(const QSqlDatabase &db, const QString &
         r.siparisNo = s.tamsayi(i++);
         r.stokharNo = s.tamsayi(i++);
         r.ilkFiyat = s.tamsayi(i++);
-        r.verilenSiparis = s.tamsayi(i++);
-        r.alinanSiparis = s.tamsayi(i);
+        r.verilenSiparis = s.tamsayi(i);
         satirlar << r;
     }
+    QList<qint64> stokNolari;
+    for (const BelgeSatiri &r : satirlar)
+        stokNolari << r.stokno;
+    const QHash<qint64, qint64> alinan = StokArama(db).AlinanSiparisler(stokNolari);
+    for (BelgeSatiri &r : satirlar)
+        r.alinanSiparis = alinan.value(r.stokno);
     return satirlar;
 }

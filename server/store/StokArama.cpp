@@ -80,20 +80,22 @@ QString secimListesi(const FiyatBaglami &baglam, QVariantList &degerler,
     return sql + QStringLiteral("s.AKTIF ");
 }
 
-// PostgreSQL: the valid campaigns' number of secimListesi, read once for all items as column
-// kp.DEGER. As a subquery per item, the planner walks a small campaign table from its start
-// for each of a thousand rows instead of using its index; a filter on the items sought would
-// search their array once for every campaign line in a plan kept for any number of items.
-QString kampanyaBirlesimi(const FiyatBaglami &baglam, QVariantList &degerler) {
+// PostgreSQL: the valid campaigns' number of secimListesi for the items of the array `dizi`,
+// read once for them all as column kp.DEGER. As a subquery per item, the planner walks a small
+// campaign table from its start for each of a thousand rows instead of using its index. The
+// items are a set the plan can hash (IN a subquery): STOKNO = ANY (array) searched the array
+// once for every campaign line in a plan kept for any number of items.
+QString kampanyaBirlesimi(const FiyatBaglami &baglam, const QString &dizi, QVariantList &degerler) {
     if (!baglam.kampanyaGorurMu())
         return {};
     const QString gun = Sorgu::tarihMetni(baglam.bugun);
-    degerler << gun << gun;
+    degerler << dizi << gun << gun;
     return QStringLiteral(
         "LEFT JOIN (SELECT DISTINCT ON (ks.STOKNO) ks.STOKNO, "
         "ks.KAMPFIYAT * 2 + k.MUSTERIINDIRIMI AS DEGER FROM KAMPANYA_STOK ks "
         "JOIN KAMPANYA k ON k.KAMPANYANO = ks.KAMPANYANO "
-        "WHERE k.AKTIF = 1 AND k.BASLANGIC <= ? AND k.BITIS >= ? "
+        "WHERE ks.STOKNO IN (SELECT unnest(CAST(? AS INTEGER[]))) AND k.AKTIF = 1 "
+        "AND k.BASLANGIC <= ? AND k.BITIS >= ? "
         "ORDER BY ks.STOKNO, ks.KAMPFIYAT, ks.KAMPANYANO) kp ON kp.STOKNO = s.STOKNO ");
 }
 
@@ -161,7 +163,7 @@ StokSatiri satirOku(const ListeSorgusu &s) {
 }
 
 // Fills the quantities a sales representative sees, but for those on customers' orders
-// (StokArama::alinanSiparisleriOku).
+// (StokArama::AlinanSiparisler).
 void miktarlariOku(StokSatiri &r, const ListeSorgusu &s) {
     r.kalan = s.tamsayi(Kalan);
     r.verilenSiparis = s.tamsayi(VerilenSiparis);
@@ -260,12 +262,12 @@ StokArama::Kosul StokArama::pgBenzer(const QString &sutun, const QString &metin,
 std::optional<QString> StokArama::pgNolari(const Kosul &sorgu, int enCok) const {
     ListeSorgusu s(m_db, sorgu.sql + QStringLiteral(" LIMIT ?"),
                    QVariantList(sorgu.degerler) << enCok + 1, Sorgu::Planlama::DegerlereGore);
-    QStringList nolar;
+    QList<qint64> nolar;
     while (s.sonraki())
-        nolar << QString::number(s.tamsayi(0));
+        nolar << s.tamsayi(0);
     if (nolar.size() > enCok)
         return std::nullopt;
-    return u'{' + nolar.join(u',') + u'}';
+    return pgDizisi(nolar);
 }
 
 // PostgreSQL, from the word index: the items of the words holding the term's longest word,
@@ -467,8 +469,10 @@ QList<StokSatiri> StokArama::Fiyatli(const QList<qint64> &stokNolari,
     for (qsizetype i = 0; i < stokNolari.size(); ++i)
         sira.insert(stokNolari.at(i), i);
     if (m_sqlite) {
+        const Kosul secilen = nolarKosulu(QStringLiteral("s.STOKNO"), stokNolari);
         sorgu.sql = secimListesi(baglam, sorgu.degerler) + QStringLiteral("FROM STOK s WHERE ")
-                    + nolarKosulu(QStringLiteral("s.STOKNO"), stokNolari).sql;
+                    + secilen.sql;
+        sorgu.degerler << secilen.degerler;
     } else {
         // The items looked up one by one from the array's rows: a plan that holds for any
         // number of them, kept prepared. With STOKNO = ANY (array) PostgreSQL planned each
@@ -477,8 +481,9 @@ QList<StokSatiri> StokArama::Fiyatli(const QList<qint64> &stokNolari,
         sorgu.sql = secimListesi(baglam, sorgu.degerler, QStringLiteral("kp.DEGER"))
                     + QStringLiteral("FROM unnest(CAST(? AS INTEGER[])) n(no) "
                                      "JOIN STOK s ON s.STOKNO = n.no ");
-        sorgu.degerler << pgDizisi(sira.keys()); // each item once, as IN gives it
-        sorgu.sql += kampanyaBirlesimi(baglam, sorgu.degerler);
+        const QString dizi = pgDizisi(sira.keys()); // each item once, as IN gives it
+        sorgu.degerler << dizi;
+        sorgu.sql += kampanyaBirlesimi(baglam, dizi, sorgu.degerler);
     }
     QList<StokSatiri> satirlar = calistir(sorgu, baglam);
     std::sort(satirlar.begin(), satirlar.end(), [&](const StokSatiri &a, const StokSatiri &b) {
@@ -499,8 +504,14 @@ QList<StokSatiri> StokArama::calistir(const HazirSorgu &hazir, const FiyatBaglam
         fiyatla(satir, sorgu.tamsayi(Kampanya) % 2 != 0, kosullar);
         satirlar << satir;
     }
-    if (baglam.temsilciMi())
-        alinanSiparisleriOku(satirlar);
+    if (baglam.temsilciMi()) {
+        QList<qint64> nolar;
+        for (const StokSatiri &r : satirlar)
+            nolar << r.stokNo;
+        const QHash<qint64, qint64> alinan = AlinanSiparisler(nolar);
+        for (StokSatiri &r : satirlar)
+            r.alinanSiparis = alinan.value(r.stokNo);
+    }
     return satirlar;
 }
 
@@ -511,15 +522,12 @@ StokArama::Kosul StokArama::nolarKosulu(const QString &sutun, const QList<qint64
     return {sutun + QStringLiteral(" IN (") + virgullu(nolar) + u')', {}};
 }
 
-// One statement over the open orders' lines for all the rows: a subquery per row went through
-// every line its item ever had on an order, a thousand times for a broad search.
-void StokArama::alinanSiparisleriOku(QList<StokSatiri> &satirlar) const {
-    if (satirlar.isEmpty())
-        return;
-    QList<qint64> nolar;
-    for (const StokSatiri &r : satirlar)
-        nolar << r.stokNo;
-    const Kosul kosul = nolarKosulu(QStringLiteral("ss.STOKNO"), nolar);
+// One statement over the open orders' lines for all the items: a subquery per item went
+// through every line it ever had on an order, a thousand times for a broad search.
+QHash<qint64, qint64> StokArama::AlinanSiparisler(const QList<qint64> &stokNolari) const {
+    if (stokNolari.isEmpty())
+        return {};
+    const Kosul kosul = nolarKosulu(QStringLiteral("ss.STOKNO"), stokNolari);
     Sorgu s(m_db,
             QStringLiteral("SELECT ss.STOKNO, SUM(ss.MIKTAR - ss.TESLIMEDILEN - ss.IPTALEDILEN) "
                            "FROM SIPARIS sp JOIN SIPARIS_SATIR ss ON ss.IDNO = sp.IDNO "
@@ -530,8 +538,7 @@ void StokArama::alinanSiparisleriOku(QList<StokSatiri> &satirlar) const {
     QHash<qint64, qint64> acik;
     while (s.sonraki())
         acik.insert(s.tamsayi(0), s.tamsayi(1));
-    for (StokSatiri &r : satirlar)
-        r.alinanSiparis = acik.value(r.stokNo);
+    return acik;
 }
 
 // The codes column holds each compact code between '|' marks (AramaMetni::kodlar), so "|K|"

@@ -5,6 +5,7 @@
 #include "Sorgu.h"
 #include "StokSatiri.h"
 
+#include <QHash>
 #include <QList>
 #include <QSqlDatabase>
 #include <QVariantList>
@@ -64,6 +65,10 @@ public:
     // in stock (DURUM 1) first, then by number. None when there is no such item at all.
     std::optional<QList<StokSatiri>> Muadiller(qint64 stokNo, const FiyatBaglami &baglam) const;
 
+    // How much of each item customers' open orders still ask for (ordered, less delivered and
+    // struck off); items without any are left out.
+    QHash<qint64, qint64> AlinanSiparisler(const QList<qint64> &stokNolari) const;
+
     // The statements StokAra reads its matches with, the last one listing them all; none when
     // the text is too short to search.
     QList<SiraliArama::Aday> adaylar(const QString &metin, int limit) const;
@@ -96,8 +101,6 @@ private:
                                Sorgu::Planlama planlama = Sorgu::Planlama::Saklanir) const;
     // The condition that `sutun` holds one of the numbers.
     Kosul nolarKosulu(const QString &sutun, const QList<qint64> &nolar) const;
-    // Fills the rows' quantities on customers' open orders.
-    void alinanSiparisleriOku(QList<StokSatiri> &satirlar) const;
 
     QSqlDatabase m_db;
     bool m_sqlite;

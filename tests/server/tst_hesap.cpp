@@ -300,12 +300,16 @@ private Q_SLOTS:
         QCOMPARE(toplam.value(1).toLongLong(), toplam.value(3).toLongLong());
     }
 
-    // Stock on hand and order quantities reach the firm's people only.
+    // Stock on hand and order quantities reach the firm's people only; a representative sees
+    // how much of the line's item all open orders still ask for.
     void eldekiTemsilciye() {
         const QSqlRecord satir = ilk(
-            QStringLiteral("SELECT ss.STOKHAR_NO, s.KALAN FROM SIPARIS_SATIR ss JOIN SIPARIS o ON "
-                           "o.IDNO = ss.IDNO JOIN STOK s ON s.STOKNO = ss.STOKNO WHERE o.CARINO = "
-                           "%1 AND s.KALAN > 0 ORDER BY ss.STOKHAR_NO")
+            QStringLiteral("SELECT ss.STOKHAR_NO, s.KALAN, (SELECT SUM(a.MIKTAR - a.TESLIMEDILEN "
+                           "- a.IPTALEDILEN) FROM SIPARIS_SATIR a JOIN SIPARIS b ON b.IDNO = "
+                           "a.IDNO WHERE a.STOKNO = ss.STOKNO AND b.DURUM < 6) FROM SIPARIS_SATIR "
+                           "ss JOIN SIPARIS o ON o.IDNO = ss.IDNO JOIN STOK s ON s.STOKNO = "
+                           "ss.STOKNO WHERE o.CARINO = %1 AND s.KALAN > 0 AND o.DURUM < 6 "
+                           "ORDER BY ss.STOKHAR_NO")
                 .arg(m_ortam.ornekler().cari));
         QVERIFY(!satir.isEmpty());
         const QByteArray govde = R"({"_parameters":[)" + sayi(m_ortam.ornekler().cari) + ",0]}";
@@ -318,8 +322,8 @@ private Q_SLOTS:
             const bool temsilci = qstrcmp(kullanici, "TEMSILCI") == 0;
             QCOMPARE(t.integer(r, t.columnIndex(u"ELDEKI")),
                      temsilci ? satir.value(1).toLongLong() : 0);
-            if (!temsilci)
-                QCOMPARE(t.integer(r, t.columnIndex(u"ALINANSIPARIS")), 0);
+            QCOMPARE(t.integer(r, t.columnIndex(u"ALINANSIPARIS")),
+                     temsilci ? satir.value(2).toLongLong() : 0);
         }
     }
 
