@@ -2,8 +2,11 @@
 
 #include "DayCount.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
+#include <optional>
 
 namespace {
 
@@ -79,6 +82,173 @@ int sizeOf(const DataColumn &column) {
     return column.size;
 }
 
+// Writes into a QByteArray through a pointer, the array grown in large steps and cut to
+// what was written at the end: appending a few bytes at a time through QByteArray cost more
+// than the values themselves in a table of a thousand rows.
+class Cursor {
+public:
+    explicit Cursor(QByteArray &out)
+        : m_out(out)
+        , m_used(out.size()) {}
+    ~Cursor() { m_out.truncate(m_used); }
+    Cursor(const Cursor &) = delete;
+    Cursor &operator=(const Cursor &) = delete;
+
+    // Room for at most `bound` bytes; done() says where the written ones end.
+    char *room(qsizetype bound) {
+        if (m_out.size() - m_used < bound)
+            m_out.resize(std::max(m_used + bound, 2 * m_out.size() + 4096));
+        return m_out.data() + m_used;
+    }
+    void done(const char *end) { m_used = end - m_out.constData(); }
+
+    void append(QByteArrayView bytes) {
+        char *p = room(bytes.size());
+        std::memcpy(p, bytes.data(), size_t(bytes.size()));
+        done(p + bytes.size());
+    }
+
+private:
+    QByteArray &m_out;
+    qsizetype m_used;
+};
+
+// The most a JSON string literal of `size` bytes of UTF-8 takes: every byte escaped as \u00XX.
+constexpr qsizetype utf8StringBound(qsizetype size) {
+    return 6 * size + 2;
+}
+
+char *writeUtf8String(char *p, QByteArrayView utf8) {
+    static const char hex[] = "0123456789abcdef";
+    *p++ = '"';
+    // Runs without a character to escape go in whole; most texts are one such run.
+    const char *text = utf8.data();
+    qsizetype runStart = 0;
+    const auto run = [&](qsizetype end) {
+        if (end > runStart)
+            std::memcpy(p, text + runStart, size_t(end - runStart));
+        p += end - runStart;
+    };
+    for (qsizetype i = 0; i < utf8.size(); ++i) {
+        const auto c = uchar(text[i]);
+        if (c != '"' && c != '\\' && c >= 0x20)
+            continue;
+        run(i);
+        runStart = i + 1;
+        *p++ = '\\';
+        switch (c) {
+        case '"':
+        case '\\':
+            *p++ = char(c);
+            break;
+        case '\n':
+            *p++ = 'n';
+            break;
+        case '\r':
+            *p++ = 'r';
+            break;
+        case '\t':
+            *p++ = 't';
+            break;
+        default:
+            *p++ = 'u';
+            *p++ = '0';
+            *p++ = '0';
+            *p++ = hex[c >> 4];
+            *p++ = hex[c & 15];
+        }
+    }
+    run(utf8.size());
+    *p++ = '"';
+    return p;
+}
+
+// Room for a number or a word: the longest double to_chars writes is 24 characters.
+constexpr qsizetype ScalarBound = 32;
+
+template <class Number> char *writeDecimal(char *p, Number value) {
+    return std::to_chars(p, p + ScalarBound, value).ptr;
+}
+
+char *writeWord(char *p, QByteArrayView word) {
+    std::memcpy(p, word.data(), size_t(word.size()));
+    return p + word.size();
+}
+
+// An amount of whole cents below 100,000 as to_chars writes it, the shortest text that reads
+// back as the same double, without its search for that text: the decimal k / 100 is the one,
+// as no shorter decimal of at most 15 digits lands on the same double and none of these
+// values is shorter in exponent form. Prices and rates are such amounts.
+std::optional<qint64> wholeCents(double value) {
+    if (!(std::abs(value) < 1e5) || value == 0)
+        return std::nullopt;
+    const qint64 cents = std::llround(value * 100);
+    return double(cents) / 100 == value ? std::optional(cents) : std::nullopt;
+}
+
+char *writeCents(char *p, qint64 cents) {
+    if (cents < 0)
+        *p++ = '-';
+    const qint64 whole = std::abs(cents) / 100;
+    const int fraction = int(std::abs(cents) % 100);
+    p = writeDecimal(p, whole);
+    if (fraction != 0) {
+        *p++ = '.';
+        *p++ = char('0' + fraction / 10);
+        if (fraction % 10 != 0)
+            *p++ = char('0' + fraction % 10);
+    }
+    return p;
+}
+
+// NaN and infinities have no JSON form and are written as null.
+char *writeReal(char *p, double value) {
+    if (const std::optional<qint64> cents = wholeCents(value))
+        return writeCents(p, *cents);
+    return std::isfinite(value) ? writeDecimal(p, value) : writeWord(p, "null");
+}
+
+// One value of a table's cell, which is not null.
+char *writeCell(Cursor &cursor, const DataTable &table, DbxType type, int row, int col) {
+    switch (storageKindOf(type)) {
+    case StorageKind::Text: {
+        const QByteArrayView text = table.textUtf8(row, col);
+        return writeUtf8String(cursor.room(utf8StringBound(text.size())), text);
+    }
+    case StorageKind::Integer:
+        if (type == DbxType::Boolean)
+            return writeWord(cursor.room(ScalarBound), table.integer(row, col) ? "true" : "false");
+        return writeDecimal(cursor.room(ScalarBound), table.integer(row, col));
+    case StorageKind::Real:
+        if (!isDateType(type))
+            return writeReal(cursor.room(ScalarBound), table.real(row, col));
+        break;
+    case StorageKind::Bytes:
+        break;
+    }
+    // Dates and byte arrays are rare in large tables and keep their own writers.
+    QByteArray value;
+    if (isDateType(type))
+        appendDayCount(value, type, table.real(row, col));
+    else
+        appendByteArray(value, table.bytes(row, col));
+    return writeWord(cursor.room(value.size()), value);
+}
+
+// The values of a column, comma-separated.
+void writeColumn(QByteArray &out, const DataTable &table, int col) {
+    const DbxType type = table.column(col).type;
+    Cursor cursor(out);
+    for (int r = 0; r < table.rowCount(); ++r) {
+        if (r)
+            cursor.append(",");
+        if (table.isNull(r, col))
+            cursor.append("null");
+        else
+            cursor.done(writeCell(cursor, table, type, r, col));
+    }
+}
+
 } // namespace
 
 void WireWriter::appendString(QByteArray &out, QStringView text) {
@@ -86,46 +256,13 @@ void WireWriter::appendString(QByteArray &out, QStringView text) {
 }
 
 void WireWriter::appendUtf8String(QByteArray &out, QByteArrayView utf8) {
-    static const char hex[] = "0123456789abcdef";
-    out += '"';
-    // Runs without a character to escape go in whole; most texts are one such run.
-    qsizetype runStart = 0;
-    for (qsizetype i = 0; i < utf8.size(); ++i) {
-        const auto c = uchar(utf8[i]);
-        if (c != '"' && c != '\\' && c >= 0x20)
-            continue;
-        out.append(utf8.data() + runStart, i - runStart);
-        runStart = i + 1;
-        switch (c) {
-        case '"':
-            out += "\\\"";
-            break;
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        default:
-            out += "\\u00";
-            out += hex[c >> 4];
-            out += hex[c & 15];
-        }
-    }
-    out.append(utf8.data() + runStart, utf8.size() - runStart);
-    out += '"';
+    Cursor cursor(out);
+    cursor.done(writeUtf8String(cursor.room(utf8StringBound(utf8.size())), utf8));
 }
 
 void WireWriter::appendInteger(QByteArray &out, qint64 value) {
-    char buffer[24];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    out.append(buffer, result.ptr - buffer);
+    Cursor cursor(out);
+    cursor.done(writeDecimal(cursor.room(ScalarBound), value));
 }
 
 void WireWriter::beginValue() {
@@ -134,13 +271,8 @@ void WireWriter::beginValue() {
 }
 
 void WireWriter::writeNumber(double value) {
-    if (!std::isfinite(value)) {
-        m_values += "null";
-        return;
-    }
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    m_values.append(buffer, result.ptr - buffer);
+    Cursor cursor(m_values);
+    cursor.done(writeReal(cursor.room(ScalarBound), value));
 }
 
 WireWriter &WireWriter::add(int value) {
@@ -200,39 +332,10 @@ WireWriter &WireWriter::add(const DataTable &table) {
     }
     m_values += ']';
     for (int c = 0; c < table.columnCount(); ++c) {
-        const DbxType type = table.column(c).type;
-        const StorageKind kind = storageKindOf(type);
         m_values += ',';
         appendString(m_values, table.column(c).name);
         m_values += ":[";
-        for (int r = 0; r < table.rowCount(); ++r) {
-            if (r)
-                m_values += ',';
-            if (table.isNull(r, c)) {
-                m_values += "null";
-                continue;
-            }
-            switch (kind) {
-            case StorageKind::Text:
-                appendUtf8String(m_values, table.textUtf8(r, c));
-                break;
-            case StorageKind::Integer:
-                if (type == DbxType::Boolean)
-                    m_values += table.integer(r, c) ? "true" : "false";
-                else
-                    appendInteger(m_values, table.integer(r, c));
-                break;
-            case StorageKind::Bytes:
-                appendByteArray(m_values, table.bytes(r, c));
-                break;
-            case StorageKind::Real:
-                if (isDateType(type))
-                    appendDayCount(m_values, type, table.real(r, c));
-                else
-                    writeNumber(table.real(r, c));
-                break;
-            }
-        }
+        writeColumn(m_values, table, c);
         m_values += ']';
     }
     m_values += '}';

@@ -15,6 +15,8 @@
 #include <QSqlField>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -486,10 +488,17 @@ QList<StokSatiri> StokArama::Fiyatli(const QList<qint64> &stokNolari,
         sorgu.sql += kampanyaBirlesimi(baglam, dizi, sorgu.degerler);
     }
     QList<StokSatiri> satirlar = calistir(sorgu, baglam);
-    std::sort(satirlar.begin(), satirlar.end(), [&](const StokSatiri &a, const StokSatiri &b) {
-        return sira.value(a.stokNo) < sira.value(b.stokNo);
-    });
-    return satirlar;
+    // Sorting the rows themselves moved every one of their thirty texts several times.
+    std::vector<std::pair<qsizetype, qsizetype>> yerler; // place asked, row read
+    yerler.reserve(size_t(satirlar.size()));
+    for (qsizetype i = 0; i < satirlar.size(); ++i)
+        yerler.emplace_back(sira.value(satirlar.at(i).stokNo), i);
+    std::sort(yerler.begin(), yerler.end());
+    QList<StokSatiri> sirali;
+    sirali.reserve(satirlar.size());
+    for (const auto &[yer, satir] : yerler)
+        sirali << std::move(satirlar[satir]);
+    return sirali;
 }
 
 QList<StokSatiri> StokArama::calistir(const HazirSorgu &hazir, const FiyatBaglami &baglam,

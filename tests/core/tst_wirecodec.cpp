@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+#include <charconv>
+
 namespace {
 // JSON with single quotes, so that the cases stay readable.
 QByteArray j(const char *text) {
@@ -99,6 +101,19 @@ private Q_SLOTS:
         QCOMPARE(WireReader::fromRequestBody(text).number(0), value);
     }
 
+    // Amounts of whole cents take a shorter way than other numbers; both must give the
+    // shortest text that reads back as the same double, as to_chars writes it.
+    void amountsAreWrittenAsShortestText() {
+        QList<double> values{0.0, -0.0, 1e5, -1e5, 99999.99, 1e7, 0.1 + 0.2, 1.005, 1e-300};
+        for (qint64 cents = -10'000'000; cents <= 10'000'000; cents += 997)
+            values << double(cents) / 100 << double(cents + 1) / 100 << double(cents) / 1000;
+        for (double value : values) {
+            char expected[32];
+            const auto end = std::to_chars(expected, expected + sizeof expected, value).ptr;
+            QCOMPARE(WireWriter().add(value).requestBody(), QByteArray(expected, end - expected));
+        }
+    }
+
     void faults() {
         const auto error =
             WireReader::fault(WireWriter::errorBody(QStringLiteral("Yetkisiz cari")));
@@ -125,6 +140,33 @@ private Q_SLOTS:
         }
         QCOMPARE(t.value(0, 2), QVariant(true));
         QCOMPARE(t.value(0, 5), QVariant(Q_INT64_C(9007199254740993)));
+    }
+
+    // A table far larger than one step of the writer's buffer, with texts that grow six-fold
+    // when escaped, empty ones and numbers without a JSON form between them.
+    void largeTableRoundTrips() {
+        DataTable table({{QStringLiteral("ADI"), DbxType::WideString, 200, true, QString()},
+                         {QStringLiteral("FIYAT"), DbxType::Double, 8, true, QString()}});
+        const auto text = [](int row) {
+            return row % 3 == 0 ? QString(row % 200, QChar(1))
+                                : QStringLiteral("Şaft \"%1\"\\ ").repeated(row % 7);
+        };
+        for (int r = 0; r < 3000; ++r) {
+            table.appendRow();
+            if (r % 11 != 0)
+                table.setText(r, 0, text(r));
+            table.setReal(r, 1, r % 5 == 0 ? qQNaN() : r / 100.0);
+        }
+        const DataTable t = decodeTable(WireWriter().add(table).requestBody());
+        QCOMPARE(t.rowCount(), 3000);
+        for (int r = 0; r < 3000; ++r) {
+            QCOMPARE(t.isNull(r, 0), r % 11 == 0);
+            if (r % 11 != 0)
+                QCOMPARE(t.text(r, 0), text(r));
+            QCOMPARE(t.isNull(r, 1), r % 5 == 0);
+            if (r % 5 != 0)
+                QCOMPARE(t.real(r, 1), r / 100.0);
+        }
     }
 
     void tableTimestampForms() {
