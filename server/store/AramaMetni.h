@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 
@@ -13,6 +15,10 @@ public:
     static QString katla(const QString &metin);
     // katla() without blanks, dots and dashes.
     static QString sikistir(const QString &metin);
+    // katla() and sikistir() of UTF-8 text, in UTF-8: the texts a search ranks come from the
+    // database so, and most are folded without a QString.
+    static QByteArray katlaUtf8(QByteArrayView utf8);
+    static QByteArray sikistirUtf8(QByteArrayView utf8);
 
     // The search column of names: the folded texts joined by " | ".
     static QString adlar(const QStringList &adlar);

@@ -5,7 +5,11 @@
 
 AramaSirasi::AramaSirasi(const QString &katli)
     : m_sikisik(AramaMetni::sikistir(katli))
-    , m_kelimeler(katli.split(u' ', Qt::SkipEmptyParts)) {}
+    , m_kelimeler(katli.split(u' ', Qt::SkipEmptyParts))
+    , m_sikisikUtf8(m_sikisik.toUtf8()) {
+    for (const QString &kelime : m_kelimeler)
+        m_kelimelerUtf8 << kelime.toUtf8();
+}
 
 bool AramaSirasi::kodlardaAranir() const {
     return m_sikisik.size() >= StokArama::EnKisaArama;
@@ -13,27 +17,28 @@ bool AramaSirasi::kodlardaAranir() const {
 
 AramaSirasi::Derece AramaSirasi::derece(const Alanlar &alanlar) const {
     if (kodlardaAranir()) {
-        const QString kod = AramaMetni::sikistir(QString::fromUtf8(alanlar.barkod));
-        if (kod == m_sikisik)
+        const QByteArray kod = AramaMetni::sikistirUtf8(alanlar.barkod);
+        if (kod == m_sikisikUtf8)
             return TamKod;
-        if (kod.startsWith(m_sikisik))
+        if (kod.startsWith(m_sikisikUtf8))
             return KodBasi;
-        for (const QByteArray &oem : alanlar.oemler) {
-            if (!oem.isEmpty() && AramaMetni::sikistir(QString::fromUtf8(oem)) == m_sikisik)
+        for (QByteArrayView oem : alanlar.oemler) {
+            if (!oem.isEmpty() && AramaMetni::sikistirUtf8(oem) == m_sikisikUtf8)
                 return TamOem;
         }
     }
-    return adSiraliMi(AramaMetni::katla(QString::fromUtf8(alanlar.adi))) ? AdSirali : Diger;
+    return adSiraliMi(AramaMetni::katlaUtf8(alanlar.adi)) ? AdSirali : Diger;
 }
 
-// Each word found after the one before it.
-bool AramaSirasi::adSiraliMi(const QString &ad) const {
+// Each word found after the one before it; a UTF-8 text holds another's bytes exactly when
+// it holds its characters.
+bool AramaSirasi::adSiraliMi(const QByteArray &ad) const {
     qsizetype yer = 0;
-    for (const QString &kelime : m_kelimeler) {
+    for (const QByteArray &kelime : m_kelimelerUtf8) {
         yer = ad.indexOf(kelime, yer);
         if (yer < 0)
             return false;
         yer += kelime.size();
     }
-    return !m_kelimeler.isEmpty();
+    return !m_kelimelerUtf8.isEmpty();
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayList>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 
@@ -19,9 +21,9 @@ public:
 
     // The fields a rank is made from, as the database gives them.
     struct Alanlar {
-        QByteArray barkod;
-        QByteArray adi;
-        std::array<QByteArray, 5> oemler; // OEMNO, OEM1 .. OEM4
+        QByteArrayView barkod;
+        QByteArrayView adi;
+        std::array<QByteArrayView, 5> oemler; // OEMNO, OEM1 .. OEM4
     };
 
     // `katli` is the text in its folded form (AramaMetni::katla).
@@ -36,8 +38,11 @@ public:
     bool kodlardaAranir() const;
 
 private:
-    bool adSiraliMi(const QString &ad) const;
+    bool adSiraliMi(const QByteArray &ad) const;
 
     QString m_sikisik;
     QStringList m_kelimeler;
+    // The same in UTF-8, compared with the items' texts as the database gives them.
+    QByteArray m_sikisikUtf8;
+    QByteArrayList m_kelimelerUtf8;
 };

@@ -11,6 +11,7 @@ private Q_SLOTS:
     void sikistir_data();
     void sikistir();
     void kodlar();
+    void bozukUtf8();
 };
 
 void AramaMetniTest::katla_data() {
@@ -28,12 +29,16 @@ void AramaMetniTest::katla_data() {
                                   << QStringLiteral("ON DUZEN AY");
     QTest::newRow("other letters")
         << QStringLiteral("é ñ ø z@[`{") << QStringLiteral("É Ñ Ø Z@[`{");
+    QTest::newRow("three-byte letters") << QStringLiteral("ɐ ⅰ ﬀ €") << QStringLiteral("Ɐ Ⅰ ﬀ €");
+    QTest::newRow("beyond three bytes") << QStringLiteral("şaft 😀 ı") << QStringLiteral("SAFT 😀 I");
     QTest::newRow("empty") << QString() << QString();
 }
 
 void AramaMetniTest::katla() {
     QFETCH(QString, metin);
-    QTEST(AramaMetni::katla(metin), "katli");
+    QFETCH(QString, katli);
+    QCOMPARE(AramaMetni::katla(metin), katli);
+    QCOMPARE(QString::fromUtf8(AramaMetni::katlaUtf8(metin.toUtf8())), katli);
 }
 
 void AramaMetniTest::sikistir_data() {
@@ -48,7 +53,9 @@ void AramaMetniTest::sikistir_data() {
 
 void AramaMetniTest::sikistir() {
     QFETCH(QString, metin);
-    QTEST(AramaMetni::sikistir(metin), "sikisik");
+    QFETCH(QString, sikisik);
+    QCOMPARE(AramaMetni::sikistir(metin), sikisik);
+    QCOMPARE(QString::fromUtf8(AramaMetni::sikistirUtf8(metin.toUtf8())), sikisik);
 }
 
 void AramaMetniTest::kodlar() {
@@ -56,6 +63,15 @@ void AramaMetniTest::kodlar() {
              QStringLiteral("|A1|B2C|"));
     QCOMPARE(AramaMetni::adlar({QStringLiteral("Fren"), QString(), QStringLiteral("disk")}),
              QStringLiteral("FREN | DISK"));
+}
+
+// Bytes that are not UTF-8 fold as QString reads them.
+void AramaMetniTest::bozukUtf8() {
+    for (const QByteArray &bozuk :
+         {QByteArray("a\xff b"), QByteArray("\xc4"), QByteArray("\xed\xa0\x80x"),
+          QByteArray("\xe0\x80\x80"), QByteArray("\x80ş")})
+        QCOMPARE(AramaMetni::katlaUtf8(bozuk),
+                 AramaMetni::katla(QString::fromUtf8(bozuk)).toUtf8());
 }
 
 QTEST_APPLESS_MAIN(AramaMetniTest)
