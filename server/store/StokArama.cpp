@@ -275,8 +275,8 @@ std::optional<QString> StokArama::pgNolari(const Kosul &sorgu, int enCok) const 
 // PostgreSQL, from the word index: the items of the words holding the term's longest word,
 // which every match's names hold. A term of one word is in the names exactly when one of
 // their words holds it; one of several is checked against the names, and read this way only
-// when it is common, since the trigram indexes find a rare one at once. None when the term is
-// in too many words or too many codes for that.
+// when that is sooner (kelimedenMi), since the trigram indexes find a rare one at once. None when
+// the term is in too many words or too many codes for that.
 std::optional<QList<SiraliArama::Aday>>
 StokArama::pgKelimeAdaylari(const QString &katli, const AramaSirasi &sira, int limit) const {
     using D = AramaSirasi::Derece;
@@ -287,11 +287,7 @@ StokArama::pgKelimeAdaylari(const QString &katli, const AramaSirasi &sira, int l
             enUzun = kelime;
     }
     const bool suzgecli = sira.kelimeler().size() > 1;
-    if (enUzun.size() < EnKisaArama
-        || (suzgecli
-            && tahminiSatir(
-                   {QStringLiteral("s.ARAMA_METIN LIKE ? ESCAPE '\\'"), {likeKalibi(katli)}})
-                   < genis))
+    if (enUzun.size() < EnKisaArama || (suzgecli && !kelimedenMi(katli, enUzun, limit)))
         return std::nullopt;
     const Kosul kelime = pgBenzer(QStringLiteral("k.KELIME"), enUzun, false);
     const std::optional<QString> kelimeler =
@@ -320,6 +316,20 @@ StokArama::pgKelimeAdaylari(const QString &katli, const AramaSirasi &sira, int l
     return QList<SiraliArama::Aday>{
         {akis, {*kelimeler, sirali, QStringLiteral("{}")}, {D::AdSirali}},
         {akis, {*kelimeler, likeKalibi(katli), *kodlular}, {D::Diger}}};
+}
+
+// Whether a term of several words is read sooner from the items of its longest word, checked
+// against the whole term one by one until `limit` pass, than from the trigram index, which
+// finds all its matches and sorts them: the walk takes about limit × word / term items, the
+// index term items (the planner's estimates). A fixed count of matches as the line chose the
+// index for a phrase of 15,540 matches expected as 8,937, 65 ms instead of 19.
+bool StokArama::kelimedenMi(const QString &katli, const QString &kelime, int limit) const {
+    const auto tahmin = [this](const QString &metin) {
+        return double(tahminiSatir(
+            {QStringLiteral("s.ARAMA_METIN LIKE ? ESCAPE '\\'"), {likeKalibi(metin)}}));
+    };
+    const double terim = tahmin(katli);
+    return terim * terim >= limit * tahmin(kelime);
 }
 
 // The number of active items the planner expects to meet the condition.

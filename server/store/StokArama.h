@@ -93,6 +93,7 @@ private:
                                         int limit) const;
     std::optional<QList<SiraliArama::Aday>>
     pgKelimeAdaylari(const QString &katli, const AramaSirasi &sira, int limit) const;
+    bool kelimedenMi(const QString &katli, const QString &kelime, int limit) const;
     Kosul pgKosulu(const QString &katli, const QString &sikisik, int limit) const;
     static Kosul pgBenzer(const QString &sutun, const QString &metin, bool basta);
     std::optional<QString> pgNolari(const Kosul &sorgu, int enCok) const;
