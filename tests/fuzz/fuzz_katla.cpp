@@ -1,7 +1,7 @@
 // The folding of search texts, with the promises the searches rest on: folding twice is
-// folding once, a compact code has no blanks, dots or dashes, a folded text never holds the
-// letters that spell signs for PostgreSQL's trigram index, and an item whose code and name are
-// the text itself ranks first.
+// folding once, folding UTF-8 bytes is folding the QString read from them, a compact code has no
+// blanks, dots or dashes, a folded text never holds the letters that spell signs for PostgreSQL's
+// trigram index, and an item whose code and name are the text itself ranks first.
 
 #include "AramaMetni.h"
 #include "AramaSirasi.h"
@@ -19,8 +19,9 @@ void gerekli(bool kosul) {
 
 void sirasi(const QString &metin, const QString &katli) {
     const AramaSirasi sira(katli);
+    const QByteArray utf8 = metin.toUtf8();
     AramaSirasi::Alanlar alanlar;
-    alanlar.adi = metin.toUtf8();
+    alanlar.adi = utf8;
     gerekli(sira.derece(alanlar)
             == (sira.kelimeler().isEmpty() ? AramaSirasi::Diger : AramaSirasi::AdSirali));
     alanlar.barkod = alanlar.adi;
@@ -35,6 +36,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QString metin = QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size));
     const QString katli = AramaMetni::katla(metin);
     gerekli(AramaMetni::katla(katli) == katli);
+    // Folding the bytes as they are gives what folding QString's reading of them gives.
+    const QByteArrayView bayt(reinterpret_cast<const char *>(data), qsizetype(size));
+    gerekli(AramaMetni::katlaUtf8(bayt) == katli.toUtf8());
+    gerekli(AramaMetni::sikistirUtf8(bayt) == AramaMetni::sikistir(metin).toUtf8());
     const QString sikisik = AramaMetni::sikistir(metin);
     gerekli(!sikisik.contains(u' ') && !sikisik.contains(u'.') && !sikisik.contains(u'-'));
     gerekli(AramaMetni::sikistir(sikisik) == sikisik);
