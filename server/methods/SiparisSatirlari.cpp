@@ -45,11 +45,6 @@ QList<BelgeSatiri> SiparisSatirlari::oku(const QSqlDatabase &db, const QString &
         r.verilenSiparis = s.tamsayi(i);
         satirlar << r;
     }
-    QList<qint64> stokNolari;
-    for (const BelgeSatiri &r : satirlar)
-        stokNolari << r.stokno;
-    const QHash<qint64, qint64> alinan = StokArama(db).AlinanSiparisler(stokNolari);
-    for (BelgeSatiri &r : satirlar)
-        r.alinanSiparis = alinan.value(r.stokno);
+    StokArama(db).AlinanSiparisleriYaz(satirlar, &BelgeSatiri::stokno, &BelgeSatiri::alinanSiparis);
     return satirlar;
 }

@@ -19,7 +19,8 @@ public:
     static constexpr Derece EnIyi = TamKod;
     static constexpr Derece EnKotu = Diger;
 
-    // The fields a rank is made from, as the database gives them.
+    // The fields a rank is made from, as the database gives them: views of the row being
+    // read, which must outlive the call to derece().
     struct Alanlar {
         QByteArrayView barkod;
         QByteArrayView adi;

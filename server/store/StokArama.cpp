@@ -165,7 +165,7 @@ StokSatiri satirOku(const ListeSorgusu &s) {
 }
 
 // Fills the quantities a sales representative sees, but for those on customers' orders
-// (StokArama::AlinanSiparisler).
+// (StokArama::AlinanSiparisleriYaz).
 void miktarlariOku(StokSatiri &r, const ListeSorgusu &s) {
     r.kalan = s.tamsayi(Kalan);
     r.verilenSiparis = s.tamsayi(VerilenSiparis);
@@ -322,7 +322,8 @@ StokArama::pgKelimeAdaylari(const QString &katli, const AramaSirasi &sira, int l
 // against the whole term one by one until `limit` pass, than from the trigram index, which
 // finds all its matches and sorts them: the walk takes about limit × word / term items, the
 // index term items (the planner's estimates). A fixed count of matches as the line chose the
-// index for a phrase of 15,540 matches expected as 8,937, 65 ms instead of 19.
+// index for a phrase of 15,540 matches expected as 8,937: 61–65 ms to choose its rows
+// instead of 11–14 (1,000,000 items).
 bool StokArama::kelimedenMi(const QString &katli, const QString &kelime, int limit) const {
     const auto tahmin = [this](const QString &metin) {
         return double(tahminiSatir(
@@ -523,14 +524,8 @@ QList<StokSatiri> StokArama::calistir(const HazirSorgu &hazir, const FiyatBaglam
         fiyatla(satir, sorgu.tamsayi(Kampanya) % 2 != 0, kosullar);
         satirlar << satir;
     }
-    if (baglam.temsilciMi()) {
-        QList<qint64> nolar;
-        for (const StokSatiri &r : satirlar)
-            nolar << r.stokNo;
-        const QHash<qint64, qint64> alinan = AlinanSiparisler(nolar);
-        for (StokSatiri &r : satirlar)
-            r.alinanSiparis = alinan.value(r.stokNo);
-    }
+    if (baglam.temsilciMi())
+        AlinanSiparisleriYaz(satirlar, &StokSatiri::stokNo, &StokSatiri::alinanSiparis);
     return satirlar;
 }
 

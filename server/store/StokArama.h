@@ -65,9 +65,18 @@ public:
     // in stock (DURUM 1) first, then by number. None when there is no such item at all.
     std::optional<QList<StokSatiri>> Muadiller(qint64 stokNo, const FiyatBaglami &baglam) const;
 
-    // How much of each item customers' open orders still ask for (ordered, less delivered and
-    // struck off); items without any are left out.
-    QHash<qint64, qint64> AlinanSiparisler(const QList<qint64> &stokNolari) const;
+    // Sets each row's `alinan` to how much of its item (`stokNo`) customers' open orders still
+    // ask for: ordered, less delivered and struck off. One statement for all the rows.
+    template <class Satir>
+    void AlinanSiparisleriYaz(QList<Satir> &satirlar, qint64 Satir::*stokNo,
+                              qint64 Satir::*alinan) const {
+        QList<qint64> nolar;
+        for (const Satir &r : satirlar)
+            nolar << r.*stokNo;
+        const QHash<qint64, qint64> acik = AlinanSiparisler(nolar);
+        for (Satir &r : satirlar)
+            r.*alinan = acik.value(r.*stokNo);
+    }
 
     // The statements StokAra reads its matches with, the last one listing them all; none when
     // the text is too short to search.
@@ -100,6 +109,8 @@ private:
     qint64 tahminiSatir(const Kosul &kosul) const;
     QList<StokSatiri> calistir(const HazirSorgu &sorgu, const FiyatBaglami &baglam,
                                Sorgu::Planlama planlama = Sorgu::Planlama::Saklanir) const;
+    // The open orders' quantities of the items; those without any are left out.
+    QHash<qint64, qint64> AlinanSiparisler(const QList<qint64> &stokNolari) const;
     // The condition that `sutun` holds one of the numbers.
     Kosul nolarKosulu(const QString &sutun, const QList<qint64> &nolar) const;
 
