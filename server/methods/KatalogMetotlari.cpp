@@ -7,6 +7,7 @@
 #include "Mesajlar.h"
 #include "Sorgu.h"
 #include "StokArama.h"
+#include "StokOnbellegi.h"
 #include "StokTablosu.h"
 #include "Veritabani.h"
 #include "Yetki.h"
@@ -14,6 +15,13 @@
 #include <QHash>
 
 #include <algorithm>
+
+KatalogMetotlari::KatalogMetotlari(const Veritabani &veritabani, int satirLimiti)
+    : m_vt(veritabani)
+    , m_satirLimiti(satirLimiti)
+    , m_stoklar(std::make_unique<StokOnbellegi>()) {}
+
+KatalogMetotlari::~KatalogMetotlari() = default;
 
 // Prices for the given customer in the session's role; a representative who has not chosen a
 // customer yet (customer 0) sees list prices.
@@ -23,10 +31,15 @@ FiyatBaglami KatalogMetotlari::baglam(CallContext &c, int carino) const {
     return FiyatBaglami{carino, kullanici.role};
 }
 
+// The catalogue's rows of this server's cache: these calls change no item.
+StokArama KatalogMetotlari::stoklar() const {
+    return StokArama(m_vt.baglanti(), m_stoklar.get());
+}
+
 WireWriter KatalogMetotlari::ara(CallContext &c, int limit) const {
     const QString kod = AramaSiniri::denetle(c.args().string("kod"));
     const FiyatBaglami fiyat = baglam(c, c.args().record("bilgi").CARINO);
-    const StokArama::Bulunanlar bulunan = StokArama(m_vt.baglanti()).StokAra(kod, fiyat, limit);
+    const StokArama::Bulunanlar bulunan = stoklar().StokAra(kod, fiyat, limit);
     return WireWriter().add(
         StokTablosu::yaz(bulunan.satirlar, StokTablosu::Liste::Arama, bulunan.kesik));
 }
@@ -46,7 +59,7 @@ WireWriter KatalogMetotlari::StokOneriGetir(CallContext &c) const {
 WireWriter KatalogMetotlari::StokKodlariBul(CallContext &c) const {
     const QStringList kodlar = HizliSiparisListesi::kodlar(c.args().string("kodlar"));
     const FiyatBaglami fiyat = baglam(c, c.args().record("bilgi").CARINO);
-    const StokArama arama(m_vt.baglanti());
+    const StokArama arama = stoklar();
     QHash<QString, QList<StokArama::KodluStok>> bulunanlar;
     QList<qint64> stokNolari;
     for (const QString &kod : kodlar) {
@@ -85,8 +98,7 @@ WireWriter KatalogMetotlari::StokKodlariBul(CallContext &c) const {
 WireWriter KatalogMetotlari::MuadilVer(CallContext &c) const {
     const FiyatBaglami fiyat = baglam(c, c.args().record("bilgi").CARINO);
     const int stokno = c.args().integer("stokno");
-    const std::optional<QList<StokSatiri>> muadiller =
-        StokArama(m_vt.baglanti()).Muadiller(stokno, fiyat);
+    const std::optional<QList<StokSatiri>> muadiller = stoklar().Muadiller(stokno, fiyat);
     if (!muadiller)
         throw Mesaj::stokYok(stokno);
     return WireWriter().add(StokTablosu::yaz(*muadiller));
@@ -94,7 +106,7 @@ WireWriter KatalogMetotlari::MuadilVer(CallContext &c) const {
 
 WireWriter KatalogMetotlari::YenilerVer2(CallContext &c) const {
     const FiyatBaglami fiyat = baglam(c, c.args().integer("carino"));
-    const QList<StokSatiri> satirlar = StokArama(m_vt.baglanti()).Yeniler(fiyat, m_satirLimiti);
+    const QList<StokSatiri> satirlar = stoklar().Yeniler(fiyat, m_satirLimiti);
     return WireWriter().add(StokTablosu::yaz(satirlar, StokTablosu::Liste::Yeniler));
 }
 
@@ -102,8 +114,7 @@ WireWriter KatalogMetotlari::YenilerVer2(CallContext &c) const {
 // so a customer without campaigns gets an empty list whatever it sends.
 WireWriter KatalogMetotlari::KampanyaliVer2(CallContext &c) const {
     const FiyatBaglami fiyat = baglam(c, c.args().integer("cario"));
-    const QList<StokSatiri> satirlar =
-        StokArama(m_vt.baglanti()).Kampanyalilar(fiyat, m_satirLimiti);
+    const QList<StokSatiri> satirlar = stoklar().Kampanyalilar(fiyat, m_satirLimiti);
     return WireWriter().add(StokTablosu::yaz(satirlar, StokTablosu::Liste::Kampanya));
 }
 

@@ -5,7 +5,11 @@
 
 #include <QByteArray>
 
+#include <memory>
+
 class CallContext;
+class StokArama;
+class StokOnbellegi;
 class Veritabani;
 
 // The catalogue: the stock search, the new items and the campaign items at the customer's
@@ -14,9 +18,8 @@ class KatalogMetotlari {
 public:
     static constexpr int OneriSayisi = 20;
 
-    KatalogMetotlari(const Veritabani &veritabani, int satirLimiti)
-        : m_vt(veritabani)
-        , m_satirLimiti(satirLimiti) {}
+    KatalogMetotlari(const Veritabani &veritabani, int satirLimiti);
+    ~KatalogMetotlari();
 
     WireWriter StokAraGetir(CallContext &c) const;
     // The few best matches of what is being typed into the search box.
@@ -35,9 +38,11 @@ public:
 private:
     // The session's pricing for a customer argument, checked against the user's rights.
     FiyatBaglami baglam(CallContext &c, int carino) const;
+    StokArama stoklar() const;
     // The search of `kod` for the session record `bilgi`, at most `limit` rows.
     WireWriter ara(CallContext &c, int limit) const;
 
     const Veritabani &m_vt;
     int m_satirLimiti;
+    std::unique_ptr<StokOnbellegi> m_stoklar;
 };

@@ -23,6 +23,7 @@ enum Tur : Oid {
     Int2 = 21,
     Int4 = 23,
     OidTuru = 26,
+    Xid = 28, // a row's version (xmin), read as a whole number
     Float4 = 700,
     Float8 = 701,
     Date = 1082,
@@ -256,7 +257,7 @@ QByteArray PgIfadesi::ham(int sutun) const {
 
 qint64 PgIfadesi::tamsayi(int sutun) const {
     const Oid tur = PQftype(m_sonuc, sutun);
-    if (tur == Int8 || tur == Int4 || tur == Int2)
+    if (tur == Int8 || tur == Int4 || tur == Int2 || tur == Xid)
         return std::strtoll(PQgetvalue(m_sonuc, m_satir, sutun), nullptr, 10);
     return deger(sutun).toLongLong();
 }

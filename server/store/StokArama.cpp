@@ -6,6 +6,7 @@
 #include "FiyatKosullari.h"
 #include "ListeSorgusu.h"
 #include "Sorgu.h"
+#include "StokOnbellegi.h"
 #include "TrigramMetni.h"
 
 #include <QHash>
@@ -23,6 +24,9 @@ namespace {
 // Column positions of the select list below.
 enum Sutun {
     StokNo,
+    Surum,
+    Resim,
+    Kampanya,
     Durum,
     Barkod,
     Adi,
@@ -47,40 +51,12 @@ enum Sutun {
     Yeni,
     Kalan,
     VerilenSiparis,
-    Resim,
-    Kampanya,
     Aktif
 };
 
 const QString gecerliKampanya = QStringLiteral(
     "FROM KAMPANYA_STOK ks JOIN KAMPANYA k ON k.KAMPANYANO = ks.KAMPANYANO "
     "WHERE ks.STOKNO = s.STOKNO AND k.AKTIF = 1 AND k.BASLANGIC <= ? AND k.BITIS >= ? ");
-
-// The select list, with its values appended to `degerler` in the order of its marks. The
-// cheapest campaign valid that day is the one that applies; its price and whether it lets the
-// customer's own rates apply come as one number, KAMPFIYAT * 2 + MUSTERIINDIRIMI, so that one
-// walk of the index KAMPANYA_STOK_FIYAT finds both. `kampanyaSutunu`, when given, is a
-// column of a join that already holds that number (kampanyaBirlesimi).
-QString secimListesi(const FiyatBaglami &baglam, QVariantList &degerler,
-                     const QString &kampanyaSutunu = {}) {
-    QString sql = QStringLiteral(
-        "SELECT s.STOKNO, s.DURUM, s.BARKOD, s.ADI, s.DIGERADI, s.OEM1, s.OEM2, s.OEM3, s.OEM4, "
-        "s.OEMNO, s.FINISHKOD, s.URETICIKODU, s.MARKA, s.MODEL, s.ANAGRUP, s.OZELKOD, s.BIRIM, "
-        "s.BARKODNO, s.DPKOD, s.PKOD, s.KDV, s.LISTEFIYAT1, s.YENI, s.KALAN, s.VERILENSIPARIS, "
-        "CASE WHEN EXISTS (SELECT 1 FROM STOK_RESIM r WHERE r.STOKNO = s.STOKNO) "
-        "THEN 1 ELSE 0 END, ");
-    if (baglam.kampanyaGorurMu() && !kampanyaSutunu.isEmpty()) {
-        sql += kampanyaSutunu + QStringLiteral(", ");
-    } else if (baglam.kampanyaGorurMu()) {
-        sql += QStringLiteral("(SELECT ks.KAMPFIYAT * 2 + k.MUSTERIINDIRIMI ") + gecerliKampanya
-               + QStringLiteral("ORDER BY ks.KAMPFIYAT, ks.KAMPANYANO LIMIT 1), ");
-        const QString gun = Sorgu::tarihMetni(baglam.bugun);
-        degerler << gun << gun;
-    } else {
-        sql += QStringLiteral("NULL, ");
-    }
-    return sql + QStringLiteral("s.AKTIF ");
-}
 
 // PostgreSQL: the valid campaigns' number of secimListesi for the items of the array `dizi`,
 // read once for them all as column kp.DEGER. As a subquery per item, the planner walks a small
@@ -133,6 +109,7 @@ QString basKalibi(const QString &metin) {
     return likeKaci(metin) + u'%';
 }
 
+// The columns of STOK, which the cache keeps (StokOnbellegi).
 StokSatiri satirOku(const ListeSorgusu &s) {
     StokSatiri r;
     r.stokNo = s.tamsayi(StokNo);
@@ -158,17 +135,10 @@ StokSatiri satirOku(const ListeSorgusu &s) {
     r.kdv = int(s.tamsayi(Kdv));
     r.listeFiyat1 = s.tamsayi(ListeFiyat1);
     r.yeni = s.tamsayi(Yeni) != 0;
-    r.resim = s.tamsayi(Resim) != 0;
-    r.kampFiyat = s.tamsayi(Kampanya) / 2;
-    r.aktif = s.tamsayi(Aktif) != 0;
-    return r;
-}
-
-// Fills the quantities a sales representative sees, but for those on customers' orders
-// (StokArama::AlinanSiparisleriYaz).
-void miktarlariOku(StokSatiri &r, const ListeSorgusu &s) {
     r.kalan = s.tamsayi(Kalan);
     r.verilenSiparis = s.tamsayi(VerilenSiparis);
+    r.aktif = s.tamsayi(Aktif) != 0;
+    return r;
 }
 
 // The numbers written out with commas between them.
@@ -185,16 +155,26 @@ QString pgDizisi(const QList<qint64> &nolar) {
     return u'{' + virgullu(nolar) + u'}';
 }
 
-// The offered price and the customer's rates: a campaign price replaces the list price, and
-// the customer's rates then apply only when the campaign allows it.
-void fiyatla(StokSatiri &r, bool kampanyadaMusteriIndirimi, const FiyatKosullari &kosullar) {
+// The row of STOK completed from its statement's live columns and priced for the customer:
+// a campaign price replaces the list price, and the customer's rates then apply only when the
+// campaign allows it. Only a sales representative sees the quantities.
+StokSatiri fiyatla(StokSatiri r, const ListeSorgusu &s, const FiyatBaglami &baglam,
+                   const FiyatKosullari &kosullar) {
+    r.resim = s.tamsayi(Resim) != 0;
+    const qint64 kampanya = s.tamsayi(Kampanya);
+    r.kampFiyat = kampanya / 2;
+    if (!baglam.temsilciMi()) {
+        r.kalan = 0;
+        r.verilenSiparis = 0;
+    }
     r.k = r.kampFiyat > 0 ? 1 : 0;
     r.fiyat = r.k ? r.kampFiyat : r.listeFiyat1;
-    if (!r.k || kampanyadaMusteriIndirimi)
+    if (!r.k || kampanya % 2 != 0)
         r.oranlar = kosullar.oranlar(r.stokNo, r.marka, r.anaGrup);
     const SatirTutari birim = FiyatHesabi::satir(r.fiyat, 1, r.oranlar, r.kdv);
     r.netFiyat = birim.netTutar;
     r.kdvDahil = birim.kdvDahilBirimFiyat;
+    return r;
 }
 
 // The statement of PostgreSQL's word index (GocSema10): the items of the given words, merged
@@ -352,9 +332,41 @@ qint64 StokArama::tahminiSatir(const Kosul &kosul) const {
     return qint64(plan[0][QStringLiteral("Plan")][QStringLiteral("Plan Rows")].toDouble());
 }
 
-StokArama::StokArama(const QSqlDatabase &db)
+// The select list, with its values appended to `degerler` in the order of its marks, starting
+// with the item's number and its row's version (StokOnbellegi). The cheapest campaign valid that
+// day is the one that applies; its price and whether it lets the customer's own rates apply come as
+// one number, KAMPFIYAT * 2 + MUSTERIINDIRIMI, so that one walk of the index KAMPANYA_STOK_FIYAT
+// finds both. `kampanyaSutunu`, when given, is a column of a join that already holds that number
+// (kampanyaBirlesimi).
+QString StokArama::secimListesi(const FiyatBaglami &baglam, QVariantList &degerler,
+                                Sutunlar sutunlar, const QString &kampanyaSutunu) const {
+    QString sql = QStringLiteral("SELECT s.STOKNO, ") + surumSutunu()
+                  + QStringLiteral(", CASE WHEN EXISTS (SELECT 1 FROM STOK_RESIM r WHERE "
+                                   "r.STOKNO = s.STOKNO) THEN 1 ELSE 0 END, ");
+    if (baglam.kampanyaGorurMu() && !kampanyaSutunu.isEmpty()) {
+        sql += kampanyaSutunu;
+    } else if (baglam.kampanyaGorurMu()) {
+        sql += QStringLiteral("(SELECT ks.KAMPFIYAT * 2 + k.MUSTERIINDIRIMI ") + gecerliKampanya
+               + QStringLiteral("ORDER BY ks.KAMPFIYAT, ks.KAMPANYANO LIMIT 1)");
+        const QString gun = Sorgu::tarihMetni(baglam.bugun);
+        degerler << gun << gun;
+    } else {
+        sql += QStringLiteral("NULL");
+    }
+    if (sutunlar == Sutunlar::Degisenler)
+        return sql + u' ';
+    return sql
+           + QStringLiteral(
+               ", s.DURUM, s.BARKOD, s.ADI, s.DIGERADI, s.OEM1, s.OEM2, s.OEM3, s.OEM4, s.OEMNO, "
+               "s.FINISHKOD, s.URETICIKODU, s.MARKA, s.MODEL, s.ANAGRUP, s.OZELKOD, s.BIRIM, "
+               "s.BARKODNO, s.DPKOD, s.PKOD, s.KDV, s.LISTEFIYAT1, s.YENI, s.KALAN, "
+               "s.VERILENSIPARIS, s.AKTIF ");
+}
+
+StokArama::StokArama(const QSqlDatabase &db, StokOnbellegi *onbellek)
     : m_db(db)
-    , m_sqlite(db.driverName() == QLatin1String("QSQLITE")) {}
+    , m_sqlite(db.driverName() == QLatin1String("QSQLITE"))
+    , m_onbellek(m_sqlite ? nullptr : onbellek) {}
 
 QList<SiraliArama::Aday> StokArama::adaylar(const QString &metin, int limit) const {
     const QString katli = AramaMetni::katla(metin);
@@ -477,28 +489,23 @@ QList<StokSatiri> StokArama::Fiyatli(const QList<qint64> &stokNolari,
                                      const FiyatBaglami &baglam) const {
     if (stokNolari.isEmpty())
         return {};
-    HazirSorgu sorgu;
     QHash<qint64, qsizetype> sira;
     for (qsizetype i = 0; i < stokNolari.size(); ++i)
         sira.insert(stokNolari.at(i), i);
+    const QList<qint64> nolar = sira.keys(); // each item once, as IN gives it
+    QList<StokSatiri> satirlar;
     if (m_sqlite) {
-        const Kosul secilen = nolarKosulu(QStringLiteral("s.STOKNO"), stokNolari);
+        HazirSorgu sorgu;
+        const Kosul secilen = nolarKosulu(QStringLiteral("s.STOKNO"), nolar);
         sorgu.sql = secimListesi(baglam, sorgu.degerler) + QStringLiteral("FROM STOK s WHERE ")
                     + secilen.sql;
         sorgu.degerler << secilen.degerler;
+        satirlar = calistir(sorgu, baglam);
+    } else if (m_onbellek) {
+        satirlar = onbellektenFiyatli(nolar, baglam);
     } else {
-        // The items looked up one by one from the array's rows: a plan that holds for any
-        // number of them, kept prepared. With STOKNO = ANY (array) PostgreSQL planned each
-        // call anew over the thousand values (3.6 ms of a 7.8 ms statement at 1,000,000
-        // items), and a plan kept for any number took 40–200 ms for a thousand under load.
-        sorgu.sql = secimListesi(baglam, sorgu.degerler, QStringLiteral("kp.DEGER"))
-                    + QStringLiteral("FROM unnest(CAST(? AS INTEGER[])) n(no) "
-                                     "JOIN STOK s ON s.STOKNO = n.no ");
-        const QString dizi = pgDizisi(sira.keys()); // each item once, as IN gives it
-        sorgu.degerler << dizi;
-        sorgu.sql += kampanyaBirlesimi(baglam, dizi, sorgu.degerler);
+        satirlar = calistir(pgFiyatSorgusu(nolar, baglam, Sutunlar::Hepsi), baglam);
     }
-    QList<StokSatiri> satirlar = calistir(sorgu, baglam);
     // Sorting the rows themselves moved every one of their thirty texts several times.
     std::vector<std::pair<qsizetype, qsizetype>> yerler; // place asked, row read
     yerler.reserve(size_t(satirlar.size()));
@@ -512,21 +519,74 @@ QList<StokSatiri> StokArama::Fiyatli(const QList<qint64> &stokNolari,
     return sirali;
 }
 
-QList<StokSatiri> StokArama::calistir(const HazirSorgu &hazir, const FiyatBaglami &baglam,
-                                      Sorgu::Planlama planlama) const {
+// PostgreSQL: the items looked up one by one from the array's rows, a plan that holds for any
+// number of them, kept prepared. With STOKNO = ANY (array) PostgreSQL planned each call anew
+// over the thousand values (3.6 ms of a 7.8 ms statement at 1,000,000 items), and a plan kept
+// for any number took 40-200 ms for a thousand under load.
+StokArama::HazirSorgu StokArama::pgFiyatSorgusu(const QList<qint64> &nolar,
+                                                const FiyatBaglami &baglam,
+                                                Sutunlar sutunlar) const {
+    HazirSorgu sorgu;
+    sorgu.sql = secimListesi(baglam, sorgu.degerler, sutunlar, QStringLiteral("kp.DEGER"))
+                + QStringLiteral("FROM unnest(CAST(? AS INTEGER[])) n(no) "
+                                 "JOIN STOK s ON s.STOKNO = n.no ");
+    const QString dizi = pgDizisi(nolar);
+    sorgu.degerler << dizi;
+    sorgu.sql += kampanyaBirlesimi(baglam, dizi, sorgu.degerler);
+    return sorgu;
+}
+
+// The live columns of the items first; only the rows the cache does not hold at their
+// version are read whole. Writing out the twenty-five columns of a thousand rows was most of
+// what PostgreSQL spent on a broad search.
+QList<StokSatiri> StokArama::onbellektenFiyatli(const QList<qint64> &nolar,
+                                                const FiyatBaglami &baglam) const {
     const FiyatKosullari kosullar = FiyatKosullari::yukle(m_db, baglam.carino, baglam.bugun);
-    ListeSorgusu sorgu(m_db, hazir.sql, hazir.degerler, planlama);
+    QList<StokSatiri> satirlar;
+    QList<qint64> okunacaklar;
+    const HazirSorgu degisenler = pgFiyatSorgusu(nolar, baglam, Sutunlar::Degisenler);
+    ListeSorgusu sorgu(m_db, degisenler.sql, degisenler.degerler);
+    while (sorgu.sonraki()) {
+        const qint64 stokNo = sorgu.tamsayi(StokNo);
+        if (std::optional<StokSatiri> satir = m_onbellek->bul(stokNo, sorgu.tamsayi(Surum)))
+            satirlar << fiyatla(std::move(*satir), sorgu, baglam, kosullar);
+        else
+            okunacaklar << stokNo;
+    }
+    if (!okunacaklar.isEmpty())
+        satirlar << oku(pgFiyatSorgusu(okunacaklar, baglam, Sutunlar::Hepsi), baglam, kosullar);
+    return temsilciMiktarlari(std::move(satirlar), baglam);
+}
+
+QList<StokSatiri> StokArama::calistir(const HazirSorgu &sorgu, const FiyatBaglami &baglam) const {
+    const FiyatKosullari kosullar = FiyatKosullari::yukle(m_db, baglam.carino, baglam.bugun);
+    return temsilciMiktarlari(oku(sorgu, baglam, kosullar), baglam);
+}
+
+QList<StokSatiri> StokArama::oku(const HazirSorgu &hazir, const FiyatBaglami &baglam,
+                                 const FiyatKosullari &kosullar) const {
+    ListeSorgusu sorgu(m_db, hazir.sql, hazir.degerler);
     QList<StokSatiri> satirlar;
     while (sorgu.sonraki()) {
         StokSatiri satir = satirOku(sorgu);
-        if (baglam.temsilciMi())
-            miktarlariOku(satir, sorgu);
-        fiyatla(satir, sorgu.tamsayi(Kampanya) % 2 != 0, kosullar);
-        satirlar << satir;
+        if (m_onbellek)
+            m_onbellek->koy(satir, sorgu.tamsayi(Surum));
+        satirlar << fiyatla(std::move(satir), sorgu, baglam, kosullar);
     }
+    return satirlar;
+}
+
+QList<StokSatiri> StokArama::temsilciMiktarlari(QList<StokSatiri> satirlar,
+                                                const FiyatBaglami &baglam) const {
     if (baglam.temsilciMi())
         AlinanSiparisleriYaz(satirlar, &StokSatiri::stokNo, &StokSatiri::alinanSiparis);
     return satirlar;
+}
+
+// The version of an item's row: PostgreSQL's xmin, which every update of the row changes.
+// SQLite keeps no cache (StokOnbellegi) and gives 0.
+QString StokArama::surumSutunu() const {
+    return m_sqlite ? QStringLiteral("0") : QStringLiteral("s.xmin");
 }
 
 // PostgreSQL spends milliseconds planning a thousand marks; one array it plans at once.

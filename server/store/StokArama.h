@@ -12,6 +12,9 @@
 
 #include <optional>
 
+class FiyatKosullari;
+class StokOnbellegi;
+
 // The catalogue's queries, each row priced for one customer: the stock search, one item,
 // the new items and the campaign items. Inactive items are never listed.
 //
@@ -26,12 +29,17 @@
 // term within one word is read from the word index of the names instead (GocSema10), which
 // gives a common word's first items without a walk. Rows come best first (AramaSirasi), then
 // in stock number order, at most `limit` of them (SiraliArama).
+//
+// With a cache (StokOnbellegi, PostgreSQL only) the items' rows are read once and then only
+// their versions, pictures and campaigns; a row that changed is read again.
 class StokArama {
 public:
     static constexpr int VarsayilanLimit = 1000;
     static constexpr int EnKisaArama = 3;
 
-    explicit StokArama(const QSqlDatabase &db);
+    // The cache, when given, must be used outside transactions that change items: a row is
+    // known by the version its last committed change gave it.
+    explicit StokArama(const QSqlDatabase &db, StokOnbellegi *onbellek = nullptr);
 
     struct Bulunanlar {
         QList<StokSatiri> satirlar;
@@ -107,8 +115,23 @@ private:
     static Kosul pgBenzer(const QString &sutun, const QString &metin, bool basta);
     std::optional<QString> pgNolari(const Kosul &sorgu, int enCok) const;
     qint64 tahminiSatir(const Kosul &kosul) const;
-    QList<StokSatiri> calistir(const HazirSorgu &sorgu, const FiyatBaglami &baglam,
-                               Sorgu::Planlama planlama = Sorgu::Planlama::Saklanir) const;
+    // The rows of a select list (secimListesi) priced, with a representative's quantities.
+    QList<StokSatiri> calistir(const HazirSorgu &sorgu, const FiyatBaglami &baglam) const;
+    QList<StokSatiri> oku(const HazirSorgu &sorgu, const FiyatBaglami &baglam,
+                          const FiyatKosullari &kosullar) const;
+    QList<StokSatiri> temsilciMiktarlari(QList<StokSatiri> satirlar,
+                                         const FiyatBaglami &baglam) const;
+    // The columns a select list gives: all, or those that change without the item's row
+    // changing (its number, version, picture and campaign).
+    enum class Sutunlar { Hepsi, Degisenler };
+    QString secimListesi(const FiyatBaglami &baglam, QVariantList &degerler,
+                         Sutunlar sutunlar = Sutunlar::Hepsi,
+                         const QString &kampanyaSutunu = {}) const;
+    HazirSorgu pgFiyatSorgusu(const QList<qint64> &nolar, const FiyatBaglami &baglam,
+                              Sutunlar sutunlar) const;
+    QList<StokSatiri> onbellektenFiyatli(const QList<qint64> &nolar,
+                                         const FiyatBaglami &baglam) const;
+    QString surumSutunu() const;
     // The open orders' quantities of the items; those without any are left out.
     QHash<qint64, qint64> AlinanSiparisler(const QList<qint64> &stokNolari) const;
     // The condition that `sutun` holds one of the numbers.
@@ -116,4 +139,5 @@ private:
 
     QSqlDatabase m_db;
     bool m_sqlite;
+    StokOnbellegi *m_onbellek;
 };

@@ -3,6 +3,7 @@
 #include "SemaGocu.h"
 #include "Sorgu.h"
 #include "StokArama.h"
+#include "StokOnbellegi.h"
 #include "TestVeritabani.h"
 
 #include <QSqlDriver>
@@ -35,6 +36,9 @@ private Q_SLOTS:
     void degisenStokAramadaDegisir();
     void degisiklikAnindaAranir_data();
     void degisiklikAnindaAranir();
+    void onbellekDegisikligiGorur_data();
+    void onbellekDegisikligiGorur();
+    void onbellekSinirli();
 
 private:
     QSqlDatabase db() { return m_test->veritabani().baglanti(); }
@@ -561,6 +565,97 @@ void StokAramaTest::degisiklikAnindaAranir() {
     const Islem islem(m_test->veritabani(), db());
     calistir(db(), degisiklik);
     QTEST(nolar(stoklar().StokAra(metin, baglam(0, 0)).satirlar), "beklenen");
+}
+
+namespace {
+
+// What a dealer sees of a priced row.
+QStringList goruntu(const QList<StokSatiri> &satirlar) {
+    QStringList sonuc;
+    for (const StokSatiri &s : satirlar) {
+        sonuc << QStringLiteral("%1 %2 %3 durum %4 resim %5 aktif %6 kalan %7 fiyat %8/%9/%10 %11")
+                     .arg(s.stokNo)
+                     .arg(QString::fromUtf8(s.adi), QString::fromUtf8(s.oem1))
+                     .arg(s.durum)
+                     .arg(s.resim)
+                     .arg(s.aktif)
+                     .arg(s.kalan)
+                     .arg(s.fiyat)
+                     .arg(s.netFiyat)
+                     .arg(s.kdvDahil)
+                     .arg(s.oranlar.yazi());
+    }
+    return sonuc;
+}
+
+} // namespace
+
+// Each change alone, rolled back afterwards: rows the cache keeps are priced as the database
+// holds them now, whether the item's row changed or its picture, campaign or rates did.
+void StokAramaTest::onbellekDegisikligiGorur_data() {
+    QTest::addColumn<QString>("degisiklik");
+    QTest::newRow("list price") << QStringLiteral(
+        "UPDATE STOK SET LISTEFIYAT1 = 123400 WHERE STOKNO = 1");
+    QTest::newRow("name and OEM number")
+        << QStringLiteral("UPDATE STOK SET ADI = 'FREN DİSKİ', OEM1 = '1K0 615 301' "
+                          "WHERE STOKNO = 8");
+    QTest::newRow("stock") << QStringLiteral(
+        "UPDATE STOK SET DURUM = 1, KALAN = 99 WHERE STOKNO = 1");
+    QTest::newRow("taken off sale") << QStringLiteral("UPDATE STOK SET AKTIF = 0 WHERE STOKNO = 7");
+    const bool sqlite = db().driverName() == QLatin1String("QSQLITE");
+    QTest::newRow("a picture") << QStringLiteral("INSERT INTO STOK_RESIM (STOKNO, RESIM, "
+                                                 "GUNCELLEME) VALUES (1, CAST('x' AS %1), "
+                                                 "'2024-06-15 10:00:00')")
+                                      .arg(sqlite ? QStringLiteral("BLOB")
+                                                  : QStringLiteral("BYTEA"));
+    QTest::newRow("a campaign ended")
+        << QStringLiteral("UPDATE KAMPANYA SET BITIS = '2024-06-14' WHERE KAMPANYANO = 2");
+    QTest::newRow("the customer's rates")
+        << QStringLiteral("UPDATE CARI_ISKONTO SET IND1 = 2500 WHERE MARKA = 'KORVEX'");
+}
+
+void StokAramaTest::onbellekDegisikligiGorur() {
+    QFETCH(QString, degisiklik);
+    const QList<qint64> stokNolari{1, 7, 8};
+    const FiyatBaglami temsilci = baglam(1001, 2);
+    StokOnbellegi onbellek;
+    const StokArama onbellekli(db(), &onbellek);
+    const QStringList once = goruntu(onbellekli.Fiyatli(stokNolari, temsilci));
+    QCOMPARE(goruntu(onbellekli.Fiyatli(stokNolari, temsilci)), once);
+
+    const Islem islem(m_test->veritabani(), db());
+    calistir(db(), degisiklik);
+    const QStringList sonra = goruntu(stoklar().Fiyatli(stokNolari, temsilci));
+    QVERIFY(sonra != once);
+    QCOMPARE(goruntu(onbellekli.Fiyatli(stokNolari, temsilci)), sonra);
+    QCOMPARE(goruntu(onbellekli.Fiyatli(stokNolari, temsilci)), sonra);
+}
+
+// Rows used again outlive those that were not; the cache never holds more than its room.
+void StokAramaTest::onbellekSinirli() {
+    StokOnbellegi onbellek(4);
+    const auto koy = [&](qint64 no) {
+        StokSatiri s;
+        s.stokNo = no;
+        s.adi = QByteArray::number(no);
+        onbellek.koy(s, 100 + no);
+    };
+    const auto var = [&](qint64 no) { return onbellek.bul(no, 100 + no).has_value(); };
+    koy(1);
+    koy(2);
+    koy(3);
+    QVERIFY(var(1));
+    koy(4);
+    koy(5);
+    QVERIFY(!var(2));
+    QVERIFY(var(1));
+    QVERIFY(var(4));
+    QCOMPARE(onbellek.bul(4, 100 + 4)->adi, QByteArray("4"));
+    QVERIFY(!onbellek.bul(4, 999)); // another version of the row
+    int kalan = 0;
+    for (qint64 no = 1; no <= 5; ++no)
+        kalan += var(no);
+    QVERIFY(kalan <= 4);
 }
 
 QTEST_GUILESS_MAIN(StokAramaTest)

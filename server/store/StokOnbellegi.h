@@ -1,0 +1,41 @@
+#pragma once
+
+#include "StokSatiri.h"
+
+#include <QHash>
+
+#include <mutex>
+#include <optional>
+
+// The catalogue's rows as PostgreSQL last gave them, kept by one server for its searches so
+// that a broad search does not read a thousand rows of twenty texts again on every call. A
+// row is known by its number and its version (the tuple's xmin), which changes with every
+// update of the row, so a row that changed since is simply not found. Only the columns of STOK
+// are kept; pictures, campaigns and prices are read live.
+//
+// At most `enCok` rows: the rows used since the last turn and those of the turn before;
+// when the current turn fills half the room, the older one is dropped. Safe to share between
+// threads.
+class StokOnbellegi {
+public:
+    // A broad search lists a thousand rows of about a kilobyte each.
+    static constexpr qsizetype VarsayilanBoyut = 50'000;
+
+    explicit StokOnbellegi(qsizetype enCok = VarsayilanBoyut);
+
+    // The kept row of the item at this version; none when it is not kept at this version.
+    std::optional<StokSatiri> bul(qint64 stokNo, qint64 surum);
+    void koy(const StokSatiri &satir, qint64 surum);
+
+private:
+    struct Kayit {
+        qint64 surum = 0;
+        StokSatiri satir;
+    };
+
+    void yeniTuraGec(); // caller holds the lock
+
+    const qsizetype m_turBoyutu;
+    std::mutex m_kilit;
+    QHash<qint64, Kayit> m_bu, m_onceki;
+};
