@@ -1,5 +1,7 @@
 #include "AramaMetni.h"
 
+#include <cstring>
+
 namespace {
 
 QChar katlaHarf(QChar c) {
@@ -149,6 +151,38 @@ QByteArray AramaMetni::sikistirUtf8(QByteArrayView utf8) {
     QByteArray sonuc = katlaUtf8(utf8);
     sonuc.removeIf([](char c) { return ayiracMi(char16_t(c)); });
     return sonuc;
+}
+
+AramaMetni::Baslangic AramaMetni::sikisikBaslangici(QByteArrayView utf8, QByteArrayView sikisik) {
+    const auto *oku = reinterpret_cast<const uchar *>(utf8.data());
+    const auto *const son = oku + utf8.size();
+    bool bozuk = false;
+    qsizetype eslesen = 0; // bytes of `sikisik` met so far
+    bool farkli = false;
+    bool fazla = false; // a character after all of `sikisik`
+    katlaHarfleri([&](QChar &c) { return !farkli && !fazla && utf8Harf(oku, son, c, bozuk); },
+                  [&](QChar c) {
+                      if (ayiracMi(c.unicode()))
+                          return;
+                      if (eslesen == sikisik.size()) {
+                          fazla = true;
+                          return;
+                      }
+                      char harf[3];
+                      const qsizetype n = utf8Yaz(harf, c) - harf;
+                      farkli = eslesen + n > sikisik.size()
+                               || std::memcmp(harf, sikisik.data() + eslesen, size_t(n)) != 0;
+                      eslesen += n;
+                  });
+    if (bozuk) { // what QString makes of it
+        const QByteArray kod = sikistirUtf8(utf8);
+        return kod == sikisik            ? Baslangic::Tam
+               : kod.startsWith(sikisik) ? Baslangic::Bas
+                                         : Baslangic::Yok;
+    }
+    if (farkli || eslesen < sikisik.size())
+        return Baslangic::Yok;
+    return fazla ? Baslangic::Bas : Baslangic::Tam;
 }
 
 QString AramaMetni::adlar(const QStringList &adlar) {

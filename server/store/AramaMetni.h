@@ -20,6 +20,12 @@ public:
     static QByteArray katlaUtf8(QByteArrayView utf8);
     static QByteArray sikistirUtf8(QByteArrayView utf8);
 
+    // How the compact form of a UTF-8 text (sikistirUtf8) stands to `sikisik`: it is the
+    // same, it starts with it, or neither. Folds only as far as it needs, without a copy: a
+    // search compares every item's six codes with its term and most differ at once.
+    enum class Baslangic { Yok, Bas, Tam };
+    static Baslangic sikisikBaslangici(QByteArrayView utf8, QByteArrayView sikisik);
+
     // The search column of names: the folded texts joined by " | ".
     static QString adlar(const QStringList &adlar);
     // The search column of codes: each compact code between '|' marks, so that a compact

@@ -17,13 +17,17 @@ bool AramaSirasi::kodlardaAranir() const {
 
 AramaSirasi::Derece AramaSirasi::derece(const Alanlar &alanlar) const {
     if (kodlardaAranir()) {
-        const QByteArray kod = AramaMetni::sikistirUtf8(alanlar.barkod);
-        if (kod == m_sikisikUtf8)
+        using B = AramaMetni::Baslangic;
+        switch (AramaMetni::sikisikBaslangici(alanlar.barkod, m_sikisikUtf8)) {
+        case B::Tam:
             return TamKod;
-        if (kod.startsWith(m_sikisikUtf8))
+        case B::Bas:
             return KodBasi;
+        case B::Yok:
+            break;
+        }
         for (QByteArrayView oem : alanlar.oemler) {
-            if (!oem.isEmpty() && AramaMetni::sikistirUtf8(oem) == m_sikisikUtf8)
+            if (AramaMetni::sikisikBaslangici(oem, m_sikisikUtf8) == B::Tam)
                 return TamOem;
         }
     }

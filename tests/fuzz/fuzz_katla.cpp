@@ -1,7 +1,8 @@
 // The folding of search texts, with the promises the searches rest on: folding twice is
 // folding once, folding UTF-8 bytes is folding the QString read from them, a compact code has no
 // blanks, dots or dashes, a folded text never holds the letters that spell signs for PostgreSQL's
-// trigram index, and an item whose code and name are the text itself ranks first.
+// trigram index, and an item whose code and name are the text itself ranks first; comparing a
+// code with a term as far as needed answers what comparing their compact forms answers.
 
 #include "AramaMetni.h"
 #include "AramaSirasi.h"
@@ -29,6 +30,19 @@ void sirasi(const QString &metin, const QString &katli) {
         gerekli(sira.derece(alanlar) == AramaSirasi::TamKod);
 }
 
+// A compact term compared as far as needed stands to the text as it stands to the text's
+// whole compact form.
+void baslangic(QByteArrayView bayt, const QString &sikisik) {
+    using B = AramaMetni::Baslangic;
+    const QByteArray kod = AramaMetni::sikistirUtf8(bayt);
+    for (const QString &terim :
+         {sikisik, sikisik.left(sikisik.size() / 2), sikisik + u'X', u'X' + sikisik}) {
+        const QByteArray t = terim.toUtf8();
+        const B beklenen = kod == t ? B::Tam : kod.startsWith(t) ? B::Bas : B::Yok;
+        gerekli(AramaMetni::sikisikBaslangici(bayt, t) == beklenen);
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
@@ -48,5 +62,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     for (QChar c : katli)
         gerekli(c.unicode() < 0x0430 || c.unicode() > 0x0451);
     sirasi(metin, katli);
+    baslangic(bayt, sikisik);
     return 0;
 }

@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+Q_DECLARE_METATYPE(AramaMetni::Baslangic)
+
 class AramaMetniTest : public QObject {
     Q_OBJECT
 
@@ -12,6 +14,8 @@ private Q_SLOTS:
     void sikistir();
     void kodlar();
     void bozukUtf8();
+    void sikisikBaslangici_data();
+    void sikisikBaslangici();
 };
 
 void AramaMetniTest::katla_data() {
@@ -72,6 +76,46 @@ void AramaMetniTest::bozukUtf8() {
           QByteArray("\xe0\x80\x80"), QByteArray("\x80ş")})
         QCOMPARE(AramaMetni::katlaUtf8(bozuk),
                  AramaMetni::katla(QString::fromUtf8(bozuk)).toUtf8());
+}
+
+void AramaMetniTest::sikisikBaslangici_data() {
+    using B = AramaMetni::Baslangic;
+    QTest::addColumn<QByteArray>("metin");
+    QTest::addColumn<QString>("sikisik");
+    QTest::addColumn<B>("beklenen");
+    QTest::newRow("same code, written with blanks, dots and dashes")
+        << QByteArray("0 986-494.123") << QStringLiteral("0986494123") << B::Tam;
+    QTest::newRow("starts with it")
+        << QByteArray("0 986-494.123 X") << QStringLiteral("0986494") << B::Bas;
+    QTest::newRow("only separators after it")
+        << QByteArray("0986 - .") << QStringLiteral("0986") << B::Tam;
+    QTest::newRow("folded letters")
+        << QStringLiteral("ış-12 ğ").toUtf8() << QStringLiteral("IS12G") << B::Tam;
+    QTest::newRow("differs at once") << QByteArray("X986") << QStringLiteral("0986") << B::Yok;
+    QTest::newRow("differs at the end") << QByteArray("0987") << QStringLiteral("0986") << B::Yok;
+    QTest::newRow("shorter than the term")
+        << QByteArray("0 98") << QStringLiteral("0986") << B::Yok;
+    QTest::newRow("empty") << QByteArray() << QStringLiteral("0986") << B::Yok;
+    QTest::newRow("a letter folded longer in bytes")
+        << QStringLiteral("ɐ1").toUtf8() << QStringLiteral("Ɐ1") << B::Tam;
+    QTest::newRow("beyond three bytes")
+        << QStringLiteral("a😀-1").toUtf8() << QStringLiteral("A😀") << B::Bas;
+    QTest::newRow("not UTF-8 after the term")
+        << QByteArray("AB\xff") << QStringLiteral("AB") << B::Bas;
+    QTest::newRow("not UTF-8, as QString reads it")
+        << QByteArray("AB\xff") << QStringLiteral("AB\ufffd") << B::Tam;
+}
+
+// Compared as far as needed, as comparing the whole compact form would answer.
+void AramaMetniTest::sikisikBaslangici() {
+    using B = AramaMetni::Baslangic;
+    QFETCH(QByteArray, metin);
+    QFETCH(QString, sikisik);
+    QFETCH(B, beklenen);
+    const QByteArray terim = sikisik.toUtf8();
+    QCOMPARE(AramaMetni::sikisikBaslangici(metin, terim), beklenen);
+    const QByteArray kod = AramaMetni::sikistirUtf8(metin);
+    QCOMPARE(kod == terim ? B::Tam : kod.startsWith(terim) ? B::Bas : B::Yok, beklenen);
 }
 
 QTEST_APPLESS_MAIN(AramaMetniTest)
