@@ -35,8 +35,9 @@ void sirasi(const QString &metin, const QString &katli) {
 void baslangic(QByteArrayView bayt, const QString &sikisik) {
     using B = AramaMetni::Baslangic;
     const QByteArray kod = AramaMetni::sikistirUtf8(bayt);
-    for (const QString &terim :
-         {sikisik, sikisik.left(sikisik.size() / 2), sikisik + u'X', u'X' + sikisik}) {
+    const QStringList terimler{sikisik, sikisik.left(sikisik.size() / 2), sikisik + u'X',
+                               u'X' + sikisik};
+    for (const QString &terim : terimler) {
         const QByteArray t = terim.toUtf8();
         const B beklenen = kod == t ? B::Tam : kod.startsWith(t) ? B::Bas : B::Yok;
         gerekli(AramaMetni::sikisikBaslangici(bayt, t) == beklenen);
