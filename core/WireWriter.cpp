@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <optional>
 
@@ -118,6 +119,15 @@ constexpr qsizetype utf8StringBound(qsizetype size) {
     return 6 * size + 2;
 }
 
+// Whether one of the eight bytes of `w` may need escaping: '"', '\\' or below 0x20. The
+// bit tricks never miss such a byte and rarely flag a clean block, which then goes byte by byte.
+bool mayNeedEscape(std::uint64_t w) {
+    constexpr std::uint64_t ones = 0x0101010101010101;
+    constexpr std::uint64_t highs = 0x8080808080808080;
+    const auto below = [&](std::uint64_t v, unsigned n) { return (v - ones * n) & ~v & highs; };
+    return (below(w ^ (ones * '"'), 1) | below(w ^ (ones * '\\'), 1) | below(w, 0x20)) != 0;
+}
+
 char *writeUtf8String(char *p, QByteArrayView utf8) {
     static const char hex[] = "0123456789abcdef";
     *p++ = '"';
@@ -130,6 +140,12 @@ char *writeUtf8String(char *p, QByteArrayView utf8) {
         p += end - runStart;
     };
     for (qsizetype i = 0; i < utf8.size(); ++i) {
+        // Eight bytes at a time while none needs escaping: a search answers twenty thousand texts.
+        std::uint64_t block;
+        while (i + 8 <= utf8.size() && (std::memcpy(&block, text + i, 8), !mayNeedEscape(block)))
+            i += 8;
+        if (i == utf8.size())
+            break;
         const auto c = uchar(text[i]);
         if (c != '"' && c != '\\' && c >= 0x20)
             continue;

@@ -169,6 +169,29 @@ private Q_SLOTS:
         }
     }
 
+    // Texts are scanned eight bytes at a time: a character to escape is found at every place
+    // of a block, beside letters of two bytes and after long clean runs.
+    void escapesFoundAtEveryPlace() {
+        DataTable table({{QStringLiteral("ADI"), DbxType::WideString, 200, true, QString()}});
+        QStringList texts;
+        const QList<QChar> specials{u'"', u'\\', u'\n', u'\r', u'\t', QChar(1), QChar(0x1f)};
+        for (QChar special : specials) {
+            for (int place = 0; place < 26; ++place) {
+                QString text = QStringLiteral("ABCDEFGHşğüJKLMNOPQRSTUVWXYZ").left(25);
+                text.insert(place, special);
+                texts << text << text.repeated(3);
+            }
+        }
+        for (const QString &text : texts) {
+            table.appendRow();
+            table.setText(table.rowCount() - 1, 0, text);
+        }
+        const DataTable t = decodeTable(WireWriter().add(table).requestBody());
+        QCOMPARE(t.rowCount(), texts.size());
+        for (int r = 0; r < t.rowCount(); ++r)
+            QCOMPARE(t.text(r, 0), texts.at(r));
+    }
+
     void tableTimestampForms() {
         const QByteArray json = WireWriter().add(everyType()).requestBody();
         QVERIFY(json.contains(j("'C11':['2024-02-29 08:30:00.5',null]")));
