@@ -181,23 +181,39 @@ StokSatiri fiyatla(StokSatiri r, const ListeSorgusu &s, const FiyatBaglami &bagl
 // in number order with the given items (those whose codes hold the term). Each word's first
 // items come straight from the key of STOK_KELIME, so a common word costs a page, not all its
 // matches. With `suzgecli` an item also has to have its names LIKE the given pattern before
-// it counts towards the page; the names are read by a subquery, item by item in number order,
-// since as a join the planner would look the pattern up among all items first.
+// it counts towards the page; each item's row is then read once, by a subquery kept apart
+// (OFFSET 0): as a plain join the planner would look the pattern up among all items first,
+// and read twice, by a subquery in the condition and a join for the columns, the thousand
+// rows of TRİGER KAYIŞI took 16 ms where they take 6 (1,000,000 items).
 QString kelimeAkisi(bool suzgecli) {
-    return adayListesi
-           + QStringLiteral(
-                 "FROM (VALUES (CAST(? AS INTEGER[]), CAST(? AS VARCHAR), CAST(? AS INTEGER[]), "
-                 "CAST(? AS INTEGER), CAST(? AS INTEGER))) p(kelimeler, kalip, ekler, son, "
-                 "boyut) CROSS JOIN LATERAL (SELECT DISTINCT u.STOKNO FROM (SELECT x.STOKNO "
-                 "FROM unnest(p.kelimeler) w(no) CROSS JOIN LATERAL (SELECT k.STOKNO "
-                 "FROM STOK_KELIME k WHERE k.KELIMENO = w.no AND k.STOKNO > p.son %1"
-                 "ORDER BY k.STOKNO LIMIT p.boyut) x "
-                 "UNION ALL SELECT e FROM unnest(p.ekler) e WHERE e > p.son) u "
-                 "ORDER BY u.STOKNO LIMIT p.boyut) b JOIN STOK s ON s.STOKNO = b.STOKNO "
-                 "ORDER BY s.STOKNO")
-                 .arg(suzgecli ? QStringLiteral("AND (SELECT a.ARAMA_METIN FROM STOK a WHERE "
-                                                "a.STOKNO = k.STOKNO) LIKE p.kalip ESCAPE '\\' ")
-                               : QString());
+    const QString parametreler = QStringLiteral(
+        "FROM (VALUES (CAST(? AS INTEGER[]), CAST(? AS VARCHAR), CAST(? AS INTEGER[]), "
+        "CAST(? AS INTEGER), CAST(? AS INTEGER))) p(kelimeler, kalip, ekler, son, boyut) ");
+    if (!suzgecli)
+        return adayListesi + parametreler
+               + QStringLiteral(
+                   "CROSS JOIN LATERAL (SELECT DISTINCT u.STOKNO FROM (SELECT x.STOKNO "
+                   "FROM unnest(p.kelimeler) w(no) CROSS JOIN LATERAL (SELECT k.STOKNO "
+                   "FROM STOK_KELIME k WHERE k.KELIMENO = w.no AND k.STOKNO > p.son "
+                   "ORDER BY k.STOKNO LIMIT p.boyut) x "
+                   "UNION ALL SELECT e FROM unnest(p.ekler) e WHERE e > p.son) u "
+                   "ORDER BY u.STOKNO LIMIT p.boyut) b JOIN STOK s ON s.STOKNO = b.STOKNO "
+                   "ORDER BY s.STOKNO");
+    const QString satir = QStringLiteral("t.STOKNO, t.BARKOD, t.ADI, t.OEMNO, t.OEM1, t.OEM2, "
+                                         "t.OEM3, t.OEM4, t.ARAMA_METIN ");
+    return adayListesi + parametreler
+           + QStringLiteral("CROSS JOIN LATERAL (SELECT DISTINCT ON (u.STOKNO) u.* FROM "
+                            "(SELECT x.* FROM unnest(p.kelimeler) w(no) CROSS JOIN LATERAL "
+                            "(SELECT a.* FROM STOK_KELIME k CROSS JOIN LATERAL (SELECT ")
+           + satir
+           + QStringLiteral("FROM STOK t WHERE t.STOKNO = k.STOKNO OFFSET 0) a "
+                            "WHERE k.KELIMENO = w.no AND k.STOKNO > p.son "
+                            "AND a.ARAMA_METIN LIKE p.kalip ESCAPE '\\' "
+                            "ORDER BY k.STOKNO LIMIT p.boyut) x UNION ALL SELECT ")
+           + satir
+           + QStringLiteral("FROM unnest(p.ekler) e JOIN STOK t ON t.STOKNO = e "
+                            "WHERE e > p.son) u ORDER BY u.STOKNO LIMIT p.boyut) s "
+                            "ORDER BY s.STOKNO");
 }
 
 } // namespace
