@@ -25,6 +25,7 @@ namespace {
 enum Sutun {
     StokNo,
     Surum,
+    Acilis,
     Resim,
     Kampanya,
     Durum,
@@ -107,6 +108,10 @@ const QString kodBasiKosulu = QStringLiteral("AND s.ARAMA_KOD LIKE ? ESCAPE '\\'
 // A LIKE pattern matching a text at the start.
 QString basKalibi(const QString &metin) {
     return likeKaci(metin) + u'%';
+}
+
+StokOnbellegi::Surum surumOku(const ListeSorgusu &s) {
+    return {s.tamsayi(Surum), s.tamsayi(Acilis)};
 }
 
 // The columns of STOK, which the cache keeps (StokOnbellegi).
@@ -349,14 +354,14 @@ qint64 StokArama::tahminiSatir(const Kosul &kosul) const {
 }
 
 // The select list, with its values appended to `degerler` in the order of its marks, starting
-// with the item's number and its row's version (StokOnbellegi). The cheapest campaign valid that
+// with the item's number and its row's version (surumSutunlari). The cheapest campaign valid that
 // day is the one that applies; its price and whether it lets the customer's own rates apply come as
 // one number, KAMPFIYAT * 2 + MUSTERIINDIRIMI, so that one walk of the index KAMPANYA_STOK_FIYAT
 // finds both. `kampanyaSutunu`, when given, is a column of a join that already holds that number
 // (kampanyaBirlesimi).
 QString StokArama::secimListesi(const FiyatBaglami &baglam, QVariantList &degerler,
                                 Sutunlar sutunlar, const QString &kampanyaSutunu) const {
-    QString sql = QStringLiteral("SELECT s.STOKNO, ") + surumSutunu()
+    QString sql = QStringLiteral("SELECT s.STOKNO, ") + surumSutunlari()
                   + QStringLiteral(", CASE WHEN EXISTS (SELECT 1 FROM STOK_RESIM r WHERE "
                                    "r.STOKNO = s.STOKNO) THEN 1 ELSE 0 END, ");
     if (baglam.kampanyaGorurMu() && !kampanyaSutunu.isEmpty()) {
@@ -564,7 +569,7 @@ QList<StokSatiri> StokArama::onbellektenFiyatli(const QList<qint64> &nolar,
     ListeSorgusu sorgu(m_db, degisenler.sql, degisenler.degerler);
     while (sorgu.sonraki()) {
         const qint64 stokNo = sorgu.tamsayi(StokNo);
-        if (std::optional<StokSatiri> satir = m_onbellek->bul(stokNo, sorgu.tamsayi(Surum)))
+        if (std::optional<StokSatiri> satir = m_onbellek->bul(stokNo, surumOku(sorgu)))
             satirlar << fiyatla(std::move(*satir), sorgu, baglam, kosullar);
         else
             okunacaklar << stokNo;
@@ -586,7 +591,7 @@ QList<StokSatiri> StokArama::oku(const HazirSorgu &hazir, const FiyatBaglami &ba
     while (sorgu.sonraki()) {
         StokSatiri satir = satirOku(sorgu);
         if (m_onbellek)
-            m_onbellek->koy(satir, sorgu.tamsayi(Surum));
+            m_onbellek->koy(satir, surumOku(sorgu));
         satirlar << fiyatla(std::move(satir), sorgu, baglam, kosullar);
     }
     return satirlar;
@@ -599,10 +604,13 @@ QList<StokSatiri> StokArama::temsilciMiktarlari(QList<StokSatiri> satirlar,
     return satirlar;
 }
 
-// The version of an item's row: PostgreSQL's xmin, which every update of the row changes.
-// SQLite keeps no cache (StokOnbellegi) and gives 0.
-QString StokArama::surumSutunu() const {
-    return m_sqlite ? QStringLiteral("0") : QStringLiteral("s.xmin");
+// The version of an item's row (StokOnbellegi::Surum): PostgreSQL's xmin, which every update
+// of the row changes, and the start of the database server in microseconds, read once for the
+// statement. SQLite keeps no cache and gives zeros.
+QString StokArama::surumSutunlari() const {
+    return m_sqlite ? QStringLiteral("0, 0")
+                    : QStringLiteral("s.xmin, (SELECT CAST(EXTRACT(EPOCH FROM "
+                                     "pg_postmaster_start_time()) * 1000000 AS BIGINT))");
 }
 
 // PostgreSQL spends milliseconds planning a thousand marks; one array it plans at once.

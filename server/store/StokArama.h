@@ -131,7 +131,7 @@ private:
                               Sutunlar sutunlar) const;
     QList<StokSatiri> onbellektenFiyatli(const QList<qint64> &nolar,
                                          const FiyatBaglami &baglam) const;
-    QString surumSutunu() const;
+    QString surumSutunlari() const;
     // The open orders' quantities of the items; those without any are left out.
     QHash<qint64, qint64> AlinanSiparisler(const QList<qint64> &stokNolari) const;
     // The condition that `sutun` holds one of the numbers.

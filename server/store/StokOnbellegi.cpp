@@ -5,7 +5,7 @@
 StokOnbellegi::StokOnbellegi(qsizetype enCok)
     : m_turBoyutu(std::max<qsizetype>(1, enCok / 2)) {}
 
-std::optional<StokSatiri> StokOnbellegi::bul(qint64 stokNo, qint64 surum) {
+std::optional<StokSatiri> StokOnbellegi::bul(qint64 stokNo, Surum surum) {
     const std::lock_guard kilit(m_kilit);
     if (const auto bu = m_bu.constFind(stokNo); bu != m_bu.cend())
         return bu->surum == surum ? std::optional(bu->satir) : std::nullopt;
@@ -20,7 +20,7 @@ std::optional<StokSatiri> StokOnbellegi::bul(qint64 stokNo, qint64 surum) {
     return m_bu.insert(stokNo, std::move(kayit))->satir;
 }
 
-void StokOnbellegi::koy(const StokSatiri &satir, qint64 surum) {
+void StokOnbellegi::koy(const StokSatiri &satir, Surum surum) {
     const std::lock_guard kilit(m_kilit);
     if (m_bu.size() >= m_turBoyutu && !m_bu.contains(satir.stokNo))
         yeniTuraGec();

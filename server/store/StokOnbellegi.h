@@ -13,23 +13,32 @@
 // update of the row, so a row that changed since is simply not found. Only the columns of STOK
 // are kept; pictures, campaigns and prices are read live.
 //
-// At most `enCok` rows: the rows used since the last turn and those of the turn before;
-// when the current turn fills half the room, the older one is dropped. Safe to share between
-// threads.
+// At most `enCok` rows (at least two): the rows used since the last turn and those of the turn
+// before; when the current turn fills half the room, the older one is dropped. Safe to share
+// between threads.
 class StokOnbellegi {
 public:
     // A broad search lists a thousand rows of about a kilobyte each.
     static constexpr qsizetype VarsayilanBoyut = 50'000;
 
+    // A row's version: its xmin and when the database server started. A copy of the database
+    // restored or promoted under a running server may hand out the same transaction numbers
+    // again, but it runs in a server started anew.
+    struct Surum {
+        qint64 satir = 0;
+        qint64 acilis = 0;
+        friend bool operator==(const Surum &, const Surum &) = default;
+    };
+
     explicit StokOnbellegi(qsizetype enCok = VarsayilanBoyut);
 
     // The kept row of the item at this version; none when it is not kept at this version.
-    std::optional<StokSatiri> bul(qint64 stokNo, qint64 surum);
-    void koy(const StokSatiri &satir, qint64 surum);
+    std::optional<StokSatiri> bul(qint64 stokNo, Surum surum);
+    void koy(const StokSatiri &satir, Surum surum);
 
 private:
     struct Kayit {
-        qint64 surum = 0;
+        Surum surum;
         StokSatiri satir;
     };
 

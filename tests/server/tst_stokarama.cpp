@@ -631,16 +631,18 @@ void StokAramaTest::onbellekDegisikligiGorur() {
     QCOMPARE(goruntu(onbellekli.Fiyatli(stokNolari, temsilci)), sonra);
 }
 
-// Rows used again outlive those that were not; the cache never holds more than its room.
+// Rows used again outlive those that were not; the cache never holds more than its room, and
+// a row is found only at its version in the same run of the database server.
 void StokAramaTest::onbellekSinirli() {
     StokOnbellegi onbellek(4);
+    const auto surum = [](qint64 no) { return StokOnbellegi::Surum{100 + no, 7}; };
     const auto koy = [&](qint64 no) {
         StokSatiri s;
         s.stokNo = no;
         s.adi = QByteArray::number(no);
-        onbellek.koy(s, 100 + no);
+        onbellek.koy(s, surum(no));
     };
-    const auto var = [&](qint64 no) { return onbellek.bul(no, 100 + no).has_value(); };
+    const auto var = [&](qint64 no) { return onbellek.bul(no, surum(no)).has_value(); };
     koy(1);
     koy(2);
     koy(3);
@@ -650,8 +652,9 @@ void StokAramaTest::onbellekSinirli() {
     QVERIFY(!var(2));
     QVERIFY(var(1));
     QVERIFY(var(4));
-    QCOMPARE(onbellek.bul(4, 100 + 4)->adi, QByteArray("4"));
-    QVERIFY(!onbellek.bul(4, 999)); // another version of the row
+    QCOMPARE(onbellek.bul(4, surum(4))->adi, QByteArray("4"));
+    QVERIFY(!onbellek.bul(4, {999, 7}));     // another version of the row
+    QVERIFY(!onbellek.bul(4, {100 + 4, 8})); // the same xmin from a database started anew
     int kalan = 0;
     for (qint64 no = 1; no <= 5; ++no)
         kalan += var(no);
