@@ -523,7 +523,9 @@ QList<StokSatiri> StokArama::Fiyatli(const QList<qint64> &stokNolari,
         sorgu.degerler << secilen.degerler;
         satirlar = calistir(sorgu, baglam);
     } else if (m_onbellek) {
-        satirlar = onbellektenFiyatli(nolar, baglam);
+        satirlar = fiyatlarla(baglam, [&](const FiyatKosullari &kosullar) {
+            return onbellektenOku(nolar, baglam, kosullar);
+        });
     } else {
         satirlar = calistir(pgFiyatSorgusu(nolar, baglam, Sutunlar::Hepsi), baglam);
     }
@@ -560,9 +562,8 @@ StokArama::HazirSorgu StokArama::pgFiyatSorgusu(const QList<qint64> &nolar,
 // The live columns of the items first; only the rows the cache does not hold at their
 // version are read whole. Writing out the twenty-five columns of a thousand rows was most of
 // what PostgreSQL spent on a broad search.
-QList<StokSatiri> StokArama::onbellektenFiyatli(const QList<qint64> &nolar,
-                                                const FiyatBaglami &baglam) const {
-    const FiyatKosullari kosullar = FiyatKosullari::yukle(m_db, baglam.carino, baglam.bugun);
+QList<StokSatiri> StokArama::onbellektenOku(const QList<qint64> &nolar, const FiyatBaglami &baglam,
+                                            const FiyatKosullari &kosullar) const {
     QList<StokSatiri> satirlar;
     QList<qint64> okunacaklar;
     const HazirSorgu degisenler = pgFiyatSorgusu(nolar, baglam, Sutunlar::Degisenler);
@@ -576,12 +577,20 @@ QList<StokSatiri> StokArama::onbellektenFiyatli(const QList<qint64> &nolar,
     }
     if (!okunacaklar.isEmpty())
         satirlar << oku(pgFiyatSorgusu(okunacaklar, baglam, Sutunlar::Hepsi), baglam, kosullar);
-    return temsilciMiktarlari(std::move(satirlar), baglam);
+    return satirlar;
 }
 
 QList<StokSatiri> StokArama::calistir(const HazirSorgu &sorgu, const FiyatBaglami &baglam) const {
-    const FiyatKosullari kosullar = FiyatKosullari::yukle(m_db, baglam.carino, baglam.bugun);
-    return temsilciMiktarlari(oku(sorgu, baglam, kosullar), baglam);
+    return fiyatlarla(baglam,
+                      [&](const FiyatKosullari &kosullar) { return oku(sorgu, baglam, kosullar); });
+}
+
+QList<StokSatiri> StokArama::fiyatlarla(const FiyatBaglami &baglam,
+                                        const FiyatliOkuyucu &okuyucu) const {
+    QList<StokSatiri> satirlar = okuyucu(FiyatKosullari::yukle(m_db, baglam.carino, baglam.bugun));
+    if (baglam.temsilciMi())
+        AlinanSiparisleriYaz(satirlar, &StokSatiri::stokNo, &StokSatiri::alinanSiparis);
+    return satirlar;
 }
 
 QList<StokSatiri> StokArama::oku(const HazirSorgu &hazir, const FiyatBaglami &baglam,
@@ -594,13 +603,6 @@ QList<StokSatiri> StokArama::oku(const HazirSorgu &hazir, const FiyatBaglami &ba
             m_onbellek->koy(satir, surumOku(sorgu));
         satirlar << fiyatla(std::move(satir), sorgu, baglam, kosullar);
     }
-    return satirlar;
-}
-
-QList<StokSatiri> StokArama::temsilciMiktarlari(QList<StokSatiri> satirlar,
-                                                const FiyatBaglami &baglam) const {
-    if (baglam.temsilciMi())
-        AlinanSiparisleriYaz(satirlar, &StokSatiri::stokNo, &StokSatiri::alinanSiparis);
     return satirlar;
 }
 

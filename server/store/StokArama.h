@@ -10,6 +10,7 @@
 #include <QSqlDatabase>
 #include <QVariantList>
 
+#include <functional>
 #include <optional>
 
 class FiyatKosullari;
@@ -117,10 +118,12 @@ private:
     qint64 tahminiSatir(const Kosul &kosul) const;
     // The rows of a select list (secimListesi) priced, with a representative's quantities.
     QList<StokSatiri> calistir(const HazirSorgu &sorgu, const FiyatBaglami &baglam) const;
+    // The rows `okuyucu` reads and prices with the customer's conditions, with a
+    // representative's quantities on open orders.
+    using FiyatliOkuyucu = std::function<QList<StokSatiri>(const FiyatKosullari &)>;
+    QList<StokSatiri> fiyatlarla(const FiyatBaglami &baglam, const FiyatliOkuyucu &okuyucu) const;
     QList<StokSatiri> oku(const HazirSorgu &sorgu, const FiyatBaglami &baglam,
                           const FiyatKosullari &kosullar) const;
-    QList<StokSatiri> temsilciMiktarlari(QList<StokSatiri> satirlar,
-                                         const FiyatBaglami &baglam) const;
     // The columns a select list gives: all, or those that change without the item's row
     // changing (its number, version, picture and campaign).
     enum class Sutunlar { Hepsi, Degisenler };
@@ -129,8 +132,8 @@ private:
                          const QString &kampanyaSutunu = {}) const;
     HazirSorgu pgFiyatSorgusu(const QList<qint64> &nolar, const FiyatBaglami &baglam,
                               Sutunlar sutunlar) const;
-    QList<StokSatiri> onbellektenFiyatli(const QList<qint64> &nolar,
-                                         const FiyatBaglami &baglam) const;
+    QList<StokSatiri> onbellektenOku(const QList<qint64> &nolar, const FiyatBaglami &baglam,
+                                     const FiyatKosullari &kosullar) const;
     QString surumSutunlari() const;
     // The open orders' quantities of the items; those without any are left out.
     QHash<qint64, qint64> AlinanSiparisler(const QList<qint64> &stokNolari) const;
