@@ -2,6 +2,7 @@
 
 #include "GocSema1.h"
 #include "GocSema10.h"
+#include "GocSema11.h"
 #include "GocSema2.h"
 #include "GocSema3.h"
 #include "GocSema4.h"
@@ -37,8 +38,9 @@ QStringList Goc::ifadeler(VeritabaniAdresi::Tur tur) const {
 }
 
 const QList<Goc> &Goc::hepsi() {
-    static const QList<Goc> gocler{
-        GocSema1::goc(), GocSema2::goc(), GocSema3::goc(), GocSema4::goc(), GocSema5::goc(),
-        GocSema6::goc(), GocSema7::goc(), GocSema8::goc(), GocSema9::goc(), GocSema10::goc()};
+    static const QList<Goc> gocler{GocSema1::goc(),  GocSema2::goc(), GocSema3::goc(),
+                                   GocSema4::goc(),  GocSema5::goc(), GocSema6::goc(),
+                                   GocSema7::goc(),  GocSema8::goc(), GocSema9::goc(),
+                                   GocSema10::goc(), GocSema11::goc()};
     return gocler;
 }

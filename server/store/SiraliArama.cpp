@@ -40,6 +40,7 @@ void SiraliArama::sayfaOku(int aday, int boyut) {
             okunan.son,
             m_sira.derece(
                 {s.utf8(1), s.utf8(2), {s.utf8(3), s.utf8(4), s.utf8(5), s.utf8(6), s.utf8(7)}}));
+        m_surumler.insert(okunan.son, {s.tamsayi(8), s.tamsayi(9)});
     }
     okunan.bitti = satir < boyut;
 }
@@ -72,6 +73,7 @@ SiraliArama::Secim SiraliArama::sec(int limit) {
         std::sort(sirali.begin(), sirali.end());
         for (const auto &[derece, stokno] : sirali)
             secim.stokNolari << stokno;
+        secim.surumler = m_surumler;
         return secim;
     }
     secim.kesik = true;
@@ -92,5 +94,6 @@ SiraliArama::Secim SiraliArama::sec(int limit) {
         }
         secim.stokNolari << kesin.first(std::min(kesin.size(), istenen));
     }
+    secim.surumler = m_surumler;
     return secim;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AramaSirasi.h"
+#include "StokOnbellegi.h"
 
 #include <QList>
 #include <QMap>
@@ -17,9 +18,10 @@
 // are thus never all read, and a rare exact code comes first however late its stock number.
 class SiraliArama {
 public:
-    // A statement that selects STOKNO, BARKOD, ADI, OEMNO, OEM1, OEM2, OEM3 and OEM4 of
-    // matching items, and ends with a mark for the stock number the page starts after and a
-    // mark for the page's size, ordered by stock number.
+    // A statement that selects STOKNO, BARKOD, ADI, OEMNO, OEM1, OEM2, OEM3, OEM4 and the
+    // row's version (StokOnbellegi::Surum, two columns) of matching items, and ends with a mark for
+    // the stock number the page starts after and a mark for the page's size, ordered by stock
+    // number.
     struct Aday {
         QString sql;
         QVariantList degerler;                // the values of the marks before the last two
@@ -27,8 +29,9 @@ public:
     };
 
     struct Secim {
-        QList<qint64> stokNolari; // best first
-        bool kesik = false;       // more matches than the limit
+        QList<qint64> stokNolari;                     // best first
+        bool kesik = false;                           // more matches than the limit
+        QHash<qint64, StokOnbellegi::Surum> surumler; // the version each row was read at
     };
 
     SiraliArama(const QSqlDatabase &db, const AramaSirasi &sira, QList<Aday> adaylar);
@@ -52,4 +55,5 @@ private:
     QList<Aday> m_adaylar;
     QList<Okunan> m_okunan;
     QMap<qint64, AramaSirasi::Derece> m_bulunan; // every row read, by stock number
+    QHash<qint64, StokOnbellegi::Surum> m_surumler;
 };

@@ -4,6 +4,7 @@
 #include "AramaSirasi.h"
 #include "FiyatHesabi.h"
 #include "FiyatKosullari.h"
+#include "KatalogEkleri.h"
 #include "ListeSorgusu.h"
 #include "Sorgu.h"
 #include "StokOnbellegi.h"
@@ -68,14 +69,11 @@ QString kampanyaBirlesimi(const FiyatBaglami &baglam, const QString &dizi, QVari
     if (!baglam.kampanyaGorurMu())
         return {};
     const QString gun = Sorgu::tarihMetni(baglam.bugun);
-    degerler << dizi << gun << gun;
-    return QStringLiteral(
-        "LEFT JOIN (SELECT DISTINCT ON (ks.STOKNO) ks.STOKNO, "
-        "ks.KAMPFIYAT * 2 + k.MUSTERIINDIRIMI AS DEGER FROM KAMPANYA_STOK ks "
-        "JOIN KAMPANYA k ON k.KAMPANYANO = ks.KAMPANYANO "
-        "WHERE ks.STOKNO IN (SELECT unnest(CAST(? AS INTEGER[]))) AND k.AKTIF = 1 "
-        "AND k.BASLANGIC <= ? AND k.BITIS >= ? "
-        "ORDER BY ks.STOKNO, ks.KAMPFIYAT, ks.KAMPANYANO) kp ON kp.STOKNO = s.STOKNO ");
+    degerler << gun << gun << dizi;
+    return QStringLiteral("LEFT JOIN (")
+           + KatalogEkleri::kampanyaSorgusu(
+               QStringLiteral("AND ks.STOKNO IN (SELECT unnest(CAST(? AS INTEGER[])))"))
+           + QStringLiteral(") kp ON kp.STOKNO = s.STOKNO ");
 }
 
 // A phrase of the FTS5 query language: every character literal.
@@ -98,9 +96,13 @@ QString likeKalibi(const QString &metin) {
     return u'%' + likeKaci(metin) + u'%';
 }
 
-// What the search's statements read of an item to rank it (SiraliArama::Aday).
-const QString adayListesi =
-    QStringLiteral("SELECT s.STOKNO, s.BARKOD, s.ADI, s.OEMNO, s.OEM1, s.OEM2, s.OEM3, s.OEM4 ");
+// What the search's statements read of an item to rank it and to know its row's version
+// (SiraliArama::Aday), the version as the columns `surum` (surumSutunlari).
+QString adayListesi(const QString &surum) {
+    return QStringLiteral("SELECT s.STOKNO, s.BARKOD, s.ADI, s.OEMNO, s.OEM1, s.OEM2, s.OEM3, "
+                          "s.OEM4, ")
+           + surum + u' ';
+}
 
 // The part code is the first code of the codes column.
 const QString kodBasiKosulu = QStringLiteral("AND s.ARAMA_KOD LIKE ? ESCAPE '\\' ");
@@ -110,8 +112,14 @@ QString basKalibi(const QString &metin) {
     return likeKaci(metin) + u'%';
 }
 
-StokOnbellegi::Surum surumOku(const ListeSorgusu &s) {
-    return {s.tamsayi(Surum), s.tamsayi(Acilis)};
+// PostgreSQL's columns of a row's version (StokOnbellegi::Surum), its xmin being `xmin`: the
+// start of the database server in microseconds is read once for the statement.
+QString pgSurumu(const QString &xmin) {
+    return xmin + QStringLiteral(", ") + StokOnbellegi::acilisIfadesi();
+}
+
+StokOnbellegi::Surum surumOku(const ListeSorgusu &s, int sutun = Surum) {
+    return {s.tamsayi(sutun), s.tamsayi(sutun + 1)};
 }
 
 // The columns of STOK, which the cache keeps (StokOnbellegi).
@@ -160,13 +168,12 @@ QString pgDizisi(const QList<qint64> &nolar) {
     return u'{' + virgullu(nolar) + u'}';
 }
 
-// The row of STOK completed from its statement's live columns and priced for the customer:
-// a campaign price replaces the list price, and the customer's rates then apply only when the
-// campaign allows it. Only a sales representative sees the quantities.
-StokSatiri fiyatla(StokSatiri r, const ListeSorgusu &s, const FiyatBaglami &baglam,
+// The row of STOK completed with its picture flag and campaign (KatalogEkleri::kampanya) and
+// priced for the customer: a campaign price replaces the list price, and the customer's rates
+// then apply only when the campaign allows it. Only a sales representative sees the quantities.
+StokSatiri fiyatla(StokSatiri r, bool resim, qint64 kampanya, const FiyatBaglami &baglam,
                    const FiyatKosullari &kosullar) {
-    r.resim = s.tamsayi(Resim) != 0;
-    const qint64 kampanya = s.tamsayi(Kampanya);
+    r.resim = resim;
     r.kampFiyat = kampanya / 2;
     if (!baglam.temsilciMi()) {
         r.kalan = 0;
@@ -182,6 +189,12 @@ StokSatiri fiyatla(StokSatiri r, const ListeSorgusu &s, const FiyatBaglami &bagl
     return r;
 }
 
+// The same with the picture flag and campaign of the select list (secimListesi).
+StokSatiri fiyatla(StokSatiri r, const ListeSorgusu &s, const FiyatBaglami &baglam,
+                   const FiyatKosullari &kosullar) {
+    return fiyatla(std::move(r), s.tamsayi(Resim) != 0, s.tamsayi(Kampanya), baglam, kosullar);
+}
+
 // The statement of PostgreSQL's word index (GocSema10): the items of the given words, merged
 // in number order with the given items (those whose codes hold the term). Each word's first
 // items come straight from the key of STOK_KELIME, so a common word costs a page, not all its
@@ -195,7 +208,7 @@ QString kelimeAkisi(bool suzgecli) {
         "FROM (VALUES (CAST(? AS INTEGER[]), CAST(? AS VARCHAR), CAST(? AS INTEGER[]), "
         "CAST(? AS INTEGER), CAST(? AS INTEGER))) p(kelimeler, kalip, ekler, son, boyut) ");
     if (!suzgecli)
-        return adayListesi + parametreler
+        return adayListesi(pgSurumu(QStringLiteral("s.xmin"))) + parametreler
                + QStringLiteral(
                    "CROSS JOIN LATERAL (SELECT DISTINCT u.STOKNO FROM (SELECT x.STOKNO "
                    "FROM unnest(p.kelimeler) w(no) CROSS JOIN LATERAL (SELECT k.STOKNO "
@@ -205,8 +218,8 @@ QString kelimeAkisi(bool suzgecli) {
                    "ORDER BY u.STOKNO LIMIT p.boyut) b JOIN STOK s ON s.STOKNO = b.STOKNO "
                    "ORDER BY s.STOKNO");
     const QString satir = QStringLiteral("t.STOKNO, t.BARKOD, t.ADI, t.OEMNO, t.OEM1, t.OEM2, "
-                                         "t.OEM3, t.OEM4, t.ARAMA_METIN ");
-    return adayListesi + parametreler
+                                         "t.OEM3, t.OEM4, t.ARAMA_METIN, t.xmin AS SURUM ");
+    return adayListesi(pgSurumu(QStringLiteral("s.SURUM"))) + parametreler
            + QStringLiteral("CROSS JOIN LATERAL (SELECT DISTINCT ON (u.STOKNO) u.* FROM "
                             "(SELECT x.* FROM unnest(p.kelimeler) w(no) CROSS JOIN LATERAL "
                             "(SELECT a.* FROM STOK_KELIME k CROSS JOIN LATERAL (SELECT ")
@@ -360,7 +373,7 @@ qint64 StokArama::tahminiSatir(const Kosul &kosul) const {
 // finds both. `kampanyaSutunu`, when given, is a column of a join that already holds that number
 // (kampanyaBirlesimi).
 QString StokArama::secimListesi(const FiyatBaglami &baglam, QVariantList &degerler,
-                                Sutunlar sutunlar, const QString &kampanyaSutunu) const {
+                                const QString &kampanyaSutunu) const {
     QString sql = QStringLiteral("SELECT s.STOKNO, ") + surumSutunlari()
                   + QStringLiteral(", CASE WHEN EXISTS (SELECT 1 FROM STOK_RESIM r WHERE "
                                    "r.STOKNO = s.STOKNO) THEN 1 ELSE 0 END, ");
@@ -374,8 +387,6 @@ QString StokArama::secimListesi(const FiyatBaglami &baglam, QVariantList &degerl
     } else {
         sql += QStringLiteral("NULL");
     }
-    if (sutunlar == Sutunlar::Degisenler)
-        return sql + u' ';
     return sql
            + QStringLiteral(
                ", s.DURUM, s.BARKOD, s.ADI, s.DIGERADI, s.OEM1, s.OEM2, s.OEM3, s.OEM4, s.OEMNO, "
@@ -402,9 +413,9 @@ QList<SiraliArama::Aday> StokArama::adaylar(const QString &metin, int limit) con
 QList<SiraliArama::Aday> StokArama::sqliteAdaylari(const QString &katli,
                                                    const AramaSirasi &sira) const {
     using D = AramaSirasi::Derece;
-    const auto aday = [](const QString &ifade, QList<D> dereceler, const QString &ek = {},
-                         const QVariantList &ekDegerler = {}) {
-        return SiraliArama::Aday{adayListesi
+    const auto aday = [this](const QString &ifade, QList<D> dereceler, const QString &ek = {},
+                             const QVariantList &ekDegerler = {}) {
+        return SiraliArama::Aday{adayListesi(surumSutunlari())
                                      + QStringLiteral("FROM STOK_ARA f JOIN STOK s ON s.STOKNO "
                                                       "= f.rowid WHERE f.STOK_ARA MATCH ? AND "
                                                       "s.AKTIF = 1 ")
@@ -441,10 +452,10 @@ QList<SiraliArama::Aday> StokArama::sqliteAdaylari(const QString &katli,
 QList<SiraliArama::Aday> StokArama::pgAdaylari(const QString &katli, const AramaSirasi &sira,
                                                int limit) const {
     using D = AramaSirasi::Derece;
-    const auto aday = [](const Kosul &kosul, QList<D> dereceler) {
+    const auto aday = [this](const Kosul &kosul, QList<D> dereceler) {
         return SiraliArama::Aday{
-            adayListesi + QStringLiteral("FROM STOK s WHERE s.AKTIF = 1 AND ") + kosul.sql
-                + QStringLiteral(" AND s.STOKNO > ? ORDER BY s.STOKNO LIMIT ?"),
+            adayListesi(surumSutunlari()) + QStringLiteral("FROM STOK s WHERE s.AKTIF = 1 AND ")
+                + kosul.sql + QStringLiteral(" AND s.STOKNO > ? ORDER BY s.STOKNO LIMIT ?"),
             kosul.degerler, std::move(dereceler)};
     };
     const QString &sikisik = sira.sikisik();
@@ -473,7 +484,7 @@ StokArama::Bulunanlar StokArama::StokAra(const QString &metin, const FiyatBaglam
         return {};
     const AramaSirasi sira(katli);
     const SiraliArama::Secim secim = SiraliArama(m_db, sira, adaylar(metin, limit)).sec(limit);
-    return {Fiyatli(secim.stokNolari, baglam), secim.kesik};
+    return {fiyatli(secim.stokNolari, baglam, &secim.surumler), secim.kesik};
 }
 
 std::optional<StokSatiri> StokArama::StokGetir(qint64 stokNo, const FiyatBaglami &baglam) const {
@@ -508,6 +519,11 @@ QList<StokSatiri> StokArama::Kampanyalilar(const FiyatBaglami &baglam, int limit
 
 QList<StokSatiri> StokArama::Fiyatli(const QList<qint64> &stokNolari,
                                      const FiyatBaglami &baglam) const {
+    return fiyatli(stokNolari, baglam, nullptr);
+}
+
+QList<StokSatiri> StokArama::fiyatli(const QList<qint64> &stokNolari, const FiyatBaglami &baglam,
+                                     const Surumler *surumler) const {
     if (stokNolari.isEmpty())
         return {};
     QHash<qint64, qsizetype> sira;
@@ -524,10 +540,11 @@ QList<StokSatiri> StokArama::Fiyatli(const QList<qint64> &stokNolari,
         satirlar = calistir(sorgu, baglam);
     } else if (m_onbellek) {
         satirlar = fiyatlarla(baglam, [&](const FiyatKosullari &kosullar) {
-            return onbellektenOku(nolar, baglam, kosullar);
+            return onbellektenOku(nolar, surumler ? *surumler : pgSurumleri(nolar), baglam,
+                                  kosullar);
         });
     } else {
-        satirlar = calistir(pgFiyatSorgusu(nolar, baglam, Sutunlar::Hepsi), baglam);
+        satirlar = calistir(pgFiyatSorgusu(nolar, baglam), baglam);
     }
     // Sorting the rows themselves moved every one of their thirty texts several times.
     std::vector<std::pair<qsizetype, qsizetype>> yerler; // place asked, row read
@@ -547,10 +564,9 @@ QList<StokSatiri> StokArama::Fiyatli(const QList<qint64> &stokNolari,
 // over the thousand values (3.6 ms of a 7.8 ms statement at 1,000,000 items), and a plan kept
 // for any number took 40-200 ms for a thousand under load.
 StokArama::HazirSorgu StokArama::pgFiyatSorgusu(const QList<qint64> &nolar,
-                                                const FiyatBaglami &baglam,
-                                                Sutunlar sutunlar) const {
+                                                const FiyatBaglami &baglam) const {
     HazirSorgu sorgu;
-    sorgu.sql = secimListesi(baglam, sorgu.degerler, sutunlar, QStringLiteral("kp.DEGER"))
+    sorgu.sql = secimListesi(baglam, sorgu.degerler, QStringLiteral("kp.DEGER"))
                 + QStringLiteral("FROM unnest(CAST(? AS INTEGER[])) n(no) "
                                  "JOIN STOK s ON s.STOKNO = n.no ");
     const QString dizi = pgDizisi(nolar);
@@ -559,25 +575,60 @@ StokArama::HazirSorgu StokArama::pgFiyatSorgusu(const QList<qint64> &nolar,
     return sorgu;
 }
 
-// The live columns of the items first; only the rows the cache does not hold at their
-// version are read whole. Writing out the twenty-five columns of a thousand rows was most of
-// what PostgreSQL spent on a broad search.
-QList<StokSatiri> StokArama::onbellektenOku(const QList<qint64> &nolar, const FiyatBaglami &baglam,
+// The rows the cache holds at the version given are priced with the pictures and campaigns
+// kept (KatalogEkleri); only the others are read, whole. Writing out the twenty-five columns
+// of a thousand rows was most of what PostgreSQL spent on a broad search.
+QList<StokSatiri> StokArama::onbellektenOku(const QList<qint64> &nolar, const Surumler &surumler,
+                                            const FiyatBaglami &baglam,
                                             const FiyatKosullari &kosullar) const {
+    const std::shared_ptr<const KatalogEkleri> ekler = katalogEkleri(baglam.bugun);
     QList<StokSatiri> satirlar;
+    // Growing it row by row took fresh pages from the system for each copy of the list.
+    satirlar.reserve(nolar.size());
     QList<qint64> okunacaklar;
-    const HazirSorgu degisenler = pgFiyatSorgusu(nolar, baglam, Sutunlar::Degisenler);
-    ListeSorgusu sorgu(m_db, degisenler.sql, degisenler.degerler);
-    while (sorgu.sonraki()) {
-        const qint64 stokNo = sorgu.tamsayi(StokNo);
-        if (std::optional<StokSatiri> satir = m_onbellek->bul(stokNo, surumOku(sorgu)))
-            satirlar << fiyatla(std::move(*satir), sorgu, baglam, kosullar);
-        else
+    for (qint64 stokNo : nolar) {
+        const auto surum = surumler.constFind(stokNo);
+        std::optional<StokSatiri> satir;
+        if (surum != surumler.cend())
+            satir = m_onbellek->bul(stokNo, *surum);
+        if (!satir) {
             okunacaklar << stokNo;
+            continue;
+        }
+        const qint64 kampanya = baglam.kampanyaGorurMu() ? ekler->kampanya(stokNo) : 0;
+        satirlar << fiyatla(std::move(*satir), ekler->resimli(stokNo), kampanya, baglam, kosullar);
     }
     if (!okunacaklar.isEmpty())
-        satirlar << oku(pgFiyatSorgusu(okunacaklar, baglam, Sutunlar::Hepsi), baglam, kosullar);
+        satirlar << oku(pgFiyatSorgusu(okunacaklar, baglam), baglam, kosullar);
     return satirlar;
+}
+
+// The versions the items' rows have now; unknown numbers are left out.
+StokArama::Surumler StokArama::pgSurumleri(const QList<qint64> &nolar) const {
+    ListeSorgusu sorgu(m_db,
+                       QStringLiteral("SELECT s.STOKNO, ") + surumSutunlari()
+                           + QStringLiteral(" FROM unnest(CAST(? AS INTEGER[])) n(no) "
+                                            "JOIN STOK s ON s.STOKNO = n.no"),
+                       {pgDizisi(nolar)});
+    Surumler surumler;
+    while (sorgu.sonraki())
+        surumler.insert(sorgu.tamsayi(0), surumOku(sorgu, 1));
+    return surumler;
+}
+
+// The pictures and campaigns the cache keeps, read again when they changed or the day did;
+// read for this call alone when there is no version to know them by.
+std::shared_ptr<const KatalogEkleri> StokArama::katalogEkleri(QDate gun) const {
+    const std::optional<KatalogEkleri::Surum> surum = KatalogEkleri::surumu(m_db, gun);
+    if (!surum)
+        return std::make_shared<const KatalogEkleri>(
+            KatalogEkleri::oku(m_db, KatalogEkleri::Surum{0, 0, 0, gun}));
+    std::shared_ptr<const KatalogEkleri> ekler = m_onbellek->ekler(*surum);
+    if (!ekler) {
+        ekler = std::make_shared<const KatalogEkleri>(KatalogEkleri::oku(m_db, *surum));
+        m_onbellek->ekleriKoy(ekler);
+    }
+    return ekler;
 }
 
 QList<StokSatiri> StokArama::calistir(const HazirSorgu &sorgu, const FiyatBaglami &baglam) const {
@@ -606,13 +657,10 @@ QList<StokSatiri> StokArama::oku(const HazirSorgu &hazir, const FiyatBaglami &ba
     return satirlar;
 }
 
-// The version of an item's row (StokOnbellegi::Surum): PostgreSQL's xmin, which every update
-// of the row changes, and the start of the database server in microseconds, read once for the
-// statement. SQLite keeps no cache and gives zeros.
+// The version of an item's row (StokOnbellegi::Surum): on PostgreSQL its xmin, which every
+// update of the row changes (pgSurumu). SQLite keeps no cache and gives zeros.
 QString StokArama::surumSutunlari() const {
-    return m_sqlite ? QStringLiteral("0, 0")
-                    : QStringLiteral("s.xmin, (SELECT CAST(EXTRACT(EPOCH FROM "
-                                     "pg_postmaster_start_time()) * 1000000 AS BIGINT))");
+    return m_sqlite ? QStringLiteral("0, 0") : pgSurumu(QStringLiteral("s.xmin"));
 }
 
 // PostgreSQL spends milliseconds planning a thousand marks; one array it plans at once.

@@ -3,6 +3,7 @@
 #include "FiyatBaglami.h"
 #include "SiraliArama.h"
 #include "Sorgu.h"
+#include "StokOnbellegi.h"
 #include "StokSatiri.h"
 
 #include <QHash>
@@ -11,10 +12,10 @@
 #include <QVariantList>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class FiyatKosullari;
-class StokOnbellegi;
 
 // The catalogue's queries, each row priced for one customer: the stock search, one item,
 // the new items and the campaign items. Inactive items are never listed.
@@ -32,7 +33,9 @@ class StokOnbellegi;
 // in stock number order, at most `limit` of them (SiraliArama).
 //
 // With a cache (StokOnbellegi, PostgreSQL only) the items' rows are read once and then only
-// their versions, pictures and campaigns; a row that changed is read again.
+// their versions, which the search's statements give with their matches; a row that changed is
+// read again. The pictures and campaigns are kept too, checked against their version on every
+// call (KatalogEkleri).
 class StokArama {
 public:
     static constexpr int VarsayilanLimit = 1000;
@@ -124,16 +127,19 @@ private:
     QList<StokSatiri> fiyatlarla(const FiyatBaglami &baglam, const FiyatliOkuyucu &okuyucu) const;
     QList<StokSatiri> oku(const HazirSorgu &sorgu, const FiyatBaglami &baglam,
                           const FiyatKosullari &kosullar) const;
-    // The columns a select list gives: all, or those that change without the item's row
-    // changing (its number, version, picture and campaign).
-    enum class Sutunlar { Hepsi, Degisenler };
     QString secimListesi(const FiyatBaglami &baglam, QVariantList &degerler,
-                         Sutunlar sutunlar = Sutunlar::Hepsi,
                          const QString &kampanyaSutunu = {}) const;
-    HazirSorgu pgFiyatSorgusu(const QList<qint64> &nolar, const FiyatBaglami &baglam,
-                              Sutunlar sutunlar) const;
-    QList<StokSatiri> onbellektenOku(const QList<qint64> &nolar, const FiyatBaglami &baglam,
+    HazirSorgu pgFiyatSorgusu(const QList<qint64> &nolar, const FiyatBaglami &baglam) const;
+    // Each item's row version, by stock number.
+    using Surumler = QHash<qint64, StokOnbellegi::Surum>;
+    // Fiyatli, with the versions its rows were just read at when known.
+    QList<StokSatiri> fiyatli(const QList<qint64> &stokNolari, const FiyatBaglami &baglam,
+                              const Surumler *surumler) const;
+    QList<StokSatiri> onbellektenOku(const QList<qint64> &nolar, const Surumler &surumler,
+                                     const FiyatBaglami &baglam,
                                      const FiyatKosullari &kosullar) const;
+    Surumler pgSurumleri(const QList<qint64> &nolar) const;
+    std::shared_ptr<const KatalogEkleri> katalogEkleri(QDate gun) const;
     QString surumSutunlari() const;
     // The open orders' quantities of the items; those without any are left out.
     QHash<qint64, qint64> AlinanSiparisler(const QList<qint64> &stokNolari) const;

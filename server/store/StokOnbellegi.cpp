@@ -2,6 +2,11 @@
 
 #include <algorithm>
 
+QString StokOnbellegi::acilisIfadesi() {
+    return QStringLiteral("(SELECT CAST(EXTRACT(EPOCH FROM pg_postmaster_start_time()) * 1000000 "
+                          "AS BIGINT))");
+}
+
 StokOnbellegi::StokOnbellegi(qsizetype enCok)
     : m_turBoyutu(std::max<qsizetype>(1, enCok / 2)) {}
 
@@ -30,4 +35,14 @@ void StokOnbellegi::koy(const StokSatiri &satir, Surum surum) {
 
 void StokOnbellegi::yeniTuraGec() {
     m_onceki = std::exchange(m_bu, {});
+}
+
+std::shared_ptr<const KatalogEkleri> StokOnbellegi::ekler(const KatalogEkleri::Surum &surum) {
+    const std::lock_guard kilit(m_kilit);
+    return m_ekler && m_ekler->surum() == surum ? m_ekler : nullptr;
+}
+
+void StokOnbellegi::ekleriKoy(std::shared_ptr<const KatalogEkleri> ekler) {
+    const std::lock_guard kilit(m_kilit);
+    m_ekler = std::move(ekler);
 }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "KatalogEkleri.h"
 #include "StokSatiri.h"
 
 #include <QHash>
 
+#include <memory>
 #include <mutex>
 #include <optional>
 
@@ -11,7 +13,8 @@
 // that a broad search does not read a thousand rows of twenty texts again on every call. A
 // row is known by its number and its version (the tuple's xmin), which changes with every
 // update of the row, so a row that changed since is simply not found. Only the columns of STOK
-// are kept; pictures, campaigns and prices are read live.
+// are kept, and beside them the latest pictures and campaigns read (KatalogEkleri), each call
+// checking their version; prices are read live.
 //
 // At most `enCok` rows (at least two): the rows used since the last turn and those of the turn
 // before; when the current turn fills half the room, the older one is dropped. Safe to share
@@ -30,11 +33,18 @@ public:
         friend bool operator==(const Surum &, const Surum &) = default;
     };
 
+    // PostgreSQL's expression for Surum::acilis, in microseconds.
+    static QString acilisIfadesi();
+
     explicit StokOnbellegi(qsizetype enCok = VarsayilanBoyut);
 
     // The kept row of the item at this version; none when it is not kept at this version.
     std::optional<StokSatiri> bul(qint64 stokNo, Surum surum);
     void koy(const StokSatiri &satir, Surum surum);
+
+    // The pictures and campaigns kept at this version; none when those kept are of another.
+    std::shared_ptr<const KatalogEkleri> ekler(const KatalogEkleri::Surum &surum);
+    void ekleriKoy(std::shared_ptr<const KatalogEkleri> ekler);
 
 private:
     struct Kayit {
@@ -47,4 +57,5 @@ private:
     const qsizetype m_turBoyutu;
     std::mutex m_kilit;
     QHash<qint64, Kayit> m_bu, m_onceki;
+    std::shared_ptr<const KatalogEkleri> m_ekler;
 };

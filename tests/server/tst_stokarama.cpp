@@ -38,6 +38,8 @@ private Q_SLOTS:
     void degisiklikAnindaAranir();
     void onbellekDegisikligiGorur_data();
     void onbellekDegisikligiGorur();
+    void onbellekGunuGorur();
+    void onbellekSurumSatiriOlmadan();
     void onbellekSinirli();
 
 private:
@@ -588,6 +590,15 @@ QStringList goruntu(const QList<StokSatiri> &satirlar) {
     return sonuc;
 }
 
+// What a representative sees of items 1, 7 and 8: priced by number, and found by searches,
+// which give the rows' versions with their matches.
+QStringList gorunen(const StokArama &arama, const FiyatBaglami &baglam) {
+    QStringList sonuc = goruntu(arama.Fiyatli({1, 7, 8}, baglam));
+    for (const QString &metin : {QStringLiteral("FREN"), QStringLiteral("DEBRİYAJ")})
+        sonuc << goruntu(arama.StokAra(metin, baglam).satirlar);
+    return sonuc;
+}
+
 } // namespace
 
 // Each change alone, rolled back afterwards: rows the cache keeps are priced as the database
@@ -610,25 +621,56 @@ void StokAramaTest::onbellekDegisikligiGorur_data() {
                                                   : QStringLiteral("BYTEA"));
     QTest::newRow("a campaign ended")
         << QStringLiteral("UPDATE KAMPANYA SET BITIS = '2024-06-14' WHERE KAMPANYANO = 2");
+    QTest::newRow("an item put on a campaign")
+        << QStringLiteral("INSERT INTO KAMPANYA_STOK (KAMPANYANO, STOKNO, KAMPFIYAT) "
+                          "VALUES (1, 1, 90000)");
     QTest::newRow("the customer's rates")
         << QStringLiteral("UPDATE CARI_ISKONTO SET IND1 = 2500 WHERE MARKA = 'KORVEX'");
 }
 
 void StokAramaTest::onbellekDegisikligiGorur() {
     QFETCH(QString, degisiklik);
-    const QList<qint64> stokNolari{1, 7, 8};
     const FiyatBaglami temsilci = baglam(1001, 2);
     StokOnbellegi onbellek;
     const StokArama onbellekli(db(), &onbellek);
-    const QStringList once = goruntu(onbellekli.Fiyatli(stokNolari, temsilci));
-    QCOMPARE(goruntu(onbellekli.Fiyatli(stokNolari, temsilci)), once);
+    const QStringList once = gorunen(onbellekli, temsilci);
+    QCOMPARE(gorunen(onbellekli, temsilci), once);
 
     const Islem islem(m_test->veritabani(), db());
     calistir(db(), degisiklik);
-    const QStringList sonra = goruntu(stoklar().Fiyatli(stokNolari, temsilci));
+    const QStringList sonra = gorunen(stoklar(), temsilci);
     QVERIFY(sonra != once);
-    QCOMPARE(goruntu(onbellekli.Fiyatli(stokNolari, temsilci)), sonra);
-    QCOMPARE(goruntu(onbellekli.Fiyatli(stokNolari, temsilci)), sonra);
+    QCOMPARE(gorunen(onbellekli, temsilci), sonra);
+    QCOMPARE(gorunen(onbellekli, temsilci), sonra);
+}
+
+// The campaigns kept are those of one day: campaign 2 is valid only on the 15th.
+void StokAramaTest::onbellekGunuGorur() {
+    StokOnbellegi onbellek;
+    const StokArama onbellekli(db(), &onbellek);
+    const QDate yarin = bugun.addDays(1);
+    QVERIFY(gorunen(stoklar(), {1001, 2, bugun}) != gorunen(stoklar(), {1001, 2, yarin}));
+    for (QDate gun : {bugun, yarin, bugun}) {
+        const FiyatBaglami temsilci{1001, 2, gun};
+        QCOMPARE(gorunen(onbellekli, temsilci), gorunen(stoklar(), temsilci));
+    }
+}
+
+// Without the row that versions the pictures and campaigns, they are read on every call.
+void StokAramaTest::onbellekSurumSatiriOlmadan() {
+    if (db().driverName() == QLatin1String("QSQLITE"))
+        QSKIP("SQLite keeps no cache");
+    StokOnbellegi onbellek;
+    const StokArama onbellekli(db(), &onbellek);
+    const FiyatBaglami temsilci = baglam(1001, 2);
+    const QStringList once = gorunen(onbellekli, temsilci);
+    const Islem islem(m_test->veritabani(), db());
+    calistir(db(), QStringLiteral("DELETE FROM KATALOG_SURUMU"));
+    QCOMPARE(gorunen(onbellekli, temsilci), once);
+    calistir(db(), QStringLiteral("UPDATE KAMPANYA SET BITIS = '2024-06-14' WHERE KAMPANYANO = 2"));
+    const QStringList sonra = gorunen(stoklar(), temsilci);
+    QVERIFY(sonra != once);
+    QCOMPARE(gorunen(onbellekli, temsilci), sonra);
 }
 
 // Rows used again outlive those that were not; the cache never holds more than its room, and
