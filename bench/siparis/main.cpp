@@ -7,6 +7,7 @@
 //
 // Without --db the database is a SQLite file under /var/tmp (a real disk, where a commit's
 // sync costs what it costs in service), made on the first run.
+#include "AllocatorSettings.h"
 #include "BilgisayarKaydi.h"
 #include "DemoVeri.h"
 #include "Dispatcher.h"
@@ -119,6 +120,7 @@ double saniyedeSiparis(Siparisci &s, int adet) {
 
 int main(int argc, char *argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    AllocatorSettings::apply(); // as the server runs its calls
     QGuiApplication uygulama(argc, argv);
     QCommandLineParser a;
     a.addHelpOption();

@@ -15,6 +15,7 @@
 // --calls-only times the whole calls alone, for a profiler:
 //   valgrind --tool=callgrind --toggle-collect='Dispatcher::handle*'
 //       bench_stoksearch --calls-only --runs 5
+#include "AllocatorSettings.h"
 #include "AramaMetni.h"
 #include "AramaSirasi.h"
 #include "BilgisayarKaydi.h"
@@ -285,6 +286,7 @@ bool veritabaniniOlc(const QString &adres, const Ayarlar &ayarlar, QList<Terim> 
 int main(int argc, char *argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    AllocatorSettings::apply(); // as the server runs its calls
     QGuiApplication uygulama(argc, argv);
     QCommandLineParser a;
     const QCommandLineOption dbSecenegi(QStringLiteral("db"),

@@ -1,5 +1,6 @@
 #include "SunucuKomutu.h"
 
+#include "AllocatorSettings.h"
 #include "Ayar.h"
 #include "CallerAddress.h"
 #include "Dispatcher.h"
@@ -335,6 +336,7 @@ int SunucuKomutu::calistir(const QStringList &argumanlar) {
     if (const QString *neden = std::get_if<QString>(&okunan))
         return hata(*neden, KullanimHatasi);
     const Secenekler &s = std::get<Secenekler>(okunan);
+    AllocatorSettings::apply();
 
     const Veritabani vt(s.db);
     if (vt.adres().dosyaYok() || SemaGocu::surum(vt) != SemaGocu::guncelSurum())
