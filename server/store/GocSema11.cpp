@@ -2,13 +2,17 @@
 
 namespace {
 
-// Every statement that changes pictures or campaigns updates the one row of KATALOG_SURUMU in
-// its transaction: the row's xmin then tells committed changes apart (an aborted transaction's
-// number is never given again), and its counter changes that one transaction makes in turn.
+// A transaction that changes pictures or campaigns updates the one row of KATALOG_SURUMU, whose
+// xmin then tells committed changes apart (an aborted transaction's number is never given
+// again). Once a transaction: an import of 300,000 pictures would otherwise pile up as many
+// versions of the row, each update walking all of them. A savepoint rolled back forgets it.
 const QString tetikIslevi =
     QStringLiteral(R"(CREATE FUNCTION KATALOG_SURUMU_ARTIR() RETURNS TRIGGER LANGUAGE plpgsql AS $$
 BEGIN
-    UPDATE KATALOG_SURUMU SET SAYAC = SAYAC + 1;
+    IF current_setting('varnel.katalog_degisti', true) IS DISTINCT FROM 'evet' THEN
+        UPDATE KATALOG_SURUMU SET SAYAC = SAYAC + 1;
+        PERFORM set_config('varnel.katalog_degisti', 'evet', true);
+    END IF;
     RETURN NULL;
 END $$)");
 

@@ -4,22 +4,22 @@
 #include "StokOnbellegi.h"
 
 std::optional<KatalogEkleri::Surum> KatalogEkleri::surumu(const QSqlDatabase &db, QDate gun) {
-    Sorgu s(db, QStringLiteral("SELECT xmin, SAYAC, ") + StokOnbellegi::acilisIfadesi()
-                    + QStringLiteral(" FROM KATALOG_SURUMU"));
-    if (!s.calistir().sonraki())
+    Sorgu s(db, QStringLiteral("SELECT xmin, ") + StokOnbellegi::acilisIfadesi()
+                    + QStringLiteral(", CASE WHEN pg_current_xact_id_if_assigned() IS NULL THEN 1 "
+                                     "ELSE 0 END FROM KATALOG_SURUMU"));
+    if (!s.calistir().sonraki() || s.tamsayi(2) == 0)
         return std::nullopt;
-    return Surum{s.tamsayi(0), s.tamsayi(1), s.tamsayi(2), gun};
+    return Surum{s.tamsayi(0), s.tamsayi(1), gun};
 }
 
-KatalogEkleri KatalogEkleri::oku(const QSqlDatabase &db, const Surum &surum) {
+KatalogEkleri KatalogEkleri::oku(const QSqlDatabase &db, QDate gun) {
     KatalogEkleri ekler;
-    ekler.m_surum = surum;
     Sorgu resimler(db, QStringLiteral("SELECT STOKNO FROM STOK_RESIM"));
     resimler.calistir();
     while (resimler.sonraki())
         ekler.m_resimli.insert(resimler.tamsayi(0));
     Sorgu kampanyalar(db, kampanyaSorgusu());
-    kampanyalar.bagla(surum.gun).bagla(surum.gun).calistir();
+    kampanyalar.bagla(gun).bagla(gun).calistir();
     while (kampanyalar.sonraki())
         ekler.m_kampanyalar.insert(kampanyalar.tamsayi(0), kampanyalar.tamsayi(1));
     return ekler;

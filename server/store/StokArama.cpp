@@ -617,18 +617,11 @@ StokArama::Surumler StokArama::pgSurumleri(const QList<qint64> &nolar) const {
 }
 
 // The pictures and campaigns the cache keeps, read again when they changed or the day did;
-// read for this call alone when there is no version to know them by.
+// read for this call alone when there is no version to keep them by.
 std::shared_ptr<const KatalogEkleri> StokArama::katalogEkleri(QDate gun) const {
+    const auto oku = [&] { return KatalogEkleri::oku(m_db, gun); };
     const std::optional<KatalogEkleri::Surum> surum = KatalogEkleri::surumu(m_db, gun);
-    if (!surum)
-        return std::make_shared<const KatalogEkleri>(
-            KatalogEkleri::oku(m_db, KatalogEkleri::Surum{0, 0, 0, gun}));
-    std::shared_ptr<const KatalogEkleri> ekler = m_onbellek->ekler(*surum);
-    if (!ekler) {
-        ekler = std::make_shared<const KatalogEkleri>(KatalogEkleri::oku(m_db, *surum));
-        m_onbellek->ekleriKoy(ekler);
-    }
-    return ekler;
+    return surum ? m_onbellek->ekler(*surum, oku) : std::make_shared<const KatalogEkleri>(oku());
 }
 
 QList<StokSatiri> StokArama::calistir(const HazirSorgu &sorgu, const FiyatBaglami &baglam) const {

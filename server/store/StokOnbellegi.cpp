@@ -37,12 +37,20 @@ void StokOnbellegi::yeniTuraGec() {
     m_onceki = std::exchange(m_bu, {});
 }
 
-std::shared_ptr<const KatalogEkleri> StokOnbellegi::ekler(const KatalogEkleri::Surum &surum) {
+std::shared_ptr<const KatalogEkleri>
+StokOnbellegi::ekler(const KatalogEkleri::Surum &surum, const std::function<KatalogEkleri()> &oku) {
+    const auto tutulan = [&]() -> std::shared_ptr<const KatalogEkleri> {
+        const std::lock_guard kilit(m_kilit);
+        return m_ekSurumu == surum ? m_ekler : nullptr;
+    };
+    if (auto ekler = tutulan())
+        return ekler;
+    const std::lock_guard okuma(m_ekOkuma);
+    if (auto ekler = tutulan())
+        return ekler;
+    auto ekler = std::make_shared<const KatalogEkleri>(oku());
     const std::lock_guard kilit(m_kilit);
-    return m_ekler && m_ekler->surum() == surum ? m_ekler : nullptr;
-}
-
-void StokOnbellegi::ekleriKoy(std::shared_ptr<const KatalogEkleri> ekler) {
-    const std::lock_guard kilit(m_kilit);
-    m_ekler = std::move(ekler);
+    m_ekSurumu = surum;
+    m_ekler = ekler;
+    return ekler;
 }

@@ -5,6 +5,7 @@
 
 #include <QHash>
 
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -42,9 +43,10 @@ public:
     std::optional<StokSatiri> bul(qint64 stokNo, Surum surum);
     void koy(const StokSatiri &satir, Surum surum);
 
-    // The pictures and campaigns kept at this version; none when those kept are of another.
-    std::shared_ptr<const KatalogEkleri> ekler(const KatalogEkleri::Surum &surum);
-    void ekleriKoy(std::shared_ptr<const KatalogEkleri> ekler);
+    // The pictures and campaigns at this version: those kept, or those `oku` gives, then kept.
+    // One thread reads them while the others wait, as all would miss at once after a change.
+    std::shared_ptr<const KatalogEkleri> ekler(const KatalogEkleri::Surum &surum,
+                                               const std::function<KatalogEkleri()> &oku);
 
 private:
     struct Kayit {
@@ -57,5 +59,7 @@ private:
     const qsizetype m_turBoyutu;
     std::mutex m_kilit;
     QHash<qint64, Kayit> m_bu, m_onceki;
+    std::mutex m_ekOkuma; // held while the pictures and campaigns are read
+    std::optional<KatalogEkleri::Surum> m_ekSurumu;
     std::shared_ptr<const KatalogEkleri> m_ekler;
 };

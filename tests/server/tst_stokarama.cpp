@@ -6,6 +6,7 @@
 #include "StokOnbellegi.h"
 #include "TestVeritabani.h"
 
+#include <QScopeGuard>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlField>
@@ -39,6 +40,7 @@ private Q_SLOTS:
     void onbellekDegisikligiGorur_data();
     void onbellekDegisikligiGorur();
     void onbellekGunuGorur();
+    void onbellekIslemIcindeTutmaz();
     void onbellekSurumSatiriOlmadan();
     void onbellekSinirli();
 
@@ -601,47 +603,59 @@ QStringList gorunen(const StokArama &arama, const FiyatBaglami &baglam) {
 
 } // namespace
 
-// Each change alone, rolled back afterwards: rows the cache keeps are priced as the database
-// holds them now, whether the item's row changed or its picture, campaign or rates did.
+// Each change committed alone, then undone: rows the cache keeps are priced as the database
+// holds them, whether the item's row changed or its picture, campaign or rates did.
 void StokAramaTest::onbellekDegisikligiGorur_data() {
     QTest::addColumn<QString>("degisiklik");
-    QTest::newRow("list price") << QStringLiteral(
-        "UPDATE STOK SET LISTEFIYAT1 = 123400 WHERE STOKNO = 1");
+    QTest::addColumn<QString>("geriAlma");
+    QTest::newRow("list price")
+        << QStringLiteral("UPDATE STOK SET LISTEFIYAT1 = 123400 WHERE STOKNO = 1")
+        << QStringLiteral("UPDATE STOK SET LISTEFIYAT1 = 100000 WHERE STOKNO = 1");
     QTest::newRow("name and OEM number")
         << QStringLiteral("UPDATE STOK SET ADI = 'FREN DİSKİ', OEM1 = '1K0 615 301' "
-                          "WHERE STOKNO = 8");
-    QTest::newRow("stock") << QStringLiteral(
-        "UPDATE STOK SET DURUM = 1, KALAN = 99 WHERE STOKNO = 1");
-    QTest::newRow("taken off sale") << QStringLiteral("UPDATE STOK SET AKTIF = 0 WHERE STOKNO = 7");
+                          "WHERE STOKNO = 8")
+        << QStringLiteral("UPDATE STOK SET ADI = 'FREN DİSKİ ÖN', OEM1 = '' WHERE STOKNO = 8");
+    QTest::newRow("stock") << QStringLiteral("UPDATE STOK SET KALAN = 99 WHERE STOKNO = 1")
+                           << QStringLiteral("UPDATE STOK SET KALAN = 42 WHERE STOKNO = 1");
+    QTest::newRow("taken off sale") << QStringLiteral("UPDATE STOK SET AKTIF = 0 WHERE STOKNO = 7")
+                                    << QStringLiteral("UPDATE STOK SET AKTIF = 1 WHERE STOKNO = 7");
     const bool sqlite = db().driverName() == QLatin1String("QSQLITE");
     QTest::newRow("a picture") << QStringLiteral("INSERT INTO STOK_RESIM (STOKNO, RESIM, "
                                                  "GUNCELLEME) VALUES (1, CAST('x' AS %1), "
                                                  "'2024-06-15 10:00:00')")
                                       .arg(sqlite ? QStringLiteral("BLOB")
-                                                  : QStringLiteral("BYTEA"));
+                                                  : QStringLiteral("BYTEA"))
+                               << QStringLiteral("DELETE FROM STOK_RESIM WHERE STOKNO = 1");
     QTest::newRow("a campaign ended")
-        << QStringLiteral("UPDATE KAMPANYA SET BITIS = '2024-06-14' WHERE KAMPANYANO = 2");
+        << QStringLiteral("UPDATE KAMPANYA SET BITIS = '2024-06-14' WHERE KAMPANYANO = 2")
+        << QStringLiteral("UPDATE KAMPANYA SET BITIS = '2024-06-15' WHERE KAMPANYANO = 2");
     QTest::newRow("an item put on a campaign")
         << QStringLiteral("INSERT INTO KAMPANYA_STOK (KAMPANYANO, STOKNO, KAMPFIYAT) "
-                          "VALUES (1, 1, 90000)");
+                          "VALUES (1, 1, 90000)")
+        << QStringLiteral("DELETE FROM KAMPANYA_STOK WHERE KAMPANYANO = 1 AND STOKNO = 1");
     QTest::newRow("the customer's rates")
-        << QStringLiteral("UPDATE CARI_ISKONTO SET IND1 = 2500 WHERE MARKA = 'KORVEX'");
+        << QStringLiteral("UPDATE CARI_ISKONTO SET IND1 = 2500 WHERE MARKA = 'KORVEX'")
+        << QStringLiteral("UPDATE CARI_ISKONTO SET IND1 = 2000 WHERE MARKA = 'KORVEX'");
 }
 
 void StokAramaTest::onbellekDegisikligiGorur() {
     QFETCH(QString, degisiklik);
+    QFETCH(QString, geriAlma);
     const FiyatBaglami temsilci = baglam(1001, 2);
     StokOnbellegi onbellek;
     const StokArama onbellekli(db(), &onbellek);
     const QStringList once = gorunen(onbellekli, temsilci);
     QCOMPARE(gorunen(onbellekli, temsilci), once);
 
-    const Islem islem(m_test->veritabani(), db());
     calistir(db(), degisiklik);
+    auto geriAl = qScopeGuard([&] { calistir(db(), geriAlma); });
     const QStringList sonra = gorunen(stoklar(), temsilci);
     QVERIFY(sonra != once);
     QCOMPARE(gorunen(onbellekli, temsilci), sonra);
     QCOMPARE(gorunen(onbellekli, temsilci), sonra);
+    geriAl.dismiss();
+    calistir(db(), geriAlma);
+    QCOMPARE(gorunen(onbellekli, temsilci), once);
 }
 
 // The campaigns kept are those of one day: campaign 2 is valid only on the 15th.
@@ -656,7 +670,24 @@ void StokAramaTest::onbellekGunuGorur() {
     }
 }
 
-// Without the row that versions the pictures and campaigns, they are read on every call.
+// Inside a transaction that has changed pictures or campaigns, a second change keeps the
+// version row's xmin: what the transaction reads is not kept for anyone.
+void StokAramaTest::onbellekIslemIcindeTutmaz() {
+    StokOnbellegi onbellek;
+    const StokArama onbellekli(db(), &onbellek);
+    const FiyatBaglami temsilci = baglam(1001, 2);
+    gorunen(onbellekli, temsilci);
+    const Islem islem(m_test->veritabani(), db());
+    for (const QString &degisiklik :
+         {QStringLiteral("UPDATE KAMPANYA SET BITIS = '2024-06-14' WHERE KAMPANYANO = 2"),
+          QStringLiteral("INSERT INTO KAMPANYA_STOK (KAMPANYANO, STOKNO, KAMPFIYAT) "
+                         "VALUES (1, 1, 90000)")}) {
+        calistir(db(), degisiklik);
+        QCOMPARE(gorunen(onbellekli, temsilci), gorunen(stoklar(), temsilci));
+    }
+}
+
+// Without the row that versions the pictures and campaigns they are read on every call.
 void StokAramaTest::onbellekSurumSatiriOlmadan() {
     if (db().driverName() == QLatin1String("QSQLITE"))
         QSKIP("SQLite keeps no cache");
@@ -664,10 +695,14 @@ void StokAramaTest::onbellekSurumSatiriOlmadan() {
     const StokArama onbellekli(db(), &onbellek);
     const FiyatBaglami temsilci = baglam(1001, 2);
     const QStringList once = gorunen(onbellekli, temsilci);
-    const Islem islem(m_test->veritabani(), db());
     calistir(db(), QStringLiteral("DELETE FROM KATALOG_SURUMU"));
-    QCOMPARE(gorunen(onbellekli, temsilci), once);
+    const auto satirGeri = qScopeGuard(
+        [&] { calistir(db(), QStringLiteral("INSERT INTO KATALOG_SURUMU (SAYAC) VALUES (0)")); });
     calistir(db(), QStringLiteral("UPDATE KAMPANYA SET BITIS = '2024-06-14' WHERE KAMPANYANO = 2"));
+    const auto kampanyaGeri = qScopeGuard([&] {
+        calistir(db(),
+                 QStringLiteral("UPDATE KAMPANYA SET BITIS = '2024-06-15' WHERE KAMPANYANO = 2"));
+    });
     const QStringList sonra = gorunen(stoklar(), temsilci);
     QVERIFY(sonra != once);
     QCOMPARE(gorunen(onbellekli, temsilci), sonra);
