@@ -29,9 +29,7 @@ int SiraliArama::adayi(AramaSirasi::Derece derece) const {
 void SiraliArama::sayfaOku(int aday, int boyut) {
     const Aday &a = m_adaylar.at(aday);
     Okunan &okunan = m_okunan[aday];
-    // A term's pattern decides whether an index or a walk in number order finds its rows.
-    ListeSorgusu s(m_db, a.sql, QVariantList(a.degerler) << okunan.son << boyut,
-                   Sorgu::Planlama::DegerlereGore);
+    ListeSorgusu s(m_db, a.sql, QVariantList(a.degerler) << okunan.son << boyut, a.planlama);
     int satir = 0;
     while (s.sonraki()) {
         ++satir;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AramaSirasi.h"
+#include "Sorgu.h"
 #include "StokOnbellegi.h"
 
 #include <QList>
@@ -26,6 +27,9 @@ public:
         QString sql;
         QVariantList degerler;                // the values of the marks before the last two
         QList<AramaSirasi::Derece> dereceler; // the ranks whose every match it lists
+        // Most statements are planned for their values, as a term's pattern decides whether an
+        // index or a walk in number order finds its rows.
+        Sorgu::Planlama planlama = Sorgu::Planlama::DegerlereGore;
     };
 
     struct Secim {

@@ -327,9 +327,12 @@ StokArama::pgKelimeAdaylari(const QString &katli, const AramaSirasi &sira, int l
         k = likeKaci(k);
     const QString sirali = u'%' + kelimeKaliplari.join(u'%') + u'%';
     const QString akis = kelimeAkisi(suzgecli);
+    // The word index's plan is the same for any term, so PostgreSQL may keep one: for a word it
+    // does after five calls, sparing 0.3 ms of planning a call (1,000,000 items).
+    const auto kayitli = Sorgu::Planlama::Saklanir;
     return QList<SiraliArama::Aday>{
-        {akis, {*kelimeler, sirali, QStringLiteral("{}")}, {D::AdSirali}},
-        {akis, {*kelimeler, likeKalibi(katli), *kodlular}, {D::Diger}}};
+        {akis, {*kelimeler, sirali, QStringLiteral("{}")}, {D::AdSirali}, kayitli},
+        {akis, {*kelimeler, likeKalibi(katli), *kodlular}, {D::Diger}, kayitli}};
 }
 
 // Whether a term of several words is read sooner from the items of its longest word, checked
