@@ -21,6 +21,8 @@ private Q_SLOTS:
     void ikinciKezDegistirmez();
     void ikiSunucuAyniAnda();
     void dahaYeniSemayiReddeder();
+    void eskiYedektenSonraGocer_data();
+    void eskiYedektenSonraGocer();
     void islemHataOlursaGeriAlir();
     void icIcIslemKayitNoktasiKullanir();
     void islemDegerDondurur();
@@ -144,6 +146,60 @@ void SemaTest::dahaYeniSemayiReddeder() {
     } catch (const VeritabaniHatasi &hata) {
         QVERIFY2(hata.metin().contains(QLatin1String("newer")), qPrintable(hata.metin()));
     }
+}
+
+// A backup of an older schema restored over this one: pg_restore brings the tables it holds
+// back without the triggers later steps put on them, and leaves the tables those steps made;
+// the steps run again over them. The word index holds the restored items and new ones, and
+// the pictures' and campaigns' version moves with a change again.
+void SemaTest::eskiYedektenSonraGocer_data() {
+    QTest::addColumn<int>("yedekSurumu");
+    QTest::addColumn<QStringList>("tetikler"); // TABLE.TRIGGER
+    const QStringList katalog{QStringLiteral("STOK_RESIM.STOK_RESIM_SURUMU"),
+                              QStringLiteral("KAMPANYA.KAMPANYA_SURUMU"),
+                              QStringLiteral("KAMPANYA_STOK.KAMPANYA_STOK_SURUMU")};
+    QTest::newRow("schema 10") << 10 << katalog;
+    QTest::newRow("schema 9") << 9
+                              << (QStringList(katalog) << QStringLiteral("STOK.STOK_KELIME_YAZ"));
+}
+
+void SemaTest::eskiYedektenSonraGocer() {
+    if (TestVeritabani::tur() != VeritabaniAdresi::Tur::PostgreSQL)
+        QSKIP("the steps after schema 9 are PostgreSQL's own");
+    QFETCH(int, yedekSurumu);
+    QFETCH(QStringList, tetikler);
+    const QSqlDatabase db = m_test->veritabani().baglanti();
+    SemaGocu::uygula(m_test->veritabani());
+    const auto stokEkle = [&](int no, const char *ad) {
+        Sorgu::yurut(db, QStringLiteral("INSERT INTO STOK (STOKNO, BARKOD, ADI, LISTEFIYAT1, "
+                                        "EKLENMETARIHI, ARAMA_METIN, ARAMA_KOD) VALUES (%1, "
+                                        "'T-%1', '%2', 100, '2024-06-15', '%2', '|T%1|')")
+                             .arg(no)
+                             .arg(QLatin1String(ad)));
+    };
+    for (const QString &tetik : tetikler) {
+        const QStringList ad = tetik.split(u'.');
+        Sorgu::yurut(db, QStringLiteral("DROP TRIGGER %1 ON %2").arg(ad.at(1), ad.at(0)));
+    }
+    Sorgu::yurut(db, QStringLiteral("DELETE FROM SEMA_SURUMU WHERE SURUM > %1").arg(yedekSurumu));
+    stokEkle(1, "TRIGER"); // as restored, without the word index's trigger in the older schema
+
+    QCOMPARE(SemaGocu::uygula(m_test->veritabani()), SemaGocu::guncelSurum());
+    QCOMPARE(satirSayisi(QStringLiteral("KATALOG_SURUMU")), 1);
+    stokEkle(2, "KAYISI");
+    const auto sayi = [&](const QString &sql) { return Sorgu::tekDeger(db, sql).toInt(); };
+    QCOMPARE(sayi(QStringLiteral("SELECT COUNT(*) FROM STOK_KELIME k JOIN ARAMA_KELIME a ON "
+                                 "a.KELIMENO = k.KELIMENO WHERE a.KELIME IN ('TRIGER', "
+                                 "'KAYISI')")),
+             2);
+    const auto surum = [&] {
+        return sayi(QStringLiteral("SELECT CAST(CAST(xmin AS TEXT) AS BIGINT) FROM "
+                                   "KATALOG_SURUMU"));
+    };
+    const int once = surum();
+    Sorgu::yurut(db, QStringLiteral("INSERT INTO KAMPANYA (ADI, BASLANGIC, BITIS) VALUES "
+                                    "('YAZ', '2024-06-01', '2024-06-30')"));
+    QVERIFY(surum() != once);
 }
 
 void SemaTest::islemHataOlursaGeriAlir() {
