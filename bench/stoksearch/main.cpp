@@ -1,11 +1,12 @@
 // StokAraGetir over a large catalogue (default a million items): for a table of terms, the
 // whole server-side call (decode, rights, ranked search, pricing, encoding) through the
-// dispatcher ("call"), the search with its prices without the wire ("price"), the ranked
-// choice of the rows alone ("rank"), and a naive LIKE scan of the same folded columns that
-// ranks every match it finds ("scan"), with a check that the call and the scan give the same
-// rows in the same order. Given several databases (--db more than once, e.g. SQLite and
-// PostgreSQL holding the same demo catalogue), it measures each in turn with the terms of the
-// first and checks that every one gives the same rows in the same order.
+// dispatcher ("call"), the search with its prices without the wire, every row read afresh as
+// on a term's first search but the pictures and campaigns kept ("price"), the ranked choice of
+// the rows alone ("rank"), and a naive LIKE scan of the same folded columns that ranks every
+// match it finds ("scan"), with a check that the call and the scan give the same rows in the
+// same order. Given several databases (--db more than once, e.g. SQLite and PostgreSQL holding
+// the same demo catalogue), it measures each in turn with the terms of the first and checks
+// that every one gives the same rows in the same order.
 //
 //   bench_stoksearch [--db URL]... [--items N] [--runs R] [--limit L] [--calls-only] [--term TEXT]
 //
@@ -27,6 +28,7 @@
 #include "SiraliArama.h"
 #include "Sorgu.h"
 #include "StokArama.h"
+#include "StokOnbellegi.h"
 #include "TServerMethods1.h"
 #include "Veritabani.h"
 #include "VeritabaniHatasi.h"
@@ -262,7 +264,9 @@ bool veritabaniniOlc(const QString &adres, const Ayarlar &ayarlar, QList<Terim> 
             std::printf("\n");
             continue;
         }
-        const Sure fiyatli = olc(kosu, [&] { StokArama(db).StokAra(t.metin, baglam, limit); });
+        StokOnbellegi satirsiz(2); // keeps the pictures and campaigns, next to no rows
+        const Sure fiyatli =
+            olc(kosu, [&] { StokArama(db, &satirsiz).StokAra(t.metin, baglam, limit); });
         QList<qint64> siraliSatirlar, taramaSatirlari;
         const Sure sirali = olc(kosu, [&] { siraliSatirlar = sirala(db, t.metin, limit); });
         const Sure tara =
