@@ -195,6 +195,17 @@ StokSatiri fiyatla(StokSatiri r, const ListeSorgusu &s, const FiyatBaglami &bagl
     return fiyatla(std::move(r), s.tamsayi(Resim) != 0, s.tamsayi(Kampanya), baglam, kosullar);
 }
 
+// The select list of Sutun: the item's number, its row's version (`surum`, two columns), its
+// picture flag and campaign (`ekler`, two columns) and the columns of STOK.
+QString satirListesi(const QString &surum, const QString &ekler) {
+    return QStringLiteral("SELECT s.STOKNO, ") + surum + QStringLiteral(", ") + ekler
+           + QStringLiteral(
+               ", s.DURUM, s.BARKOD, s.ADI, s.DIGERADI, s.OEM1, s.OEM2, s.OEM3, s.OEM4, s.OEMNO, "
+               "s.FINISHKOD, s.URETICIKODU, s.MARKA, s.MODEL, s.ANAGRUP, s.OZELKOD, s.BIRIM, "
+               "s.BARKODNO, s.DPKOD, s.PKOD, s.KDV, s.LISTEFIYAT1, s.YENI, s.KALAN, "
+               "s.VERILENSIPARIS, s.AKTIF ");
+}
+
 // The statement of PostgreSQL's word index (GocSema10): the items of the given words, merged
 // in number order with the given items (those whose codes hold the term). Each word's first
 // items come straight from the key of STOK_KELIME, so a common word costs a page, not all its
@@ -369,33 +380,26 @@ qint64 StokArama::tahminiSatir(const Kosul &kosul) const {
     return qint64(plan[0][QStringLiteral("Plan")][QStringLiteral("Plan Rows")].toDouble());
 }
 
-// The select list, with its values appended to `degerler` in the order of its marks, starting
-// with the item's number and its row's version (surumSutunlari). The cheapest campaign valid that
-// day is the one that applies; its price and whether it lets the customer's own rates apply come as
-// one number, KAMPFIYAT * 2 + MUSTERIINDIRIMI, so that one walk of the index KAMPANYA_STOK_FIYAT
-// finds both. `kampanyaSutunu`, when given, is a column of a join that already holds that number
-// (kampanyaBirlesimi).
+// The select list, with its values appended to `degerler` in the order of its marks. The cheapest
+// campaign valid that day is the one that applies; its price and whether it lets the customer's own
+// rates apply come as one number, KAMPFIYAT * 2 + MUSTERIINDIRIMI, so that one walk of the index
+// KAMPANYA_STOK_FIYAT finds both. `kampanyaSutunu`, when given, is a column of a join that already
+// holds that number (kampanyaBirlesimi).
 QString StokArama::secimListesi(const FiyatBaglami &baglam, QVariantList &degerler,
                                 const QString &kampanyaSutunu) const {
-    QString sql = QStringLiteral("SELECT s.STOKNO, ") + surumSutunlari()
-                  + QStringLiteral(", CASE WHEN EXISTS (SELECT 1 FROM STOK_RESIM r WHERE "
+    QString ekler = QStringLiteral("CASE WHEN EXISTS (SELECT 1 FROM STOK_RESIM r WHERE "
                                    "r.STOKNO = s.STOKNO) THEN 1 ELSE 0 END, ");
     if (baglam.kampanyaGorurMu() && !kampanyaSutunu.isEmpty()) {
-        sql += kampanyaSutunu;
+        ekler += kampanyaSutunu;
     } else if (baglam.kampanyaGorurMu()) {
-        sql += QStringLiteral("(SELECT ks.KAMPFIYAT * 2 + k.MUSTERIINDIRIMI ") + gecerliKampanya
-               + QStringLiteral("ORDER BY ks.KAMPFIYAT, ks.KAMPANYANO LIMIT 1)");
+        ekler += QStringLiteral("(SELECT ks.KAMPFIYAT * 2 + k.MUSTERIINDIRIMI ") + gecerliKampanya
+                 + QStringLiteral("ORDER BY ks.KAMPFIYAT, ks.KAMPANYANO LIMIT 1)");
         const QString gun = Sorgu::tarihMetni(baglam.bugun);
         degerler << gun << gun;
     } else {
-        sql += QStringLiteral("NULL");
+        ekler += QStringLiteral("NULL");
     }
-    return sql
-           + QStringLiteral(
-               ", s.DURUM, s.BARKOD, s.ADI, s.DIGERADI, s.OEM1, s.OEM2, s.OEM3, s.OEM4, s.OEMNO, "
-               "s.FINISHKOD, s.URETICIKODU, s.MARKA, s.MODEL, s.ANAGRUP, s.OZELKOD, s.BIRIM, "
-               "s.BARKODNO, s.DPKOD, s.PKOD, s.KDV, s.LISTEFIYAT1, s.YENI, s.KALAN, "
-               "s.VERILENSIPARIS, s.AKTIF ");
+    return satirListesi(surumSutunlari(), ekler);
 }
 
 StokArama::StokArama(const QSqlDatabase &db, StokOnbellegi *onbellek)
@@ -578,13 +582,18 @@ StokArama::HazirSorgu StokArama::pgFiyatSorgusu(const QList<qint64> &nolar,
     return sorgu;
 }
 
-// The rows the cache holds at the version given are priced with the pictures and campaigns
-// kept (KatalogEkleri); only the others are read, whole. Writing out the twenty-five columns
-// of a thousand rows was most of what PostgreSQL spent on a broad search.
+// The rows the cache holds at the version given and those read afresh are priced alike, with the
+// pictures and campaigns kept (KatalogEkleri). Writing out the twenty-five columns of a thousand
+// rows was most of what PostgreSQL spent on a broad search.
 QList<StokSatiri> StokArama::onbellektenOku(const QList<qint64> &nolar, const Surumler &surumler,
                                             const FiyatBaglami &baglam,
                                             const FiyatKosullari &kosullar) const {
     const std::shared_ptr<const KatalogEkleri> ekler = katalogEkleri(baglam.bugun);
+    const auto ekleriyle = [&](StokSatiri satir) {
+        const qint64 stokNo = satir.stokNo;
+        const qint64 kampanya = baglam.kampanyaGorurMu() ? ekler->kampanya(stokNo) : 0;
+        return fiyatla(std::move(satir), ekler->resimli(stokNo), kampanya, baglam, kosullar);
+    };
     QList<StokSatiri> satirlar;
     // Growing it row by row took fresh pages from the system for each copy of the list.
     satirlar.reserve(nolar.size());
@@ -594,15 +603,32 @@ QList<StokSatiri> StokArama::onbellektenOku(const QList<qint64> &nolar, const Su
         std::optional<StokSatiri> satir;
         if (surum != surumler.cend())
             satir = m_onbellek->bul(stokNo, *surum);
-        if (!satir) {
+        if (satir)
+            satirlar << ekleriyle(std::move(*satir));
+        else
             okunacaklar << stokNo;
-            continue;
-        }
-        const qint64 kampanya = baglam.kampanyaGorurMu() ? ekler->kampanya(stokNo) : 0;
-        satirlar << fiyatla(std::move(*satir), ekler->resimli(stokNo), kampanya, baglam, kosullar);
     }
-    if (!okunacaklar.isEmpty())
-        satirlar << oku(pgFiyatSorgusu(okunacaklar, baglam), baglam, kosullar);
+    if (!okunacaklar.isEmpty()) {
+        for (StokSatiri &satir : pgStoklari(okunacaklar))
+            satirlar << ekleriyle(std::move(satir));
+    }
+    return satirlar;
+}
+
+// PostgreSQL: the items' rows of STOK, put in the cache; their pictures and campaigns are left for
+// KatalogEkleri, which holds them all, instead of being looked up row by row.
+QList<StokSatiri> StokArama::pgStoklari(const QList<qint64> &nolar) const {
+    ListeSorgusu sorgu(m_db,
+                       satirListesi(surumSutunlari(), QStringLiteral("0, 0"))
+                           + QStringLiteral("FROM unnest(CAST(? AS INTEGER[])) n(no) "
+                                            "JOIN STOK s ON s.STOKNO = n.no"),
+                       {pgDizisi(nolar)});
+    QList<StokSatiri> satirlar;
+    satirlar.reserve(nolar.size());
+    while (sorgu.sonraki()) {
+        satirlar << satirOku(sorgu);
+        m_onbellek->koy(satirlar.constLast(), surumOku(sorgu));
+    }
     return satirlar;
 }
 

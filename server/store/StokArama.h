@@ -138,6 +138,7 @@ private:
     QList<StokSatiri> onbellektenOku(const QList<qint64> &nolar, const Surumler &surumler,
                                      const FiyatBaglami &baglam,
                                      const FiyatKosullari &kosullar) const;
+    QList<StokSatiri> pgStoklari(const QList<qint64> &nolar) const;
     Surumler pgSurumleri(const QList<qint64> &nolar) const;
     std::shared_ptr<const KatalogEkleri> katalogEkleri(QDate gun) const;
     QString surumSutunlari() const;
