@@ -33,6 +33,7 @@ public:
         int port = 0;
         QString kaynak;                       // this dealer's own loopback address
         std::chrono::milliseconds dusunme{0}; // mean think time
+        std::chrono::milliseconds rampa{0};   // over which the logins and first calls spread
         Saat::time_point baslangic;           // this dealer's login
         Saat::time_point girisSonu;           // when it stops trying to log in
         std::chrono::seconds sure;            // of the work after every login
@@ -72,7 +73,8 @@ private:
     // The end of the run ends the round where it is: the rest of every round rushed through
     // at once made a burst of a thousand calls a second in the run's last second.
     struct MesaiBitti {};
-    void dusun(); // throws MesaiBitti once the run is over
+    void dusun();                                   // throws MesaiBitti once the run is over
+    void bekle(std::chrono::milliseconds ortalama); // the same for this mean
     int carino() const { return m_bilgi->CARINO; }
 
     const YukKullanicisi m_kullanici;

@@ -4,7 +4,8 @@
 // representatives who switch between customers. At the end: calls and orders per second,
 // p50/p95/p99 per method, the errors by cause, and a check in the database that every order
 // a dealer was told was taken is there exactly once with its lines. The logins come first,
-// spread over --ramp seconds; the run's seconds and rates count from when all are in.
+// spread over --ramp seconds; the run's seconds and rates count from when all are in. In a
+// stress run (no think time) the first calls spread over --ramp seconds too.
 //
 //   bench_dealers --db URL --port P [--host 127.0.0.1] [--dealers 200] [--reps 0.2]
 //                 [--seconds 30] [--think-ms 0] [--ramp 5] [--cpu NAME=PID[+]]...
@@ -72,9 +73,10 @@ Secenekler oku(const QCoreApplication &uygulama) {
     const QCommandLineOption dusunme(QStringLiteral("think-ms"),
                                      QStringLiteral("Mean think time between steps."),
                                      QStringLiteral("MS"), QStringLiteral("0"));
-    const QCommandLineOption rampa(QStringLiteral("ramp"),
-                                   QStringLiteral("Seconds over which the logins spread."),
-                                   QStringLiteral("S"), QStringLiteral("5"));
+    const QCommandLineOption rampa(
+        QStringLiteral("ramp"),
+        QStringLiteral("Seconds over which the logins (and a stress run's first calls) spread."),
+        QStringLiteral("S"), QStringLiteral("5"));
     const QCommandLineOption hazirlik(QStringLiteral("prepare"),
                                       QStringLiteral("Only make the users."));
     const QCommandLineOption cpu(QStringLiteral("cpu"),
@@ -137,6 +139,7 @@ Toplam calistir(const Secenekler &s, const QList<YukKullanicisi> &kullanicilar,
                              s.port,
                              kaynak,
                              std::chrono::milliseconds(s.dusunmeMs),
+                             std::chrono::duration_cast<std::chrono::milliseconds>(rampa),
                              simdi + rampa * i / kullanicilar.size(),
                              simdi + rampa + std::chrono::minutes(2),
                              std::chrono::seconds(s.saniye),
