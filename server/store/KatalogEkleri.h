@@ -9,8 +9,8 @@
 #include <optional>
 
 // Which items have a picture and which campaign applies to each item on one day. A server keeps
-// them (StokOnbellegi) by their version (GocSema11): reading them for a thousand rows was a third
-// of what PostgreSQL spent on a broad search.
+// them (KatalogEkleriOnbellegi) by their version (GocSema11): reading them for a thousand rows
+// was a third of what PostgreSQL spent on a broad search.
 class KatalogEkleri {
 public:
     // The version of the pictures and campaigns: KATALOG_SURUMU's row (its xmin), when the

@@ -650,7 +650,8 @@ StokArama::Surumler StokArama::pgSurumleri(const QList<qint64> &nolar) const {
 std::shared_ptr<const KatalogEkleri> StokArama::katalogEkleri(QDate gun) const {
     const auto oku = [&] { return KatalogEkleri::oku(m_db, gun); };
     const std::optional<KatalogEkleri::Surum> surum = KatalogEkleri::surumu(m_db, gun);
-    return surum ? m_onbellek->ekler(*surum, oku) : std::make_shared<const KatalogEkleri>(oku());
+    return surum ? m_onbellek->ekler().al(*surum, oku)
+                 : std::make_shared<const KatalogEkleri>(oku());
 }
 
 QList<StokSatiri> StokArama::calistir(const HazirSorgu &sorgu, const FiyatBaglami &baglam) const {

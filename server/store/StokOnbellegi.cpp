@@ -1,6 +1,7 @@
 #include "StokOnbellegi.h"
 
 #include <algorithm>
+#include <utility>
 
 QString StokOnbellegi::acilisIfadesi() {
     return QStringLiteral("(SELECT CAST(EXTRACT(EPOCH FROM pg_postmaster_start_time()) * 1000000 "
@@ -35,22 +36,4 @@ void StokOnbellegi::koy(const StokSatiri &satir, Surum surum) {
 
 void StokOnbellegi::yeniTuraGec() {
     m_onceki = std::exchange(m_bu, {});
-}
-
-std::shared_ptr<const KatalogEkleri>
-StokOnbellegi::ekler(const KatalogEkleri::Surum &surum, const std::function<KatalogEkleri()> &oku) {
-    const auto tutulan = [&]() -> std::shared_ptr<const KatalogEkleri> {
-        const std::lock_guard kilit(m_kilit);
-        return m_ekSurumu == surum ? m_ekler : nullptr;
-    };
-    if (auto ekler = tutulan())
-        return ekler;
-    const std::lock_guard okuma(m_ekOkuma);
-    if (auto ekler = tutulan())
-        return ekler;
-    auto ekler = std::make_shared<const KatalogEkleri>(oku());
-    const std::lock_guard kilit(m_kilit);
-    m_ekSurumu = surum;
-    m_ekler = ekler;
-    return ekler;
 }

@@ -1,12 +1,10 @@
 #pragma once
 
-#include "KatalogEkleri.h"
+#include "KatalogEkleriOnbellegi.h"
 #include "StokSatiri.h"
 
 #include <QHash>
 
-#include <functional>
-#include <memory>
 #include <mutex>
 #include <optional>
 
@@ -14,8 +12,8 @@
 // that a broad search does not read a thousand rows of twenty texts again on every call. A
 // row is known by its number and its version (the tuple's xmin), which changes with every
 // update of the row, so a row that changed since is simply not found. Only the columns of STOK
-// are kept, and beside them the latest pictures and campaigns read (KatalogEkleri), each call
-// checking their version; prices are read live.
+// are kept, and beside them the latest pictures and campaigns read (KatalogEkleriOnbellegi),
+// each call checking their version; prices are read live.
 //
 // At most `enCok` rows (at least two): the rows used since the last turn and those of the turn
 // before; when the current turn fills half the room, the older one is dropped. Safe to share
@@ -43,10 +41,8 @@ public:
     std::optional<StokSatiri> bul(qint64 stokNo, Surum surum);
     void koy(const StokSatiri &satir, Surum surum);
 
-    // The pictures and campaigns at this version: those kept, or those `oku` gives, then kept.
-    // One thread reads them while the others wait, as all would miss at once after a change.
-    std::shared_ptr<const KatalogEkleri> ekler(const KatalogEkleri::Surum &surum,
-                                               const std::function<KatalogEkleri()> &oku);
+    // The pictures and campaigns the searches price these rows with.
+    KatalogEkleriOnbellegi &ekler() { return m_ekler; }
 
 private:
     struct Kayit {
@@ -59,7 +55,5 @@ private:
     const qsizetype m_turBoyutu;
     std::mutex m_kilit;
     QHash<qint64, Kayit> m_bu, m_onceki;
-    std::mutex m_ekOkuma; // held while the pictures and campaigns are read
-    std::optional<KatalogEkleri::Surum> m_ekSurumu;
-    std::shared_ptr<const KatalogEkleri> m_ekler;
+    KatalogEkleriOnbellegi m_ekler;
 };
