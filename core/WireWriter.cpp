@@ -265,6 +265,15 @@ void writeColumn(QByteArray &out, const DataTable &table, int col) {
     }
 }
 
+// The values after `head`, closed by "]}". Appended rather than concatenated: QStringBuilder
+// copied a search's 600 kB answer a byte at a time.
+QByteArray enclosed(QByteArrayView head, const QByteArray &values) {
+    const QByteArrayView tail = "]}";
+    QByteArray body;
+    body.reserve(head.size() + values.size() + tail.size());
+    return body.append(head).append(values).append(tail);
+}
+
 } // namespace
 
 void WireWriter::appendString(QByteArray &out, QStringView text) {
@@ -363,11 +372,11 @@ QByteArray WireWriter::requestBody() const {
         return QByteArray();
     if (m_count == 1)
         return m_values;
-    return "{\"_parameters\":[" + m_values + "]}";
+    return enclosed("{\"_parameters\":[", m_values);
 }
 
 QByteArray WireWriter::resultBody() const {
-    return "{\"result\":[" + m_values + "]}";
+    return enclosed("{\"result\":[", m_values);
 }
 
 QByteArray WireWriter::errorBody(const QString &message) {
