@@ -213,11 +213,21 @@ QString satirListesi(const QString &surum, const QString &ekler) {
 // it counts towards the page; each item's row is then read once, by a subquery kept apart
 // (OFFSET 0): as a plain join the planner would look the pattern up among all items first,
 // and read twice, by a subquery in the condition and a join for the columns, the thousand
-// rows of TRİGER KAYIŞI took 16 ms where they take 6 (1,000,000 items).
-QString kelimeAkisi(bool suzgecli) {
-    const QString parametreler = QStringLiteral(
-        "FROM (VALUES (CAST(? AS INTEGER[]), CAST(? AS VARCHAR), CAST(? AS INTEGER[]), "
-        "CAST(? AS INTEGER), CAST(? AS INTEGER))) p(kelimeler, kalip, ekler, son, boyut) ");
+// rows of TRİGER KAYIŞI took 16 ms where they take 6 (1,000,000 items). With `ortakli` the
+// items also have to hold the given word of the index (p.ortak, which another word of the term
+// is in): both words' items are read side by side in number order, and only the rows of those
+// in both are read. TRİGER KAYIŞI then reads 1,001 rows instead of 1,997: 15 ms became 5 in
+// psql, planning included.
+QString kelimeAkisi(bool suzgecli, bool ortakli) {
+    const QString parametreler =
+        QStringLiteral("FROM (VALUES (CAST(? AS INTEGER[]), CAST(? AS VARCHAR), "
+                       "CAST(? AS INTEGER[]), ")
+        + QString(ortakli ? QStringLiteral("CAST(? AS INTEGER), ") : QString())
+        + QStringLiteral("CAST(? AS INTEGER), CAST(? AS INTEGER))) p(kelimeler, kalip, ekler, ")
+        + QString(ortakli ? QStringLiteral("ortak, ") : QString()) + QStringLiteral("son, boyut) ");
+    const QString ortak = ortakli ? QStringLiteral("JOIN STOK_KELIME o ON o.STOKNO = k.STOKNO "
+                                                   "AND o.KELIMENO = p.ortak AND o.STOKNO > p.son ")
+                                  : QString();
     if (!suzgecli)
         return adayListesi(pgSurumu(QStringLiteral("s.xmin"))) + parametreler
                + QStringLiteral(
@@ -233,8 +243,8 @@ QString kelimeAkisi(bool suzgecli) {
     return adayListesi(pgSurumu(QStringLiteral("s.SURUM"))) + parametreler
            + QStringLiteral("CROSS JOIN LATERAL (SELECT DISTINCT ON (u.STOKNO) u.* FROM "
                             "(SELECT x.* FROM unnest(p.kelimeler) w(no) CROSS JOIN LATERAL "
-                            "(SELECT a.* FROM STOK_KELIME k CROSS JOIN LATERAL (SELECT ")
-           + satir
+                            "(SELECT a.* FROM STOK_KELIME k ")
+           + ortak + QStringLiteral("CROSS JOIN LATERAL (SELECT ") + satir
            + QStringLiteral("FROM STOK t WHERE t.STOKNO = k.STOKNO OFFSET 0) a "
                             "WHERE k.KELIMENO = w.no AND k.STOKNO > p.son "
                             "AND a.ARAMA_METIN LIKE p.kalip ESCAPE '\\' "
@@ -284,9 +294,8 @@ StokArama::Kosul StokArama::pgBenzer(const QString &sutun, const QString &metin,
             {QString(on + TrigramMetni::kodla(metin) + u'%')}};
 }
 
-// The numbers the statement lists, as an array literal of PostgreSQL; none when there are
-// more than `enCok`.
-std::optional<QString> StokArama::pgNolari(const Kosul &sorgu, int enCok) const {
+// The numbers the statement lists; none when there are more than `enCok`.
+std::optional<QList<qint64>> StokArama::pgNolari(const Kosul &sorgu, int enCok) const {
     ListeSorgusu s(m_db, sorgu.sql + QStringLiteral(" LIMIT ?"),
                    QVariantList(sorgu.degerler) << enCok + 1, Sorgu::Planlama::DegerlereGore);
     QList<qint64> nolar;
@@ -294,7 +303,7 @@ std::optional<QString> StokArama::pgNolari(const Kosul &sorgu, int enCok) const 
         nolar << s.tamsayi(0);
     if (nolar.size() > enCok)
         return std::nullopt;
-    return pgDizisi(nolar);
+    return nolar;
 }
 
 // PostgreSQL, from the word index: the items of the words holding the term's longest word,
@@ -314,14 +323,10 @@ StokArama::pgKelimeAdaylari(const QString &katli, const AramaSirasi &sira, int l
     const bool suzgecli = sira.kelimeler().size() > 1;
     if (enUzun.size() < EnKisaArama || (suzgecli && !kelimedenMi(katli, enUzun, limit)))
         return std::nullopt;
-    const Kosul kelime = pgBenzer(QStringLiteral("k.KELIME"), enUzun, false);
-    const std::optional<QString> kelimeler =
-        pgNolari({QStringLiteral("SELECT k.KELIMENO FROM ARAMA_KELIME k WHERE ") + kelime.sql,
-                  kelime.degerler},
-                 EnCokKelime);
+    const std::optional<QList<qint64>> kelimeler = pgKelimeleri(enUzun, EnCokKelime);
     if (!kelimeler)
         return std::nullopt;
-    std::optional<QString> kodlular = QStringLiteral("{}");
+    std::optional<QList<qint64>> kodlular = QList<qint64>();
     if (sira.kodlardaAranir()) {
         const Kosul kod = pgBenzer(QStringLiteral("s.ARAMA_KOD"), sira.sikisik(), false);
         if (tahminiSatir(kod) >= genis)
@@ -337,13 +342,42 @@ StokArama::pgKelimeAdaylari(const QString &katli, const AramaSirasi &sira, int l
     for (QString &k : kelimeKaliplari)
         k = likeKaci(k);
     const QString sirali = u'%' + kelimeKaliplari.join(u'%') + u'%';
-    const QString akis = kelimeAkisi(suzgecli);
+    const std::optional<qint64> ortak = suzgecli ? pgOrtakKelime(sira, enUzun) : std::nullopt;
+    const QString akis = kelimeAkisi(suzgecli, ortak.has_value());
+    const auto degerler = [&](const QString &kalip, const QList<qint64> &ekler) {
+        QVariantList d{pgDizisi(*kelimeler), kalip, pgDizisi(ekler)};
+        if (ortak)
+            d << *ortak;
+        return d;
+    };
     // The word index's plan is the same for any term, so PostgreSQL may keep one: for a word it
     // does after five calls, sparing 0.3 ms of planning a call (1,000,000 items).
     const auto kayitli = Sorgu::Planlama::Saklanir;
     return QList<SiraliArama::Aday>{
-        {akis, {*kelimeler, sirali, QStringLiteral("{}")}, {D::AdSirali}, kayitli},
-        {akis, {*kelimeler, likeKalibi(katli), *kodlular}, {D::Diger}, kayitli}};
+        {akis, degerler(sirali, {}), {D::AdSirali}, kayitli},
+        {akis, degerler(likeKalibi(katli), *kodlular), {D::Diger}, kayitli}};
+}
+
+// The numbers of the words of the index that hold `kelime`; none when more than `enCok` do.
+std::optional<QList<qint64>> StokArama::pgKelimeleri(const QString &kelime, int enCok) const {
+    const Kosul kosul = pgBenzer(QStringLiteral("k.KELIME"), kelime, false);
+    return pgNolari({QStringLiteral("SELECT k.KELIMENO FROM ARAMA_KELIME k WHERE ") + kosul.sql,
+                     kosul.degerler},
+                    enCok);
+}
+
+// A word of the term other than `enUzun` that exactly one word of the index holds: every match's
+// names hold that word of the index, since a word of the term lies within one of theirs. None
+// when there is no such word.
+std::optional<qint64> StokArama::pgOrtakKelime(const AramaSirasi &sira,
+                                               const QString &enUzun) const {
+    for (const QString &kelime : sira.kelimeler()) {
+        if (kelime == enUzun || kelime.size() < EnKisaArama)
+            continue;
+        if (const auto tutanlar = pgKelimeleri(kelime, 1); tutanlar && tutanlar->size() == 1)
+            return tutanlar->first();
+    }
+    return std::nullopt;
 }
 
 // Whether a term of several words is read sooner from the items of its longest word, checked

@@ -117,7 +117,9 @@ private:
     bool kelimedenMi(const QString &katli, const QString &kelime, int limit) const;
     Kosul pgKosulu(const QString &katli, const QString &sikisik, int limit) const;
     static Kosul pgBenzer(const QString &sutun, const QString &metin, bool basta);
-    std::optional<QString> pgNolari(const Kosul &sorgu, int enCok) const;
+    std::optional<QList<qint64>> pgNolari(const Kosul &sorgu, int enCok) const;
+    std::optional<QList<qint64>> pgKelimeleri(const QString &kelime, int enCok) const;
+    std::optional<qint64> pgOrtakKelime(const AramaSirasi &sira, const QString &enUzun) const;
     qint64 tahminiSatir(const Kosul &kosul) const;
     // The rows of a select list (secimListesi) priced, with a representative's quantities.
     QList<StokSatiri> calistir(const HazirSorgu &sorgu, const FiyatBaglami &baglam) const;

@@ -1,6 +1,8 @@
 #include "AramaMetni.h"
+#include "AramaSirasi.h"
 #include "Islem.h"
 #include "SemaGocu.h"
+#include "SiraliArama.h"
 #include "Sorgu.h"
 #include "StokArama.h"
 #include "StokOnbellegi.h"
@@ -34,6 +36,8 @@ private Q_SLOTS:
     void stokGetirVeListeler();
     void dizinKullanir_data();
     void dizinKullanir();
+    void kelimeDizinindenSecer_data();
+    void kelimeDizinindenSecer();
     void degisenStokAramadaDegisir();
     void degisiklikAnindaAranir_data();
     void degisiklikAnindaAranir();
@@ -521,6 +525,39 @@ void StokAramaTest::dizinKullanir() {
     for (const QString &dizin : dizinler)
         QVERIFY2(hepsi.contains(dizin), qPrintable(hepsi));
     QVERIFY2(hepsi.contains(QLatin1String("_kodlu")) == kodlu, qPrintable(hepsi));
+}
+
+void StokAramaTest::kelimeDizinindenSecer_data() {
+    QTest::addColumn<QString>("metin");
+    // Whether the items of the longest word are read beside those of another word of the term
+    // that exactly one word of the index holds.
+    QTest::addColumn<bool>("ortakli");
+    QTest::addColumn<StokNolari>("beklenen");
+    QTest::newRow("the other word held by one word, before")
+        << QStringLiteral("DİZEL ENJEKTÖR") << true << StokNolari{201};
+    QTest::newRow("the other word held by one word, after")
+        << QStringLiteral("enjektör memesi") << true << StokNolari{201};
+    QTest::newRow("the other word within a longer word")
+        << QStringLiteral("ENJEKTÖR MEMES") << true << StokNolari{201};
+    // POMPA and POMPASI hold it: item 203 has only the first, item 204 both.
+    QTest::newRow("the other word held by two words")
+        << QStringLiteral("dizel pompa") << false << StokNolari{204, 203};
+    QTest::newRow("the other word held by none")
+        << QStringLiteral("ENJEKTÖR YOKBOYLE") << false << StokNolari{};
+}
+
+// A term of several words read from the word index, as a broad one is (with a limit of one row
+// the walk of its longest word's items is the cheaper way); the statements then list every match.
+void StokAramaTest::kelimeDizinindenSecer() {
+    if (db().driverName() == QLatin1String("QSQLITE"))
+        QSKIP("SQLite has no word index");
+    QFETCH(QString, metin);
+    const QList<SiraliArama::Aday> adaylar = stoklar().adaylar(metin, 1);
+    QVERIFY2(adaylar.last().sql.contains(QLatin1String("STOK_KELIME")),
+             qPrintable(adaylar.last().sql));
+    QTEST(adaylar.last().sql.contains(QLatin1String("p.ortak")), "ortakli");
+    const AramaSirasi sira(AramaMetni::katla(metin));
+    QTEST(SiraliArama(db(), sira, adaylar).sec(1000).stokNolari, "beklenen");
 }
 
 void StokAramaTest::degisenStokAramadaDegisir() {
