@@ -4,7 +4,7 @@
 #include "StokOnbellegi.h"
 
 std::optional<KatalogEkleri::Surum> KatalogEkleri::surumu(const QSqlDatabase &db, QDate gun) {
-    Sorgu s(db, QStringLiteral("SELECT xmin, ") + StokOnbellegi::acilisIfadesi()
+    Sorgu s(db, QStringLiteral("SELECT ") + StokOnbellegi::surumIfadesi(QStringLiteral("xmin"))
                     + QStringLiteral(", CASE WHEN pg_current_xact_id_if_assigned() IS NULL THEN 1 "
                                      "ELSE 0 END FROM KATALOG_SURUMU"));
     if (!s.calistir().sonraki() || s.tamsayi(2) == 0)

@@ -112,12 +112,6 @@ QString basKalibi(const QString &metin) {
     return likeKaci(metin) + u'%';
 }
 
-// PostgreSQL's columns of a row's version (StokOnbellegi::Surum), its xmin being `xmin`: the
-// start of the database server in microseconds is read once for the statement.
-QString pgSurumu(const QString &xmin) {
-    return xmin + QStringLiteral(", ") + StokOnbellegi::acilisIfadesi();
-}
-
 StokOnbellegi::Surum surumOku(const ListeSorgusu &s, int sutun = Surum) {
     return {s.tamsayi(sutun), s.tamsayi(sutun + 1)};
 }
@@ -162,6 +156,10 @@ QString virgullu(const QList<qint64> &nolar) {
         metinler << QString::number(no);
     return metinler.join(u',');
 }
+
+// PostgreSQL: the items of an INTEGER[] mark as `s`, looked up one by one from the array's rows.
+const QString nolardakiStoklar =
+    QStringLiteral("FROM unnest(CAST(? AS INTEGER[])) n(no) JOIN STOK s ON s.STOKNO = n.no ");
 
 // The numbers as one INTEGER[] value of PostgreSQL.
 QString pgDizisi(const QList<qint64> &nolar) {
@@ -229,7 +227,7 @@ QString kelimeAkisi(bool suzgecli, bool ortakli) {
                                                    "AND o.KELIMENO = p.ortak AND o.STOKNO > p.son ")
                                   : QString();
     if (!suzgecli)
-        return adayListesi(pgSurumu(QStringLiteral("s.xmin"))) + parametreler
+        return adayListesi(StokOnbellegi::surumIfadesi(QStringLiteral("s.xmin"))) + parametreler
                + QStringLiteral(
                    "CROSS JOIN LATERAL (SELECT DISTINCT u.STOKNO FROM (SELECT x.STOKNO "
                    "FROM unnest(p.kelimeler) w(no) CROSS JOIN LATERAL (SELECT k.STOKNO "
@@ -240,7 +238,7 @@ QString kelimeAkisi(bool suzgecli, bool ortakli) {
                    "ORDER BY s.STOKNO");
     const QString satir = QStringLiteral("t.STOKNO, t.BARKOD, t.ADI, t.OEMNO, t.OEM1, t.OEM2, "
                                          "t.OEM3, t.OEM4, t.ARAMA_METIN, t.xmin AS SURUM ");
-    return adayListesi(pgSurumu(QStringLiteral("s.SURUM"))) + parametreler
+    return adayListesi(StokOnbellegi::surumIfadesi(QStringLiteral("s.SURUM"))) + parametreler
            + QStringLiteral("CROSS JOIN LATERAL (SELECT DISTINCT ON (u.STOKNO) u.* FROM "
                             "(SELECT x.* FROM unnest(p.kelimeler) w(no) CROSS JOIN LATERAL "
                             "(SELECT a.* FROM STOK_KELIME k ")
@@ -607,9 +605,7 @@ QList<StokSatiri> StokArama::fiyatli(const QList<qint64> &stokNolari, const Fiya
 StokArama::HazirSorgu StokArama::pgFiyatSorgusu(const QList<qint64> &nolar,
                                                 const FiyatBaglami &baglam) const {
     HazirSorgu sorgu;
-    sorgu.sql = secimListesi(baglam, sorgu.degerler, QStringLiteral("kp.DEGER"))
-                + QStringLiteral("FROM unnest(CAST(? AS INTEGER[])) n(no) "
-                                 "JOIN STOK s ON s.STOKNO = n.no ");
+    sorgu.sql = secimListesi(baglam, sorgu.degerler, QStringLiteral("kp.DEGER")) + nolardakiStoklar;
     const QString dizi = pgDizisi(nolar);
     sorgu.degerler << dizi;
     sorgu.sql += kampanyaBirlesimi(baglam, dizi, sorgu.degerler);
@@ -653,9 +649,7 @@ QList<StokSatiri> StokArama::onbellektenOku(const QList<qint64> &nolar, const Su
 // KatalogEkleri, which holds them all, instead of being looked up row by row.
 QList<StokSatiri> StokArama::pgStoklari(const QList<qint64> &nolar) const {
     ListeSorgusu sorgu(m_db,
-                       satirListesi(surumSutunlari(), QStringLiteral("0, 0"))
-                           + QStringLiteral("FROM unnest(CAST(? AS INTEGER[])) n(no) "
-                                            "JOIN STOK s ON s.STOKNO = n.no"),
+                       satirListesi(surumSutunlari(), QStringLiteral("0, 0")) + nolardakiStoklar,
                        {pgDizisi(nolar)});
     QList<StokSatiri> satirlar;
     satirlar.reserve(nolar.size());
@@ -668,11 +662,9 @@ QList<StokSatiri> StokArama::pgStoklari(const QList<qint64> &nolar) const {
 
 // The versions the items' rows have now; unknown numbers are left out.
 StokArama::Surumler StokArama::pgSurumleri(const QList<qint64> &nolar) const {
-    ListeSorgusu sorgu(m_db,
-                       QStringLiteral("SELECT s.STOKNO, ") + surumSutunlari()
-                           + QStringLiteral(" FROM unnest(CAST(? AS INTEGER[])) n(no) "
-                                            "JOIN STOK s ON s.STOKNO = n.no"),
-                       {pgDizisi(nolar)});
+    ListeSorgusu sorgu(
+        m_db, QStringLiteral("SELECT s.STOKNO, ") + surumSutunlari() + u' ' + nolardakiStoklar,
+        {pgDizisi(nolar)});
     Surumler surumler;
     while (sorgu.sonraki())
         surumler.insert(sorgu.tamsayi(0), surumOku(sorgu, 1));
@@ -715,9 +707,10 @@ QList<StokSatiri> StokArama::oku(const HazirSorgu &hazir, const FiyatBaglami &ba
 }
 
 // The version of an item's row (StokOnbellegi::Surum): on PostgreSQL its xmin, which every
-// update of the row changes (pgSurumu). SQLite keeps no cache and gives zeros.
+// update of the row changes (StokOnbellegi::surumIfadesi). SQLite keeps no cache and gives zeros.
 QString StokArama::surumSutunlari() const {
-    return m_sqlite ? QStringLiteral("0, 0") : pgSurumu(QStringLiteral("s.xmin"));
+    return m_sqlite ? QStringLiteral("0, 0")
+                    : StokOnbellegi::surumIfadesi(QStringLiteral("s.xmin"));
 }
 
 // PostgreSQL spends milliseconds planning a thousand marks; one array it plans at once.

@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <utility>
 
-QString StokOnbellegi::acilisIfadesi() {
-    return QStringLiteral("(SELECT CAST(EXTRACT(EPOCH FROM pg_postmaster_start_time()) * 1000000 "
-                          "AS BIGINT))");
+QString StokOnbellegi::surumIfadesi(const QString &xmin) {
+    return xmin
+           + QStringLiteral(", (SELECT CAST(EXTRACT(EPOCH FROM pg_postmaster_start_time()) * "
+                            "1000000 AS BIGINT))");
 }
 
 StokOnbellegi::StokOnbellegi(qsizetype enCok)

@@ -32,8 +32,9 @@ public:
         friend bool operator==(const Surum &, const Surum &) = default;
     };
 
-    // PostgreSQL's expression for Surum::acilis, in microseconds.
-    static QString acilisIfadesi();
+    // PostgreSQL's columns of a Surum, the row's xmin being `xmin`: the start of the database
+    // server in microseconds is read once for the statement.
+    static QString surumIfadesi(const QString &xmin);
 
     explicit StokOnbellegi(qsizetype enCok = VarsayilanBoyut);
 
